@@ -1,0 +1,132 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Random.h"
+#include "engine/core/Raycaster.h"
+#include "engine/core/Renderer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// Facts about the running application that the game asks for.
+struct AppInfo {
+    std::string version = "1.0.0";
+    std::string platform = "desktop";  // "desktop", "android", "ios": a start-up setting
+    std::string identifier = "com.vorlanth.game";
+    int targetFrameRate = 60;
+    int qualityLevel = 2;
+    std::string clipboard;
+};
+
+// Owns the scenes and runs the frame loop. One engine per program (tests make their own); the
+// current one is reachable through Engine::current() for code that has no component at hand.
+class Engine {
+public:
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& current();
+    static bool hasCurrent();
+
+    // Runs one frame of `realDeltaSeconds` (capped at Time::maxDeltaTime), in this order:
+    //   1. input: queued pointer, key and text events are applied
+    //   2. the main-thread queue is drained (callbacks of the online services)
+    //   3. start for components that have not started, then fixed steps of 0.02 s
+    //      (accumulated; at most Time::maxFixedStepsPerFrame, the rest is dropped)
+    //   4. pointer events: down, drag, up, tap
+    //   5. start for components enabled since, then update, by executionOrder, then scene order
+    //   6. delayed calls and timed routines that are due
+    //   7. late update
+    //   8. render
+    //   9. a requested scene change
+    void runFrame(float realDeltaSeconds);
+
+    Time time;
+    Input input;
+    Random random;
+    MainThreadQueue mainThread;
+    Scheduler scheduler;
+    AppInfo app;
+
+    // Screen size in pixels (the window, or the headless frame).
+    Vec2 screenSize{1080.0f, 1920.0f};
+
+    // Scenes. The persistent scene holds the objects that survive a scene change.
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
+    void setActiveScene(std::unique_ptr<Scene> scene);
+    void dontDestroyOnLoad(GameObject& root);
+    // Finds an object by name in the active scene, then the persistent one.
+    GameObject* find(const std::string& name) const;
+
+    // Scene change by name, at the end of the frame, through the installed scene factory.
+    using SceneFactory = std::function<std::unique_ptr<Scene>(Engine&, const std::string&)>;
+    void setSceneFactory(SceneFactory factory) { sceneFactory_ = std::move(factory); }
+    void loadScene(const std::string& name) { pendingScene_ = name; }
+    // Builds and activates a scene now (start-up, tests).
+    void loadSceneNow(const std::string& name);
+
+    // Picking: the raycasters are asked in the order they were added (UI first).
+    void addRaycaster(std::unique_ptr<Raycaster> raycaster);
+    std::optional<RaycastHit> raycast(Vec2 screenPoint);
+    bool isPointerOverUi(Vec2 screenPoint);
+    GameObject* pressedObject() const { return pressed_; }
+
+    void setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+    Renderer& renderer() { return *renderer_; }
+    void setAudio(std::unique_ptr<AudioBackend> audio) { audio_ = std::move(audio); }
+    AudioBackend& audio() { return *audio_; }
+
+    // Application moments, sent to every active component.
+    void sendApplicationPause(bool paused);
+    void sendApplicationQuit();
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    // Opening a link is the platform's business; the desktop player hands it to SDL.
+    std::function<void(const std::string&)> openUrl;
+
+private:
+    void forEachActiveComponent(const std::function<void(Component&)>& fn);
+    void runStarts();
+    void dispatchPointer();
+    const std::vector<Component*>& updateOrder();
+
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    std::vector<std::unique_ptr<Raycaster>> raycasters_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<AudioBackend> audio_;
+    SceneFactory sceneFactory_;
+    std::optional<std::string> pendingScene_;
+    GameObject* pressed_ = nullptr;
+    Vec2 lastPointer_;
+    Vec2 pressPosition_;
+    std::vector<Component*> updateOrder_;
+    const Scene* orderScene_ = nullptr;
+    std::uint64_t orderVersionA_ = ~0ull, orderVersionB_ = ~0ull;
+    bool quitRequested_ = false;
+    Engine* previous_ = nullptr;
+};
+
+// Records what was played; the default audio backend.
+class RecordingAudio final : public AudioBackend {
+public:
+    struct Played {
+        std::string clip;
+        float volume;
+    };
+    void play(const std::string& clip, float volume) override { played.push_back({clip, volume}); }
+    std::vector<Played> played;
+};
+
+}  // namespace engine

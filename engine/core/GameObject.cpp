@@ -1,0 +1,95 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::setActive(bool active) {
+    if (active == activeSelf_) return;
+    activeSelf_ = active;
+    refreshHierarchyActivity(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::refreshHierarchyActivity(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now != activeInHierarchy_) {
+        activeInHierarchy_ = now;
+        if (scene_->live()) {
+            for (auto& c : components_) {
+                if (!c->enabled()) continue;
+                if (now) c->onEnable();
+                else c->onDisable();
+            }
+        }
+    }
+    for (auto* child : children_) child->refreshHierarchyActivity(activeInHierarchy_);
+}
+
+void GameObject::setParent(GameObject* parent) {
+    if (parent_ == parent) return;
+    if (parent_) std::erase(parent_->children_, this);
+    else std::erase(scene_->roots_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    else scene_->roots_.push_back(this);
+    scene_->treeChanged();
+    refreshHierarchyActivity(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+GameObject* GameObject::findChild(const std::string& name) const {
+    for (auto* c : children_)
+        if (c->name_ == name) return c;
+    return nullptr;
+}
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+Vec3 rotateYaw(Vec3 v, float yawDegrees) {
+    if (yawDegrees == 0.0f) return v;
+    float r = yawDegrees * kDegToRad, c = std::cos(r), s = std::sin(r);
+    return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
+}
+}  // namespace
+
+Vec3 GameObject::worldPosition() const {
+    if (!parent_) return transform.position;
+    return parent_->worldPosition() + rotateYaw(transform.position * parent_->worldScale(), parent_->worldYaw());
+}
+
+void GameObject::setWorldPosition(Vec3 world) {
+    if (!parent_) {
+        transform.position = world;
+        return;
+    }
+    Vec3 local = rotateYaw(world - parent_->worldPosition(), -parent_->worldYaw());
+    Vec3 s = parent_->worldScale();
+    transform.position = {s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0, s.z != 0 ? local.z / s.z : 0};
+}
+
+float GameObject::worldYaw() const { return parent_ ? parent_->worldYaw() + transform.yaw : transform.yaw; }
+
+Vec3 GameObject::worldScale() const { return parent_ ? parent_->worldScale() * transform.scale : transform.scale; }
+
+Component& GameObject::attach(std::unique_ptr<Component> component, std::string typeName) {
+    Component& ref = *component;
+    ref.owner_ = this;
+    if (typeName.empty()) {
+        // Fallback name for components made in code: the demangled-ish type name is good enough
+        // for messages.
+        typeName = typeid(ref).name();
+    }
+    ref.typeName_ = std::move(typeName);
+    components_.push_back(std::move(component));
+    scene_->componentAdded(ref);
+    return ref;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <random>
+
+namespace engine {
+
+// The game's one random source. Integer ranges exclude the upper bound; real ranges include both
+// ends. Tests set the seed.
+class Random {
+public:
+    explicit Random(std::uint64_t seed = 1) : gen_(seed) {}
+    void setSeed(std::uint64_t seed) { gen_.seed(seed); }
+    // [minInclusive, maxExclusive); returns minInclusive when the range is empty.
+    int range(int minInclusive, int maxExclusive);
+    // [minInclusive, maxInclusive]
+    float range(float minInclusive, float maxInclusive);
+    // [0, 1]
+    float value() { return range(0.0f, 1.0f); }
+
+private:
+    std::mt19937_64 gen_;
+};
+
+}  // namespace engine
