@@ -28,12 +28,13 @@ void appendU16(std::string& out, unsigned unit) {
     for (int shift = 12; shift >= 0; shift -= 4) out += hex[(unit >> shift) & 0xF];
 }
 
-// Decodes one UTF-8 sequence at s[i]; malformed bytes come out as U+FFFD so nothing breaks the
-// JSON, and valid text is never lost.
+// Decodes one UTF-8 sequence at s[i]. Bytes that are not a valid sequence (a stray continuation
+// byte, a truncated or overlong sequence, an encoded surrogate, a value above U+10FFFF) come out as
+// U+FFFD, one per byte, so nothing breaks the JSON and valid text is never lost.
 char32_t decodeUtf8(std::string_view s, std::size_t& i) {
     auto b0 = static_cast<unsigned char>(s[i]);
-    int len = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 1;
-    if (len == 1 || i + len > s.size()) {
+    int len = b0 >= 0xF8 ? 0 : b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 0;
+    if (len == 0 || i + len > s.size()) {
         ++i;
         return 0xFFFD;
     }
@@ -45,6 +46,11 @@ char32_t decodeUtf8(std::string_view s, std::size_t& i) {
             return 0xFFFD;
         }
         cp = (cp << 6) | (b & 0x3F);
+    }
+    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return 0xFFFD;
     }
     i += len;
     return cp;
@@ -126,20 +132,22 @@ const nlohmann::json* RecordReader::find(std::string_view key) const {
 void RecordReader::operator()(std::string_view key, int& v) {
     const auto* j = find(key);
     if (!j) return;
-    if (j->is_number_integer()) {
-        auto x = j->get<std::int64_t>();
-        if (x >= std::numeric_limits<int>::min() && x <= std::numeric_limits<int>::max()) {
-            v = static_cast<int>(x);
-            return;
-        }
-    }
-    ++skipped_;
+    // Unsigned values are compared as unsigned: one above the signed 64-bit range would wrap.
+    bool fits = j->is_number_unsigned()  ? j->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                : j->is_number_integer() ? j->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                               j->get<std::int64_t>() <= std::numeric_limits<int>::max()
+                                         : false;
+    if (fits) v = j->get<int>();
+    else ++skipped_;
 }
 
 void RecordReader::operator()(std::string_view key, float& v) {
     const auto* j = find(key);
     if (!j) return;
-    if (j->is_number()) v = static_cast<float>(j->get<double>());
+    // A double beyond the float range has no float value (the conversion is undefined): it is a
+    // value of the wrong type for this field.
+    if (j->is_number() && std::fabs(j->get<double>()) <= std::numeric_limits<float>::max())
+        v = static_cast<float>(j->get<double>());
     else ++skipped_;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Routine.h"
 
 
@@ -11,6 +13,7 @@ namespace engine {
 
 class GameObject;
 class Engine;
+class SceneBinding;
 struct PointerEvent;
 
 // The argument a scene button or a delayed call passes to a bound method.
@@ -45,6 +48,11 @@ public:
     virtual void onDrag(const PointerEvent&) {}
     virtual void onPointerUp(const PointerEvent&) {}
     virtual void onPointerClick(const PointerEvent&) {}
+
+    // Takes the component's values from a scene file. Object references are names, resolved through
+    // `binding` (which reports a missing name with the file and object). Unknown keys are errors
+    // the component reports with binding.fail(...).
+    virtual void configure(const nlohmann::json& /*props*/, SceneBinding& /*binding*/) {}
 
     // Updates run by ascending order, then in scene order. Managers document their order here.
     virtual int executionOrder() const { return 0; }

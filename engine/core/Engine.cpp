@@ -35,6 +35,8 @@ bool Engine::hasCurrent() { return g_current != nullptr; }
 
 void Engine::setActiveScene(std::unique_ptr<Scene> scene) {
     pressed_ = nullptr;
+    // A new scene can sit where a freed one was, with the same version: never trust the cache.
+    orderScene_ = nullptr;
     active_ = std::move(scene);
     active_->bringToLife();
 }
@@ -91,6 +93,14 @@ void Engine::forEachActiveComponent(const std::function<void(Component&)>& fn) {
         if (c->isActiveAndEnabled()) fn(*c);
 }
 
+// A component enabled after this frame's starts waits for the next frame's: it never gets an
+// update or late update before its start.
+void Engine::forEachStartedComponent(const std::function<void(Component&)>& fn) {
+    forEachActiveComponent([&fn](Component& c) {
+        if (c.started_) fn(c);
+    });
+}
+
 void Engine::runStarts() {
     for (auto* c : updateOrder()) {
         if (c->started_ || !c->isActiveAndEnabled()) continue;
@@ -99,45 +109,49 @@ void Engine::runStarts() {
     }
 }
 
+namespace {
+// Sends a pointer callback to the active components of `target`; a copy of the list, because a
+// callback may change the object.
+void sendPointer(GameObject* target, void (Component::*hook)(const PointerEvent&), const PointerEvent& ev) {
+    if (!target || !target->activeInHierarchy()) return;
+    std::vector<Component*> comps;
+    for (auto& c : target->components()) comps.push_back(c.get());
+    for (auto* c : comps)
+        if (c->isActiveAndEnabled()) (c->*hook)(ev);
+}
+}  // namespace
+
 void Engine::dispatchPointer() {
     for (const auto& e : input.pointerEventsThisFrame()) {
         PointerEvent ev{e.position, pressPosition_, e.position - lastPointer_, pressed_};
         lastPointer_ = e.position;
-        auto send = [&](GameObject* target, void (Component::*hook)(const PointerEvent&)) {
-            if (!target || !target->activeInHierarchy()) return;
-            std::vector<Component*> comps;
-            for (auto& c : target->components()) comps.push_back(c.get());
-            for (auto* c : comps)
-                if (c->isActiveAndEnabled()) (c->*hook)(ev);
-        };
         switch (e.action) {
             case Input::PointerAction::Down: {
                 auto hit = raycast(e.position);
                 pressed_ = hit ? hit->object : nullptr;
-                pressPosition_ = e.position;
+                pressPosition_ = lastDragPosition_ = e.position;
                 ev.pressPosition = e.position;
                 ev.pressed = pressed_;
                 ev.delta = {};
-                send(pressed_, &Component::onPointerDown);
+                sendPointer(pressed_, &Component::onPointerDown, ev);
                 break;
             }
             case Input::PointerAction::Move:
                 break;  // drags are sent once per frame below
             case Input::PointerAction::Up: {
                 GameObject* was = std::exchange(pressed_, nullptr);
-                send(was, &Component::onPointerUp);
+                sendPointer(was, &Component::onPointerUp, ev);
                 auto hit = raycast(e.position);
-                if (was && hit && hit->object == was) send(was, &Component::onPointerClick);
+                if (was && hit && hit->object == was) sendPointer(was, &Component::onPointerClick, ev);
                 break;
             }
         }
     }
     if (pressed_ && input.pointerHeld()) {
-        PointerEvent ev{input.pointerPosition(), pressPosition_, {}, pressed_};
-        std::vector<Component*> comps;
-        for (auto& c : pressed_->components()) comps.push_back(c.get());
-        for (auto* c : comps)
-            if (c->isActiveAndEnabled()) c->onDrag(ev);
+        Vec2 at = input.pointerPosition();
+        PointerEvent ev{at, pressPosition_, at - lastDragPosition_, pressed_};
+        lastDragPosition_ = at;
+        sendPointer(pressed_, &Component::onDrag, ev);
     }
 }
 
@@ -157,19 +171,20 @@ void Engine::runFrame(float realDeltaSeconds) {
         time.fixedAccumulator -= Time::fixedDeltaTime;
         time.fixedTime += Time::fixedDeltaTime;
         ++steps;
-        forEachActiveComponent([](Component& c) { c.fixedUpdate(); });
+        forEachStartedComponent([](Component& c) { c.fixedUpdate(); });
     }
-    // A frame too long for the cap loses the rest instead of spiralling.
-    if (steps == Time::maxFixedStepsPerFrame) time.fixedAccumulator = std::min(time.fixedAccumulator, Time::fixedDeltaTime);
+    // A frame too long for the cap loses the rest instead of spiralling; carrying a step's worth
+    // over would hand the next frame a step for time that was dropped.
+    if (steps == Time::maxFixedStepsPerFrame) time.fixedAccumulator = 0.0f;
 
     dispatchPointer();
 
     runStarts();
-    forEachActiveComponent([](Component& c) { c.update(); });
+    forEachStartedComponent([](Component& c) { c.update(); });
 
     scheduler.run(time.time);
 
-    forEachActiveComponent([](Component& c) { c.lateUpdate(); });
+    forEachStartedComponent([](Component& c) { c.lateUpdate(); });
 
     renderer_->render(*this);
 

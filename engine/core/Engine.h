@@ -45,6 +45,7 @@ public:
     //      (accumulated; at most Time::maxFixedStepsPerFrame, the rest is dropped)
     //   4. pointer events: down, drag, up, tap
     //   5. start for components enabled since, then update, by executionOrder, then scene order
+    //      (a component enabled after these starts begins on the next frame, with its start)
     //   6. delayed calls and timed routines that are due
     //   7. late update
     //   8. render
@@ -97,6 +98,7 @@ public:
 
 private:
     void forEachActiveComponent(const std::function<void(Component&)>& fn);
+    void forEachStartedComponent(const std::function<void(Component&)>& fn);
     void runStarts();
     void dispatchPointer();
     const std::vector<Component*>& updateOrder();
@@ -111,6 +113,7 @@ private:
     GameObject* pressed_ = nullptr;
     Vec2 lastPointer_;
     Vec2 pressPosition_;
+    Vec2 lastDragPosition_;  // where the previous drag event was, for its delta
     std::vector<Component*> updateOrder_;
     const Scene* orderScene_ = nullptr;
     std::uint64_t orderVersionA_ = ~0ull, orderVersionB_ = ~0ull;

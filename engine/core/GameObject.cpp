@@ -50,15 +50,6 @@ GameObject* GameObject::findChild(const std::string& name) const {
     return nullptr;
 }
 
-namespace {
-constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
-Vec3 rotateYaw(Vec3 v, float yawDegrees) {
-    if (yawDegrees == 0.0f) return v;
-    float r = yawDegrees * kDegToRad, c = std::cos(r), s = std::sin(r);
-    return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
-}
-}  // namespace
-
 Vec3 GameObject::worldPosition() const {
     if (!parent_) return transform.position;
     return parent_->worldPosition() + rotateYaw(transform.position * parent_->worldScale(), parent_->worldYaw());

@@ -48,4 +48,16 @@ struct Rect {
     friend bool operator==(Rect, Rect) = default;
 };
 
+inline constexpr float degToRad = 3.14159265358979323846f / 180.0f;
+
+inline float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// Turns `v` about the vertical axis by `yawDegrees`, the sense of GameObject's yaw
+// (yaw 90 turns +z towards +x).
+inline Vec3 rotateYaw(Vec3 v, float yawDegrees) {
+    if (yawDegrees == 0.0f) return v;
+    float r = yawDegrees * degToRad, c = std::cos(r), s = std::sin(r);
+    return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
+}
+
 }  // namespace engine

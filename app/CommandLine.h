@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the player or a script asked the program to do.
+struct Options {
+    enum class Mode { Window, Headless, Screenshot, CheckData, Record };
+    Mode mode = Mode::Window;
+    double seconds = 0.0;          // game time to run (headless, screenshot); 0 in a window = until quit
+    std::string screenshotPath;
+    std::string dataDir;           // empty: $XDG_DATA_HOME/vorlanth
+    std::optional<std::uint64_t> seed;
+    std::vector<std::string> recordArgs;  // "decode [FILE]", "encode", "new"
+};
+
+struct ParseResult {
+    std::optional<Options> options;  // empty when the program should exit at once
+    int exitCode = 0;                // 0 after --help, 2 after a usage error
+    std::string output;              // what to print (usage, error), on stdout for help, else stderr
+};
+
+ParseResult parseCommandLine(int argc, const char* const* argv);
+
+}  // namespace app
