@@ -1,0 +1,24 @@
+#include "engine/ui/Button.h"
+
+#include "engine/ui/PropReader.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace engine {
+
+void Button::onPointerClick(const PointerEvent& event) {
+    if (!interactable) return;
+    // A press that scrolled a list is not a tap on the cell it started on.
+    if (ScrollRect::pressBecameScroll(gameObject(), event)) return;
+    onClick.invoke();
+}
+
+void Button::configure(const nlohmann::json& json, SceneBinding& binding) {
+    PropReader props(json, binding, "Button");
+    props.read("interactable", interactable);
+    props.read("brightColor", brightColor);
+    props.read("dimmedColor", dimmedColor);
+    props.read("onClick", onClick);
+    props.finish();
+}
+
+}  // namespace engine

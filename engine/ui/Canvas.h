@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Engine;
+
+// The UI is laid out on a portrait reference canvas of 1080 x 1920 (origin top-left, y down) and
+// scaled uniformly to the screen, centred, with bars on the longer side. Anchors, pivots and
+// positions are all in that y-down space: anchor (0, 0) is the parent's top-left corner.
+class Canvas {
+public:
+    static constexpr float referenceWidth = 1080.0f;
+    static constexpr float referenceHeight = 1920.0f;
+
+    explicit Canvas(Vec2 screenSize);
+    static Canvas of(const Engine& engine);
+
+    float scale() const { return scale_; }
+    Vec2 offset() const { return offset_; }  // screen position of the canvas origin
+
+    Vec2 toScreen(Vec2 canvasPoint) const;
+    Vec2 toCanvas(Vec2 screenPoint) const;
+    Rect toScreen(Rect canvasRect) const;
+    Rect toCanvas(Rect screenRect) const;
+    Rect screenRectOf(const GameObject& object) const { return toScreen(rectOf(object)); }
+
+    // The rect of a UI object in canvas pixels, from its RectTransform and its parents' rects. An
+    // object whose parent has no rect (a UI root) is laid out in the whole canvas.
+    static Rect rectOf(const GameObject& object);
+    static Rect parentRectOf(const GameObject& object);
+    // Places `rect` inside `parent`: the anchors span a part of the parent, sizeDelta is added to
+    // that span, and the pivot lands at the anchors' pivot point moved by anchoredPosition.
+    static Rect place(const RectTransform& rect, Rect parent);
+    static Rect whole() { return {0.0f, 0.0f, referenceWidth, referenceHeight}; }
+
+private:
+    float scale_;
+    Vec2 offset_;
+};
+
+// Visits the UI objects in drawing order: the surviving scene, then the active one; in each,
+// parents before children and siblings in scene order, so a later object draws over an earlier
+// one. The renderer and the UI picking share this order.
+void forEachUiObjectInDrawOrder(Engine& engine, const std::function<void(GameObject&)>& fn);
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PropReader.h"
+
+namespace engine {
+
+void LayoutGroup::applyLayout() {
+    std::vector<GameObject*> children;
+    for (auto* c : gameObject().children())
+        if (c->activeSelf() && c->hasRect) children.push_back(c);
+    Rect own = Canvas::rectOf(gameObject());
+    Rect inner{padding.left, padding.top, own.w - padding.left - padding.right, own.h - padding.top - padding.bottom};
+    arrange(children, inner);
+}
+
+Vec2 LayoutGroup::sizeOf(const GameObject& child) {
+    Rect r = Canvas::rectOf(child);
+    return {r.w, r.h};
+}
+
+void LayoutGroup::place(GameObject& child, Vec2 topLeft, Vec2 size) {
+    RectTransform& rt = child.rect;
+    rt.anchorMin = {0.0f, 0.0f};
+    rt.anchorMax = {0.0f, 0.0f};
+    rt.sizeDelta = size;
+    rt.anchoredPosition = {topLeft.x + rt.pivot.x * size.x, topLeft.y + rt.pivot.y * size.y};
+}
+
+void LayoutGroup::readLayoutProps(PropReader& props) {
+    if (const nlohmann::json* p = props.take("padding")) {
+        if (p->is_number()) {
+            float all = p->get<float>();
+            padding = {all, all, all, all};
+        } else if (p->is_object()) {
+            for (const auto& [side, value] : p->items()) {
+                float* target = side == "left" ? &padding.left : side == "right" ? &padding.right
+                              : side == "top"  ? &padding.top  : side == "bottom" ? &padding.bottom : nullptr;
+                if (!target || !value.is_number()) props.fail("padding", "unknown side or not a number: \"" + side + "\"");
+                *target = value.get<float>();
+            }
+        } else {
+            props.fail("padding", "expected a number or {\"left\", \"right\", \"top\", \"bottom\"}, got " + p->dump());
+        }
+    }
+    props.readChoice("childAlignment", childAlignment, alignmentNames);
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/ui/Alignment.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/UiGraphic.h"
+
+namespace engine {
+
+// A text on the canvas. With richText on, the markup of RichText styles it; text that comes from
+// other players must be shown with richText off, so that it is drawn exactly as typed.
+class Text : public UiGraphic {
+public:
+    Text() { raycastTarget = false; }  // labels let taps through to what they label
+
+    std::string text;
+    float fontSize = 40.0f;  // canvas pixels
+    Alignment alignment = Alignment::TopLeft;
+    bool bold = false;
+    bool italic = false;
+    bool richText = true;
+    bool wrap = true;  // long lines break at the rect's width
+
+    // The runs to draw, in the text's own colour (multiply by tint() for a dimmed button).
+    // Recomputed only when the text or its style changed.
+    const std::vector<TextRun>& runs() const;
+    // The text as the player reads it, without markup.
+    std::string visibleText() const { return RichText::joined(runs()); }
+    TextStyle baseStyle() const { return {bold, italic, color, fontSize}; }
+
+    void configure(const nlohmann::json& props, SceneBinding& binding) override;
+
+private:
+    mutable std::vector<TextRun> runs_;
+    mutable std::string runsText_;
+    mutable TextStyle runsStyle_;
+    mutable bool runsRich_ = true;
+    mutable bool runsValid_ = false;
+};
+
+}  // namespace engine
