@@ -17,6 +17,11 @@ F finiteOrClamped(F v) {
 template <class F>
 void appendNumber(std::string& out, F v) {
     v = finiteOrClamped(v);
+    // "-0" would read back as the integer 0 and lose its sign.
+    if (v == F(0) && std::signbit(v)) {
+        out += "-0.0";
+        return;
+    }
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v);
     out.append(buf, res.ptr);
@@ -144,10 +149,9 @@ void RecordReader::operator()(std::string_view key, int& v) {
 void RecordReader::operator()(std::string_view key, float& v) {
     const auto* j = find(key);
     if (!j) return;
-    // A double beyond the float range has no float value (the conversion is undefined): it is a
-    // value of the wrong type for this field.
-    if (j->is_number() && std::fabs(j->get<double>()) <= std::numeric_limits<float>::max())
-        v = static_cast<float>(j->get<double>());
+    // A number beyond the float range would read as an infinity, which no float field may hold.
+    float f = j->is_number() ? static_cast<float>(j->get<double>()) : 0.0f;
+    if (j->is_number() && std::isfinite(f)) v = f;
     else ++skipped_;
 }
 

@@ -39,6 +39,8 @@ private:
 class RecordReader {
 public:
     explicit RecordReader(const nlohmann::json& object) : object_(object) {}
+    // The reader keeps a reference: a temporary object would be gone before the first field.
+    explicit RecordReader(const nlohmann::json&& object) = delete;
     void operator()(std::string_view key, int& v);
     void operator()(std::string_view key, float& v);
     void operator()(std::string_view key, double& v);
