@@ -13,7 +13,17 @@ int MainThreadQueue::drain() {
         std::lock_guard lock(mutex_);
         batch.swap(pending_);
     }
-    for (auto& fn : batch) fn();
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        try {
+            batch[i]();
+        } catch (...) {
+            // The callbacks after the one that threw still run, on the next drain.
+            std::lock_guard lock(mutex_);
+            pending_.insert(pending_.begin(), std::make_move_iterator(batch.begin() + static_cast<std::ptrdiff_t>(i) + 1),
+                            std::make_move_iterator(batch.end()));
+            throw;
+        }
+    }
     return static_cast<int>(batch.size());
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
+
 namespace engine {
 
 int Random::range(int minInclusive, int maxExclusive) {
@@ -18,7 +20,9 @@ float Random::range(float minInclusive, float maxInclusive) {
     // 24 random bits over [0, 2^24] so both ends can come out.
     std::uint64_t r = gen_() % ((1u << 24) + 1);
     float t = static_cast<float>(r) / static_cast<float>(1u << 24);
-    return minInclusive + (maxInclusive - minInclusive) * t;
+    // Rounding of the sum can land just past the upper end (range(-3.3f, 0.7f) gave 0.70000005).
+    float value = minInclusive + (maxInclusive - minInclusive) * t;
+    return std::clamp(value, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
 }
 
 }  // namespace engine

@@ -59,14 +59,21 @@ void Scene::componentAdded(Component& c) {
 
 void Scene::bringToLife() {
     if (live_) return;
-    auto all = componentsInOrder();
-    for (auto* c : all) {
+    wake(componentsInOrder());
+}
+
+void Scene::wake(std::vector<Component*> components) {
+    // Only the components woken here get their first onEnable: one that was already awake (moved
+    // in from a live scene, or woken by a move during an awake below) has had it.
+    std::vector<Component*> woken;
+    for (auto* c : components) {
         if (c->awoken_) continue;
         c->awoken_ = true;
+        woken.push_back(c);
         c->awake();
     }
     live_ = true;
-    for (auto* c : all)
+    for (auto* c : woken)
         if (c->isActiveAndEnabled()) c->onEnable();
 }
 
@@ -74,12 +81,14 @@ void Scene::moveRootTo(GameObject& root, Scene& target) {
     if (root.parent() != nullptr) root.setParent(nullptr);
     std::erase(roots_, &root);
     std::vector<GameObject*> subtree;
+    std::vector<Component*> moved;
     std::function<void(GameObject&)> collect = [&](GameObject& o) {
         subtree.push_back(&o);
         for (auto* c : o.children()) collect(*c);
     };
     collect(root);
     for (auto* o : subtree) {
+        for (auto& c : o->components()) moved.push_back(c.get());
         auto it = std::find_if(owned_.begin(), owned_.end(), [o](auto& p) { return p.get() == o; });
         target.owned_.push_back(std::move(*it));
         owned_.erase(it);
@@ -93,7 +102,9 @@ void Scene::moveRootTo(GameObject& root, Scene& target) {
     target.roots_.push_back(&root);
     treeChanged();
     target.treeChanged();
-    target.live_ = target.live_ || live_;
+    // Objects that arrive in a live scene live from then on, as if they had been added to it; a
+    // scene not yet live wakes them with the rest of its objects.
+    if (target.live_) target.wake(std::move(moved));
 }
 
 }  // namespace engine

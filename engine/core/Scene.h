@@ -41,12 +41,14 @@ public:
     std::uint64_t version() const { return version_; }
 
     // Moves a root object (with its subtree) into another scene, for objects that survive a scene
-    // change.
+    // change. Components that were not awake yet wake when the target scene is live.
     void moveRootTo(GameObject& root, Scene& target);
 
 private:
     friend class GameObject;
     void componentAdded(Component& c);
+    // Takes a copy of the list: an awake may change the tree.
+    void wake(std::vector<Component*> components);
     void treeChanged() {
         orderDirty_ = true;
         ++version_;

@@ -1,0 +1,177 @@
+#include "engine/scene/SceneTreeBuilder.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/scene/TemplateIndex.h"
+
+namespace engine {
+namespace {
+using nlohmann::json;
+
+// A repeat bigger than this is a typo, not a pool: it would only exhaust memory.
+constexpr int kMaxRepeatCount = 10000;
+
+const std::array kObjectKeys{"name", "active", "position", "yaw", "scale", "rect", "dontDestroyOnLoad", "components", "children"};
+const std::array kRectKeys{"anchorMin", "anchorMax", "pivot", "position", "size"};
+const std::array kRepeatKeys{"template", "count", "name"};
+
+template <std::size_t N>
+const char* unknownKey(const json& object, const std::array<const char*, N>& known) {
+    for (const auto& [key, value] : object.items())
+        if (std::none_of(known.begin(), known.end(), [&key](const char* k) { return key == k; })) return key.c_str();
+    return nullptr;
+}
+
+template <std::size_t N>
+std::array<float, N> numbers(const json& value, const char* key, SceneBinding& binding) {
+    static constexpr const char* kShapes[] = {"", "[x]", "[x, y]", "[x, y, z]"};
+    if (!value.is_array() || value.size() != N || !std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_number(); }))
+        binding.fail(std::string(key) + ": expected " + kShapes[N] + " numbers, got " + value.dump());
+    std::array<float, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = value[i].get<float>();
+    return out;
+}
+
+Vec2 vec2(const json& value, const char* key, SceneBinding& binding) {
+    auto n = numbers<2>(value, key, binding);
+    return {n[0], n[1]};
+}
+
+Vec3 vec3(const json& value, const char* key, SceneBinding& binding) {
+    auto n = numbers<3>(value, key, binding);
+    return {n[0], n[1], n[2]};
+}
+
+bool flag(const json& desc, const char* key, bool fallback, SceneBinding& binding) {
+    auto it = desc.find(key);
+    if (it == desc.end()) return fallback;
+    if (!it->is_boolean()) binding.fail(std::string(key) + ": expected true or false, got " + it->dump());
+    return it->get<bool>();
+}
+
+const json& list(const json& desc, const char* key, SceneBinding& binding) {
+    static const json kEmpty = json::array();
+    auto it = desc.find(key);
+    if (it == desc.end()) return kEmpty;
+    if (!it->is_array()) binding.fail(std::string(key) + ": expected a list, got " + it->dump());
+    return *it;
+}
+}  // namespace
+
+SceneTreeBuilder::SceneTreeBuilder(Scene& scene, const Scene& survivors, const ComponentRegistry& registry,
+                                   const json& templates, SceneFileBinding& binding)
+    : scene_(scene), survivors_(survivors), registry_(registry), templates_(templates), binding_(binding) {}
+
+void SceneTreeBuilder::build(const json& objects) { buildList(objects, nullptr, "objects"); }
+
+void SceneTreeBuilder::buildList(const json& entries, GameObject* parent, const std::string& listName) {
+    std::string owner = parent ? " of \"" + parent->name() + "\"" : "";
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        buildEntry(entries[i], parent, listName + "[" + std::to_string(i) + "]" + owner);
+}
+
+void SceneTreeBuilder::buildEntry(const json& entry, GameObject* parent, const std::string& place) {
+    binding_.atPlace(place);
+    if (!entry.is_object()) binding_.fail("expected an object, got " + entry.dump());
+    auto repeat = entry.find("repeat");
+    if (repeat == entry.end()) {
+        buildObject(entry, parent, place);
+        return;
+    }
+    if (entry.size() != 1) binding_.fail("a repeat entry holds nothing but \"repeat\"");
+    buildRepeat(*repeat, parent, place);
+}
+
+void SceneTreeBuilder::buildRepeat(const json& spec, GameObject* parent, const std::string& place) {
+    binding_.atPlace(place + ", repeat");
+    if (!spec.is_object()) binding_.fail("expected an object, got " + spec.dump());
+    if (const char* key = unknownKey(spec, kRepeatKeys)) binding_.fail("unknown key \"" + std::string(key) + "\"");
+    auto templateName = spec.find("template");
+    if (templateName == spec.end() || !templateName->is_string()) binding_.fail("\"template\" must name a template");
+    const std::string& name = templateName->get_ref<const std::string&>();
+    auto body = templates_.find(name);
+    if (body == templates_.end()) binding_.fail("unknown template \"" + name + "\"");
+    if (!body->is_object()) binding_.fail("template \"" + name + "\" must be an object, got " + body->dump());
+    auto count = spec.find("count");
+    if (count == spec.end() || !count->is_number_integer() || count->get<long long>() < 0 || count->get<long long>() > kMaxRepeatCount)
+        binding_.fail("\"count\" must be a whole number from 0 to " + std::to_string(kMaxRepeatCount));
+    auto namePattern = spec.find("name");
+    if (namePattern != spec.end() && !namePattern->is_string()) binding_.fail("\"name\" must be a text");
+    if (std::find(templatesExpanding_.begin(), templatesExpanding_.end(), name) != templatesExpanding_.end())
+        binding_.fail("template \"" + name + "\" repeats itself");
+
+    templatesExpanding_.push_back(name);
+    for (int i = 0; i < count->get<int>(); ++i) {
+        json copy = *body;
+        substituteIndex(copy, i);
+        if (namePattern != spec.end()) copy["name"] = withIndex(namePattern->get<std::string>(), i);
+        buildObject(copy, parent, "copy " + std::to_string(i) + " of template \"" + name + "\"");
+    }
+    templatesExpanding_.pop_back();
+}
+
+void SceneTreeBuilder::buildObject(const json& desc, GameObject* parent, const std::string& place) {
+    binding_.atPlace(place);
+    auto nameIt = desc.find("name");
+    if (nameIt == desc.end() || !nameIt->is_string() || nameIt->get_ref<const std::string&>().empty())
+        binding_.fail("has no name");
+    const std::string& name = nameIt->get_ref<const std::string&>();
+    binding_.atObject(name);
+    if (const char* key = unknownKey(desc, kObjectKeys)) binding_.fail("unknown key \"" + std::string(key) + "\"");
+    bool survives = flag(desc, "dontDestroyOnLoad", false, binding_);
+    if (!claimName(name, survives, parent)) return;
+
+    GameObject& object = scene_.createObject(name, parent);
+    if (survives) survivingRoots_.push_back(&object);
+    readTransform(desc, object);
+    object.setActive(flag(desc, "active", true, binding_));
+    addComponents(list(desc, "components", binding_), object);
+    buildList(list(desc, "children", binding_), &object, "children");
+}
+
+bool SceneTreeBuilder::claimName(const std::string& name, bool dontDestroyOnLoad, GameObject* parent) {
+    if (!namesInFile_.insert(name).second) binding_.fail("duplicate name: another object of this file has it");
+    if (dontDestroyOnLoad && parent) binding_.fail("dontDestroyOnLoad is for top-level objects only");
+    if (!survivors_.find(name)) return true;
+    // The copy that survives from an earlier load stays the only one.
+    if (dontDestroyOnLoad) return false;
+    binding_.fail("duplicate name: an object that survives from an earlier scene has it");
+}
+
+void SceneTreeBuilder::readTransform(const json& desc, GameObject& object) {
+    if (auto it = desc.find("position"); it != desc.end()) object.transform.position = vec3(*it, "position", binding_);
+    if (auto it = desc.find("scale"); it != desc.end()) object.transform.scale = vec3(*it, "scale", binding_);
+    if (auto it = desc.find("yaw"); it != desc.end()) {
+        if (!it->is_number()) binding_.fail("yaw: expected a number, got " + it->dump());
+        object.transform.yaw = it->get<float>();
+    }
+    if (auto it = desc.find("rect"); it != desc.end()) readRect(*it, object);
+}
+
+void SceneTreeBuilder::readRect(const json& rect, GameObject& object) {
+    if (!rect.is_object()) binding_.fail("rect: expected an object, got " + rect.dump());
+    if (const char* key = unknownKey(rect, kRectKeys)) binding_.fail("rect: unknown key \"" + std::string(key) + "\"");
+    object.hasRect = true;
+    RectTransform& r = object.rect;
+    const std::pair<const char*, Vec2*> fields[] = {{"anchorMin", &r.anchorMin}, {"anchorMax", &r.anchorMax}, {"pivot", &r.pivot},
+                                                    {"position", &r.anchoredPosition}, {"size", &r.sizeDelta}};
+    for (const auto& [key, field] : fields)
+        if (auto it = rect.find(key); it != rect.end()) *field = vec2(*it, (std::string("rect.") + key).c_str(), binding_);
+}
+
+void SceneTreeBuilder::addComponents(const json& entries, GameObject& object) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const json& entry = entries[i];
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+            binding_.fail("components[" + std::to_string(i) + "] has no \"type\"");
+        const std::string& typeName = entry["type"].get_ref<const std::string&>();
+        auto component = registry_.create(typeName);
+        if (!component) binding_.fail("unknown component type \"" + typeName + "\"");
+        json props = entry;
+        props.erase("type");
+        pending_.push_back({&object.attach(std::move(component), typeName), std::move(props), object.name()});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/scene/TemplateIndex.h"
+
+namespace engine {
+namespace {
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+}  // namespace
+
+std::string withIndex(std::string text, int index) {
+    replaceAll(text, "{i}", std::to_string(index));
+    replaceAll(text, "{n}", std::to_string(index + 1));
+    return text;
+}
+
+void substituteIndex(nlohmann::json& copy, int index) {
+    if (copy.is_string()) {
+        copy = withIndex(copy.get<std::string>(), index);
+    } else if (copy.is_structured()) {
+        for (auto& element : copy) substituteIndex(element, index);
+    }
+}
+
+}  // namespace engine
