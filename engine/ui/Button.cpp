@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/ui/PropReader.h"
+#include "engine/core/PropertyReader.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace engine {
@@ -13,11 +13,11 @@ void Button::onPointerClick(const PointerEvent& event) {
 }
 
 void Button::configure(const nlohmann::json& json, SceneBinding& binding) {
-    PropReader props(json, binding, "Button");
+    PropertyReader props(json, binding, "Button");
     props.read("interactable", interactable);
     props.read("brightColor", brightColor);
     props.read("dimmedColor", dimmedColor);
-    props.read("onClick", onClick);
+    readUiEvent(props, "onClick", onClick);
     props.finish();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/PropReader.h"
+#include "engine/core/PropertyReader.h"
 
 namespace engine {
 
@@ -31,10 +31,9 @@ void GridLayoutGroup::arrange(const std::vector<GameObject*>& children, Rect inn
 }
 
 void GridLayoutGroup::configure(const nlohmann::json& json, SceneBinding& binding) {
-    PropReader props(json, binding, "GridLayoutGroup");
+    PropertyReader props(json, binding, "GridLayoutGroup");
     readLayoutProps(props);
-    props.read("cellSize", cellSize);
-    if (cellSize.x < 0.0f || cellSize.y < 0.0f) props.fail("cellSize", "must not be negative");
+    props.read("cellSize", cellSize, PropertyReader::Range::NonNegative);
     props.read("spacing", spacing);
     props.read("columns", columns);
     if (columns < 0) props.fail("columns", "must be 0 (as many as fit) or more");

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/ui/PropReader.h"
+#include "engine/core/PropertyReader.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ void Image::configure(const nlohmann::json& json, SceneBinding& binding) {
     static constexpr std::array<std::pair<std::string_view, FillOrigin>, 4> kOrigins{{
         {"left", FillOrigin::Left}, {"right", FillOrigin::Right}, {"top", FillOrigin::Top}, {"bottom", FillOrigin::Bottom},
     }};
-    PropReader props(json, binding, "Image");
+    PropertyReader props(json, binding, "Image");
     readGraphicProps(props);
     props.read("sprite", sprite);
     props.readChoice("fillMethod", fillMethod, kMethods);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/ui/PropReader.h"
+#include "engine/core/PropertyReader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 
@@ -76,7 +76,7 @@ void InputField::refreshDisplay() {
 }
 
 void InputField::configure(const nlohmann::json& json, SceneBinding& binding) {
-    PropReader props(json, binding, "InputField");
+    PropertyReader props(json, binding, "InputField");
     props.read("interactable", interactable);
     int limit = 0;
     props.read("characterLimit", limit);
@@ -86,8 +86,8 @@ void InputField::configure(const nlohmann::json& json, SceneBinding& binding) {
     props.read("placeholder", placeholder);
     std::string initial;
     props.read("text", initial);
-    props.read("onValueChanged", onValueChanged);
-    props.read("onEndEdit", onEndEdit);
+    readUiEvent(props, "onValueChanged", onValueChanged);
+    readUiEvent(props, "onEndEdit", onEndEdit);
     props.finish();
     setText(initial);
 }

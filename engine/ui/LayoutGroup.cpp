@@ -1,8 +1,8 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PropertyReader.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/PropReader.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ void LayoutGroup::place(GameObject& child, Vec2 topLeft, Vec2 size) {
     rt.anchoredPosition = {topLeft.x + rt.pivot.x * size.x, topLeft.y + rt.pivot.y * size.y};
 }
 
-void LayoutGroup::readLayoutProps(PropReader& props) {
+void LayoutGroup::readLayoutProps(PropertyReader& props) {
     if (const nlohmann::json* p = props.take("padding")) {
         if (p->is_number()) {
             float all = p->get<float>();

@@ -8,7 +8,7 @@
 namespace engine {
 
 class GameObject;
-class PropReader;
+class PropertyReader;
 
 struct Padding {
     float left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;
@@ -34,7 +34,7 @@ protected:
     virtual void arrange(const std::vector<GameObject*>& children, Rect inner) = 0;
     static Vec2 sizeOf(const GameObject& child);
     static void place(GameObject& child, Vec2 topLeft, Vec2 size);
-    void readLayoutProps(PropReader& props);
+    void readLayoutProps(PropertyReader& props);
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/ui/LinearLayoutGroup.h"
 
-#include "engine/ui/PropReader.h"
+#include "engine/core/PropertyReader.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ void LinearLayoutGroup::arrange(const std::vector<GameObject*>& children, Rect i
 }
 
 void LinearLayoutGroup::configure(const nlohmann::json& json, SceneBinding& binding) {
-    PropReader props(json, binding, typeName_);
+    PropertyReader props(json, binding, typeName_);
     readLayoutProps(props);
     props.read("spacing", spacing);
     props.finish();

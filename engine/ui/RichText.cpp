@@ -4,7 +4,7 @@
 #include <charconv>
 #include <optional>
 
-#include "engine/ui/ColorNames.h"
+#include "engine/core/ColorNames.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/PropertyReader.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/PropReader.h"
 #include "engine/ui/Slider.h"
 
 namespace engine {
@@ -127,7 +127,7 @@ void ScrollRect::update() {
 }
 
 void ScrollRect::configure(const nlohmann::json& json, SceneBinding& binding) {
-    PropReader props(json, binding, "ScrollRect");
+    PropertyReader props(json, binding, "ScrollRect");
     props.read("content", content);
     if (!content) props.fail("content", "is required (the object that scrolls)");
     props.read("viewport", viewport);

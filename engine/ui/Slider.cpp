@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/PropertyReader.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/PropReader.h"
 
 namespace engine {
 
@@ -53,7 +53,7 @@ void Slider::onPointerDown(const PointerEvent& event) { dragTo(event.position.x)
 void Slider::onDrag(const PointerEvent& event) { dragTo(event.position.x); }
 
 void Slider::configure(const nlohmann::json& json, SceneBinding& binding) {
-    PropReader props(json, binding, "Slider");
+    PropertyReader props(json, binding, "Slider");
     float min = min_, max = max_, v = value_;
     props.read("minValue", min);
     props.read("maxValue", max);
@@ -63,7 +63,7 @@ void Slider::configure(const nlohmann::json& json, SceneBinding& binding) {
     props.read("interactable", interactable);
     props.read("fill", fill);
     props.read("handle", handle);
-    props.read("onValueChanged", onValueChanged);
+    readUiEvent(props, "onValueChanged", onValueChanged);
     props.finish();
     min_ = min;
     max_ = max;

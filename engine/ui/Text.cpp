@@ -1,6 +1,6 @@
 #include "engine/ui/Text.h"
 
-#include "engine/ui/PropReader.h"
+#include "engine/core/PropertyReader.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ const std::vector<TextRun>& Text::runs() const {
 }
 
 void Text::configure(const nlohmann::json& json, SceneBinding& binding) {
-    PropReader props(json, binding, "Text");
+    PropertyReader props(json, binding, "Text");
     readGraphicProps(props);
     props.read("text", text);
     props.read("fontSize", fontSize);

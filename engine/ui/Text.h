@@ -12,7 +12,12 @@ namespace engine {
 // other players must be shown with richText off, so that it is drawn exactly as typed.
 class Text : public UiGraphic {
 public:
-    Text() { raycastTarget = false; }  // labels let taps through to what they label
+    // Labels let taps through to what they label. "setText" lets a scene button write a text.
+    Text() {
+        raycastTarget = false;
+        defineMethod("setText", &Text::setText);
+    }
+    void setText(const std::string& value) { text = value; }
 
     std::string text;
     float fontSize = 40.0f;  // canvas pixels

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/PropertyReader.h"
+
 namespace engine {
 
 void UiEvent::invoke() const {
@@ -20,6 +22,10 @@ void UiEvent::configure(const nlohmann::json& json, SceneBinding& binding, const
     }
     for (std::size_t i = 0; i < json.size(); ++i)
         add(MethodBinding::fromJson(json[i], binding, what + "[" + std::to_string(i) + "]"));
+}
+
+void readUiEvent(PropertyReader& props, const char* key, UiEvent& out) {
+    if (const nlohmann::json* v = props.take(key)) out.configure(*v, props.binding(), props.propertyName(key));
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class PropertyReader;
 class SceneBinding;
 
 // What a widget calls when the player uses it: the scene's method bindings, in order, then the
@@ -27,5 +28,8 @@ private:
     std::vector<MethodBinding> bindings_;
     std::vector<std::function<void()>> listeners_;
 };
+
+// Reads a widget's event property (a method binding or a list of them); absent keeps it empty.
+void readUiEvent(PropertyReader& props, const char* key, UiEvent& out);
 
 }  // namespace engine

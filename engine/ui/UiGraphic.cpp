@@ -1,9 +1,9 @@
 #include "engine/ui/UiGraphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PropertyReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Outline.h"
-#include "engine/ui/PropReader.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ const Outline* UiGraphic::outline() const {
     return o && o->enabled() ? o : nullptr;
 }
 
-void UiGraphic::readGraphicProps(PropReader& props) {
+void UiGraphic::readGraphicProps(PropertyReader& props) {
     props.read("color", color);
     props.read("raycastTarget", raycastTarget);
 }

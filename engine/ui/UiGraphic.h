@@ -5,7 +5,7 @@
 namespace engine {
 
 class Outline;
-class PropReader;
+class PropertyReader;
 
 // Base of what the canvas draws (Text, Image): a colour, and whether it takes the pointer.
 class UiGraphic : public Component {
@@ -22,7 +22,7 @@ public:
     const Outline* outline() const;
 
 protected:
-    void readGraphicProps(PropReader& props);
+    void readGraphicProps(PropertyReader& props);
 };
 
 Color operator*(Color a, Color b);

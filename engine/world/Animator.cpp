@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/world/PropertyReader.h"
+#include "engine/core/PropertyReader.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/world/PropertyReader.h"
+#include "engine/core/PropertyReader.h"
 
 namespace engine {
 

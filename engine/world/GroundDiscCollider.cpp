@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/world/PropertyReader.h"
+#include "engine/core/PropertyReader.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/world/OutlineRenderer.h"
 
-#include "engine/world/PropertyReader.h"
+#include "engine/core/PropertyReader.h"
 
 namespace engine {
 

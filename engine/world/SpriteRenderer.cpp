@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PropertyReader.h"
 #include "engine/world/Camera.h"
-#include "engine/world/PropertyReader.h"
 
 namespace engine {
 

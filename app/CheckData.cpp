@@ -1,0 +1,64 @@
+#include "app/CheckData.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "app/GameApp.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Looks.h"
+#include "engine/scene/SceneLoader.h"
+#include "platform/backend/BackendSeedFiles.h"
+
+namespace app {
+
+namespace {
+template <class Fn>
+void collect(std::vector<std::string>& errors, const std::filesystem::path& file, Fn&& check) {
+    try {
+        check();
+    } catch (const std::exception& e) {
+        std::string what = e.what();
+        // Most loaders name the file themselves; say it once where they do not.
+        errors.push_back(what.find(file.filename().string()) == std::string::npos ? file.string() + ": " + what : what);
+    }
+}
+
+void checkScenes(const std::filesystem::path& sceneDir, std::vector<std::string>& errors) {
+    engine::ComponentRegistry registry;
+    registerAllComponents(registry);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(sceneDir, ec)) {
+        if (entry.path().extension() != ".json") continue;
+        collect(errors, entry.path(), [&] {
+            // A fresh engine per scene, so one scene's surviving objects cannot hide another's faults.
+            engine::Engine engine;
+            engine::SceneLoader(engine, registry).load(entry.path());
+        });
+    }
+    if (ec) errors.push_back(sceneDir.string() + ": " + ec.message());
+}
+}  // namespace
+
+std::vector<std::string> findDataErrors(const std::filesystem::path& dataDir) {
+    std::vector<std::string> errors;
+    engine::Looks::load((dataDir / "looks.json").string(), errors);
+    collect(errors, dataDir / "title-data.json", [&] { platform::readTitleDataFile(dataDir / "title-data.json"); });
+    collect(errors, dataDir / "backend-statistics.json",
+            [&] { platform::readStatisticRulesFile(dataDir / "backend-statistics.json"); });
+    checkScenes(dataDir / "scene", errors);
+    return errors;
+}
+
+int checkData(const std::filesystem::path& dataDir) {
+    auto errors = findDataErrors(dataDir);
+    for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+    if (!errors.empty()) {
+        std::fprintf(stderr, "%zu error(s) in the game data\n", errors.size());
+        return 1;
+    }
+    std::printf("game data checked: no errors\n");
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,78 @@
+#include "engine/render/SdlWindowLoop.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "engine/core/Engine.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace engine {
+
+SdlWindowLoop::SdlWindowLoop(Engine& engine, Looks looks, const Options& options) : engine_(engine) {
+    // Frames are drawn in software; the window's own framebuffer shows them without bringing up
+    // a GPU driver just to copy pixels.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot open the game window: " + why);
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    engine_.screenSize = {static_cast<float>(std::max(1, w)), static_cast<float>(std::max(1, h))};
+    engine_.openUrl = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
+    engine_.setRenderer(std::make_unique<SdlRenderer>(std::move(looks), window_));
+    SDL_StartTextInput();
+}
+
+SdlWindowLoop::~SdlWindowLoop() {
+    SDL_StopTextInput();
+    engine_.setRenderer(std::make_unique<HeadlessRenderer>());
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindowLoop::end() {
+    if (ended_) return;
+    ended_ = true;
+    engine_.sendApplicationQuit();
+}
+
+bool SdlWindowLoop::step(float deltaSeconds) {
+    if (ended_) return false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (events_.handle(event, engine_) == SdlEventTranslator::Outcome::Quit) {
+            end();
+            return false;
+        }
+    engine_.runFrame(deltaSeconds);
+    if (engine_.quitRequested()) end();
+    return !ended_;
+}
+
+void SdlWindowLoop::run() {
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    float delta = 0.0f;
+    while (step(delta)) {
+        // A rate of 0 or less means as fast as the machine goes.
+        int rate = engine_.app.targetFrameRate;
+        if (rate > 0) {
+            double frameSeconds = 1.0 / rate;
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticksPerSecond;
+            if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        delta = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
+        last = now;
+    }
+}
+
+}  // namespace engine

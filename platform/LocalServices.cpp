@@ -1,0 +1,52 @@
+#include "platform/LocalServices.h"
+
+namespace platform {
+namespace {
+LocalBackend::Options backendOptions(const std::filesystem::path& dataDir, const std::filesystem::path& shipped,
+                                     PlatformCredentials& credentials) {
+    LocalBackend::Options o;
+    o.directory = dataDir.string();
+    o.titleDataFile = shipped / "title-data.json";
+    o.statisticRulesFile = shipped / "backend-statistics.json";
+    o.credentials = &credentials;
+    return o;
+}
+}  // namespace
+
+LocalServices::LocalServices(engine::MainThreadQueue& queue, const std::filesystem::path& dataDir,
+                             const std::filesystem::path& shippedDataDir)
+    : preferences(dataDir / "prefs.json"),
+      secureStore(dataDir / "secure.json"),
+      eventLog(dataDir / "events.jsonl"),
+      backend(queue, backendOptions(dataDir, shippedDataDir, credentials)),
+      analytics(queue, eventLog),
+      remoteConfig(queue, shippedDataDir / "remote-config.json", dataDir / "remote-config.json"),
+      attribution(queue, eventLog),
+      installAttribution(queue, eventLog),
+      adMediation(queue),
+      consent(queue, LocalConsent::Options{}),
+      gamesService(queue, credentials, LocalGamesService::Options{}),
+      appleSignIn(queue, credentials, LocalAppleSignIn::Options{}),
+      inAppReview(queue),
+      deviceFacts(KeyValueAccess{[this](const std::string& key) { return preferences.getString(key); },
+                                 [this](const std::string& key, const std::string& value) {
+                                     preferences.setString(key, value);
+                                     preferences.flush();
+                                 }},
+                  DesktopDeviceFacts::Options{}) {
+    services_.preferences = &preferences;
+    services_.secureStore = &secureStore;
+    services_.backend = &backend;
+    services_.analytics = &analytics;
+    services_.remoteConfig = &remoteConfig;
+    services_.attribution = &attribution;
+    services_.installAttribution = &installAttribution;
+    services_.adMediation = &adMediation;
+    services_.consent = &consent;
+    services_.gamesService = &gamesService;
+    services_.appleSignIn = &appleSignIn;
+    services_.inAppReview = &inAppReview;
+    services_.deviceFacts = &deviceFacts;
+}
+
+}  // namespace platform

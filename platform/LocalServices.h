@@ -1,0 +1,56 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/MainThreadQueue.h"
+#include "platform/PreferenceStore.h"
+#include "platform/SecureStore.h"
+#include "platform/Services.h"
+#include "platform/backend/LocalBackend.h"
+#include "platform/backend/PlatformCredentials.h"
+#include "platform/services/DesktopDeviceFacts.h"
+#include "platform/services/EventLog.h"
+#include "platform/services/LocalAdMediation.h"
+#include "platform/services/LocalAnalytics.h"
+#include "platform/services/LocalAppleSignIn.h"
+#include "platform/services/LocalAttribution.h"
+#include "platform/services/LocalConsent.h"
+#include "platform/services/LocalGamesService.h"
+#include "platform/services/LocalInAppReview.h"
+#include "platform/services/LocalInstallAttribution.h"
+#include "platform/services/LocalRemoteConfig.h"
+
+namespace platform {
+
+// Every service of the desktop player, as its local stand-in: the stores and logs in the data
+// directory, the backend in backend.sqlite beside them, operator files from the shipped data.
+class LocalServices {
+public:
+    LocalServices(engine::MainThreadQueue& queue, const std::filesystem::path& dataDir,
+                  const std::filesystem::path& shippedDataDir);
+    LocalServices(const LocalServices&) = delete;
+    LocalServices& operator=(const LocalServices&) = delete;
+
+    Services& services() { return services_; }
+
+    PreferenceStore preferences;
+    SecureStore secureStore;
+    EventLog eventLog;
+    PlatformCredentials credentials;
+    LocalBackend backend;
+    LocalAnalytics analytics;
+    LocalRemoteConfig remoteConfig;
+    LocalAttribution attribution;
+    LocalInstallAttribution installAttribution;
+    LocalAdMediation adMediation;
+    LocalConsent consent;
+    LocalGamesService gamesService;
+    LocalAppleSignIn appleSignIn;
+    LocalInAppReview inAppReview;
+    DesktopDeviceFacts deviceFacts;
+
+private:
+    Services services_;
+};
+
+}  // namespace platform

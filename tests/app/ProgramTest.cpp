@@ -1,0 +1,67 @@
+// Runs the real program, as a player or a script would.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Run {
+    int status;
+    std::string output;
+};
+
+Run runProgram(const std::string& args) {
+    std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + VORLANTH_EXE + " " + args + " 2>&1";
+    Run r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    while (std::fgets(buf.data(), buf.size(), p)) r.output += buf.data();
+    int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+std::filesystem::path scratch(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("vorlanth-app-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+TEST(Program, HeadlessRunPrintsItsSummary) {
+    auto dir = scratch("headless");
+    auto r = runProgram("--headless --seconds 3 --seed 1 --data-dir " + dir.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("frames     180"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("wall time"), std::string::npos) << r.output;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Program, ScreenshotWritesAPngWithoutADisplay) {
+    auto dir = scratch("shot");
+    auto png = dir / "shot.png";
+    auto r = runProgram("--screenshot " + png.string() + " --seconds 1 --data-dir " + dir.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::ifstream in(png, std::ios::binary);
+    std::array<unsigned char, 8> sig{};
+    in.read(reinterpret_cast<char*>(sig.data()), sig.size());
+    EXPECT_EQ(sig, (std::array<unsigned char, 8>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Program, UnknownOptionExitsWithTwo) {
+    auto r = runProgram("--no-such-option");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("Usage"), std::string::npos);
+}
+
+TEST(Program, ShippedDataChecksClean) {
+    auto r = runProgram("--check-data");
+    EXPECT_EQ(r.status, 0) << r.output;
+}
+
+}  // namespace
