@@ -24,6 +24,9 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
     record->add_subcommand("encode", "Read the JSON of a record on standard input, print the stored form");
     record->add_subcommand("new", "Print the decoded record of a new game");
     record->require_subcommand(1);
+    // --data-dir and --seed may also come after the subcommand words.
+    record->fallthrough();
+    for (auto* sub : record->get_subcommands({})) sub->fallthrough();
     cli.get_formatter()->column_width(34);
 
     ParseResult result;

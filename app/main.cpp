@@ -1,8 +1,14 @@
+#include <unistd.h>
+
 #include <cstdio>
+#include <iostream>
 
 #include "app/CheckData.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/RecordCommand.h"
+#include "platform/DataDirectory.h"
+#include "platform/LocalServices.h"
 
 int main(int argc, char** argv) {
     auto parsed = app::parseCommandLine(argc, argv);
@@ -14,8 +20,9 @@ int main(int argc, char** argv) {
     switch (options.mode) {
         case app::Options::Mode::CheckData: return app::checkData(app::GameApp::shippedDataDir());
         case app::Options::Mode::Record:
-            std::fputs("vorlanth: record commands come with the saved record\n", stderr);
-            return 1;
+            return app::runRecordCommand(
+                options.recordArgs, platform::DataDirectory::locate(options.dataDir) / platform::LocalServices::preferencesFileName,
+                {std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0});
         default: return app::GameApp(options).run();
     }
 }

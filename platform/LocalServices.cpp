@@ -15,7 +15,7 @@ LocalBackend::Options backendOptions(const std::filesystem::path& dataDir, const
 
 LocalServices::LocalServices(engine::MainThreadQueue& queue, const std::filesystem::path& dataDir,
                              const std::filesystem::path& shippedDataDir)
-    : preferences(dataDir / "prefs.json"),
+    : preferences(dataDir / preferencesFileName),
       secureStore(dataDir / "secure.json"),
       eventLog(dataDir / "events.jsonl"),
       backend(queue, backendOptions(dataDir, shippedDataDir, credentials)),

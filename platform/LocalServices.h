@@ -31,6 +31,9 @@ public:
     LocalServices(const LocalServices&) = delete;
     LocalServices& operator=(const LocalServices&) = delete;
 
+    // The preference store's file in the data directory.
+    static constexpr const char* preferencesFileName = "prefs.json";
+
     Services& services() { return services_; }
 
     PreferenceStore preferences;

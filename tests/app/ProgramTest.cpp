@@ -65,3 +65,26 @@ TEST(Program, ShippedDataChecksClean) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Program, RecordRoundTripGivesBackTheSameJson) {
+    auto dir = scratch("record");
+    std::string dd = " --data-dir " + dir.string();
+    auto fresh = runProgram("record new" + dd);
+    ASSERT_EQ(fresh.status, 0) << fresh.output;
+    auto trip = runProgram("record new" + dd + " | " + VORLANTH_EXE + " record encode" + dd + " | " + VORLANTH_EXE +
+                           " record decode" + dd);
+    ASSERT_EQ(trip.status, 0) << trip.output;
+    EXPECT_EQ(trip.output, fresh.output);
+    EXPECT_NE(fresh.output.find("\"GameManagerData\""), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Program, UnreadableStoredRecordNamesTheFailedStep) {
+    auto r = runProgram("record decode - < /dev/null; printf 'not base64!' | " + std::string(VORLANTH_EXE) + " record decode -");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("Base64"), std::string::npos) << r.output;
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+
+// One of the five commanders. Its saved part (placement, level, progress, talent points and the 18
+// talent cells) is listed once in CommanderFields.inc and forms the commander's JSON record, which
+// the saved container keeps under CommanderDpsData ... CommanderExoticData.
+class Commander : public engine::Component {
+public:
+#define SAVED(type, name, init) type name = init;
+#define RUN(type, name, init) type name = init;
+#include "_scripts/battle/CommanderFields.inc"
+#undef SAVED
+#undef RUN
+
+    // The JSON of the saved fields, in declaration order, without white space.
+    std::string saveData();
+    // Overwrites the saved fields whose keys are present and keeps the others; an empty text
+    // changes nothing. False, with the reason in `error`, when the text is not a JSON object
+    // (nothing is changed then).
+    bool loadData(std::string_view loadData, std::string* error = nullptr);
+
+    template <class V>
+    void visitSaved(V& v) {
+#define SAVED(type, name, init) v(#name, name);
+#define RUN(type, name, init)
+#include "_scripts/battle/CommanderFields.inc"
+#undef SAVED
+#undef RUN
+    }
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+// One tower of the player's roster. Its saved part (level, cards, evolution, targeting settings,
+// loadouts, placement) is listed once in TowerFields.inc and forms the tower's JSON record, which
+// the saved container keeps under Tower0Data ... Tower39Data.
+class Tower : public engine::Component {
+public:
+#define SAVED(type, name, init) type name = init;
+#define RUN(type, name, init) type name = init;
+#include "_scripts/battle/TowerFields.inc"
+#undef SAVED
+#undef RUN
+
+    // The JSON of the saved fields, in declaration order, without white space.
+    std::string saveData();
+    // Overwrites the saved fields whose keys are present and keeps the others; an empty text
+    // changes nothing. False, with the reason in `error`, when the text is not a JSON object
+    // (nothing is changed then).
+    bool loadData(std::string_view loadData, std::string* error = nullptr);
+
+    template <class V>
+    void visitSaved(V& v) {
+#define SAVED(type, name, init) v(#name, name);
+#define RUN(type, name, init)
+#include "_scripts/battle/TowerFields.inc"
+#undef SAVED
+#undef RUN
+    }
+};

@@ -1,0 +1,102 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "platform/PreferenceStore.h"
+#include "platform/backend/GameBackend.h"
+
+// The saved container: the record, the 40 towers, the five commanders and the one-time-upgrade
+// flags as one JSON object, stored in its saved form (JSON -> ASCII -> LZF -> Base64) on the device
+// at most once a second and, less often, in the backend's user data. It also decides when the
+// player is idle, which stretches the autosave.
+class DataManager : public engine::Component {
+public:
+    // The first container created stays; a later one does not replace it.
+    static DataManager* Instance;
+
+    // Keys of the device's preference store and of the backend's user data.
+    static constexpr const char* kUserDataKey = "UserData";
+    static constexpr const char* kTimePlayedKey = "TimePlayed";
+    // Where a device copy that cannot be read is kept, so that no save can overwrite it.
+    static constexpr const char* kUnreadableUserDataKey = "UserDataUnreadable";
+
+    // Autosave and backend intervals, seconds of real time.
+    static constexpr float kIdleAfterSeconds = 1800.0f;
+    static constexpr float kAutosaveSeconds = 90.0f;
+    static constexpr float kIdleAutosaveSeconds = 180.0f;
+    static constexpr float kServerSaveSeconds = 600.0f;
+    static constexpr float kIdleServerSaveSeconds = 1200.0f;
+    static constexpr float kForcedServerSaveSeconds = 10.0f;
+    static constexpr float kLocalSaveSeconds = 1.0f;
+
+    ~DataManager() override;
+    void awake() override;
+    void update() override;
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
+    void onDisable() override;
+
+#define SAVED(type, name, init) type name = init;
+#define RUN(type, name, init) type name = init;
+#include "_scripts/record/DataManagerFields.inc"
+#undef SAVED
+#undef RUN
+
+    // Services handed over at start-up; without them the device or backend copy is not written.
+    platform::PreferenceStore* preferences = nullptr;
+    platform::GameBackend* backend = nullptr;
+    // The main screen's cloud-login cover: while it shows, nothing is saved.
+    const engine::GameObject* cloudLoginCover = nullptr;
+
+    // Builds the container from the record, the commanders and the towers, writes the device copy
+    // when the last one is at least a second old and the backend copy when it is due (see the .cpp).
+    void saveData(bool forceServerSave);
+
+    // The container's tower texts by save slot, and its commander texts in the order Dps, Support,
+    // Debuff, Special, Exotic.
+    std::array<std::string*, 40> towerData();
+    std::array<std::string*, 5> commanderData();
+
+    // The container's JSON and its saved form, as saveData writes them.
+    std::string containerJson();
+    std::string encodedContainer();
+    // Overwrites the container fields whose keys are present; false with the reason otherwise.
+    bool loadContainer(std::string_view json, std::string* error = nullptr);
+
+    // The device copy's container JSON. An unreadable copy (empty, or failing Base64, LZF or JSON)
+    // is kept under kUnreadableUserDataKey and logged with the reason before anything else happens.
+    struct DeviceCopy {
+        enum class Status { Missing, Read, Unreadable } status = Status::Missing;
+        std::string json;    // when Read
+        std::string reason;  // when Unreadable
+    };
+    DeviceCopy readDeviceCopy();
+
+    template <class V>
+    void visitSaved(V& v) {
+#define SAVED(type, name, init) v(#name, name);
+#define RUN(type, name, init)
+#include "_scripts/record/DataManagerFields.inc"
+#undef SAVED
+#undef RUN
+    }
+
+private:
+    friend struct DataManagerProbe;  // tests set the timers
+
+    void collectRecords();
+    void writeDeviceCopy(const std::string& encoded, int timePlayed);
+    void writeBackendCopy(const std::string& encoded, int timePlayed, float secondsSinceServerSave);
+    bool cloudLoginCoverShown() const;
+    bool anyInputHeld() const;
+
+    float playerIsIdleTimer = 0.0f;
+    float lastServerSave = 0.0f;
+    float lastLocalSave = 0.0f;
+    // The backend copy's play time as the loading read it; the backend is written only once the
+    // local play time has passed it, so a run that never read the backend never writes it.
+    int timePlayedServer = 999999999;
+};

@@ -1,0 +1,64 @@
+#include "_scripts/record/UtilityMethods.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/Camera.h"
+
+namespace {
+template <class F>
+F roundHalfUpTowardFloor(F x) {
+    return std::fmod(x, F(1)) >= F(0.5) ? std::ceil(x) : std::floor(x);
+}
+
+// The float's value as an int, or the smallest int when it has none (a plain cast would be
+// undefined behaviour there).
+int toIntOrSmallest(float v) {
+    constexpr float kTwoTo31 = 2147483648.0f;
+    if (!(v >= -kTwoTo31 && v < kTwoTo31)) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+float wrapDegrees(float d) {
+    d = std::fmod(d, 360.0f);
+    if (d > 180.0f) d -= 360.0f;
+    if (d < -180.0f) d += 360.0f;
+    return d;
+}
+}  // namespace
+
+float UtilityMethods::roundFloat(float roundVal) { return roundHalfUpTowardFloor(roundVal); }
+
+double UtilityMethods::roundDouble(double roundVal) { return roundHalfUpTowardFloor(roundVal); }
+
+int UtilityMethods::roundFloatToInt(float roundVal) { return toIntOrSmallest(roundFloat(roundVal)); }
+
+void UtilityMethods::MoveUiElementToWorldPosition(engine::GameObject& uiElement, engine::Vec3 worldPosition) {
+    engine::Engine& eng = uiElement.scene().engine();
+    const engine::Camera* camera = engine::Camera::main(eng);
+    if (!camera) return;
+    engine::Vec2 target = engine::Canvas::of(eng).toCanvas(camera->worldToScreen(worldPosition));
+    // The pivot stands at the anchors' pivot point plus anchoredPosition; solve for the latter.
+    engine::Rect parent = engine::Canvas::parentRectOf(uiElement);
+    const engine::RectTransform& r = uiElement.rect;
+    auto anchorPivot = [](float start, float length, float aMin, float aMax, float pivot) {
+        return start + aMin * length + (aMax - aMin) * length * pivot;
+    };
+    uiElement.rect.anchoredPosition = {
+        target.x - anchorPivot(parent.x, parent.w, r.anchorMin.x, r.anchorMax.x, r.pivot.x),
+        target.y - anchorPivot(parent.y, parent.h, r.anchorMin.y, r.anchorMax.y, r.pivot.y)};
+}
+
+float UtilityMethods::SmoothlyLook(const engine::GameObject& fromObject, engine::Vec3 target) {
+    float yaw = fromObject.transform.yaw;
+    engine::Vec3 toTarget = target - fromObject.worldPosition();
+    if (toTarget.sqrMagnitude() < 1e-10f) return yaw;
+    // Our objects turn about the vertical axis only, so the facing is that of the ground direction.
+    if (toTarget.x == 0.0f && toTarget.z == 0.0f) return yaw;
+    float facing = std::atan2(toTarget.x, toTarget.z) / engine::degToRad;
+    float share = std::clamp(fromObject.scene().engine().time.deltaTime * 10.0f, 0.0f, 1.0f);
+    return yaw + wrapDegrees(facing - yaw) * share;
+}

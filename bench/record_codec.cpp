@@ -1,0 +1,110 @@
+// Saving and loading a late-game record: every container entry filled. Beside the whole chain
+// (JSON, ASCII, LZF, Base64) each benchmark reports liblzf alone on the same bytes, so the share of
+// our own JSON and Base64 work shows as `ratio_to_lzf`.
+#include <chrono>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "_scripts/battle/Commander.h"
+#include "_scripts/battle/Tower.h"
+#include "_scripts/record/AsciiText.h"
+#include "_scripts/record/Base64.h"
+#include "_scripts/record/DataManager.h"
+#include "_scripts/record/GameManager.h"
+#include "_scripts/record/Lzf.h"
+#include "_scripts/record/SavedForm.h"
+
+namespace {
+
+// Values of a long-played record: big currencies, high levels, every loadout text written.
+struct LateGameFiller {
+    int n = 0;
+    void operator()(std::string_view, int& v) { v = 1000 + (n++ * 7919) % 2000000; }
+    void operator()(std::string_view, float& v) { v = 0.05f * static_cast<float>(n++ % 97); }
+    void operator()(std::string_view, double& v) { v = 1.234567e12 * (1 + n++ % 31); }
+    void operator()(std::string_view, bool& v) { v = (n++ % 3) == 0; }
+    void operator()(std::string_view, std::string& v) {
+        v.clear();
+        for (int slot = 1; slot <= 10; ++slot) v += "Tower" + std::to_string((n + slot * 3) % 40) + ":" + std::to_string(slot) + ",";
+        ++n;
+    }
+};
+
+DataManager& lateGameContainer() {
+    static DataManager container;
+    static bool filled = false;
+    if (!filled) {
+        LateGameFiller filler;
+        GameManager record;
+        record.visitSaved(filler);
+        container.GameManagerData = record.saveData();
+        for (std::string* text : container.towerData()) {
+            Tower tower;
+            tower.visitSaved(filler);
+            *text = tower.saveData();
+        }
+        for (std::string* text : container.commanderData()) {
+            Commander commander;
+            commander.visitSaved(filler);
+            *text = commander.saveData();
+        }
+        container.doneTut = true;
+        filled = true;
+    }
+    return container;
+}
+
+template <class F>
+double microsecondsPerRun(F&& run, int runs = 50) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) run();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
+}
+
+void reportLzfShare(benchmark::State& state, double lzfMicroseconds, double chainMicroseconds, std::size_t jsonBytes) {
+    state.counters["ratio_to_lzf"] = chainMicroseconds / lzfMicroseconds;
+    state.counters["lzf_alone_us"] = lzfMicroseconds;
+    state.counters["json_bytes"] = static_cast<double>(jsonBytes);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * jsonBytes));
+}
+
+void BM_EncodeLateGameContainer(benchmark::State& state) {
+    DataManager& container = lateGameContainer();
+    const std::string json = container.containerJson();
+    for (auto _ : state) benchmark::DoNotOptimize(container.encodedContainer());
+    const std::string ascii = encoding::utf8ToAscii(json);
+    double lzf = microsecondsPerRun([&] { benchmark::DoNotOptimize(encoding::lzfCompress(ascii)); });
+    double chain = microsecondsPerRun([&] { benchmark::DoNotOptimize(container.encodedContainer()); });
+    reportLzfShare(state, lzf, chain, json.size());
+}
+BENCHMARK(BM_EncodeLateGameContainer)->Unit(benchmark::kMicrosecond);
+
+void BM_DecodeLateGameContainer(benchmark::State& state) {
+    DataManager& container = lateGameContainer();
+    const std::string json = container.containerJson();
+    const std::string stored = container.encodedContainer();
+    auto decodeAndLoad = [&] {
+        encoding::SavedFormError error;
+        auto text = encoding::decodeSavedForm(stored, error);
+        DataManager into;
+        into.loadContainer(*text);
+        GameManager record;
+        record.loadData(into.GameManagerData);
+        for (std::string* towerText : into.towerData()) {
+            Tower tower;
+            tower.loadData(*towerText);
+        }
+        benchmark::DoNotOptimize(record.resGold);
+    };
+    for (auto _ : state) decodeAndLoad();
+    std::string reason;
+    const std::string compressed = *encoding::base64Decode(stored, reason);
+    double lzf = microsecondsPerRun([&] { benchmark::DoNotOptimize(encoding::lzfDecompress(compressed, reason)); });
+    double chain = microsecondsPerRun(decodeAndLoad);
+    reportLzfShare(state, lzf, chain, json.size());
+    state.counters["stored_bytes"] = static_cast<double>(stored.size());
+}
+BENCHMARK(BM_DecodeLateGameContainer)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
