@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "_scripts/battle/TowerDefinitions.h"
 #include "app/GameApp.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -46,6 +47,7 @@ std::vector<std::string> findDataErrors(const std::filesystem::path& dataDir) {
     collect(errors, dataDir / "title-data.json", [&] { platform::readTitleDataFile(dataDir / "title-data.json"); });
     collect(errors, dataDir / "backend-statistics.json",
             [&] { platform::readStatisticRulesFile(dataDir / "backend-statistics.json"); });
+    collect(errors, dataDir / "towers.json", [&] { TowerDefinitions::load(dataDir / "towers.json"); });
     checkScenes(dataDir / "scene", errors);
     return errors;
 }

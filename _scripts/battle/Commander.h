@@ -2,8 +2,10 @@
 #include <string>
 #include <string_view>
 
+#include "_scripts/battle/TowerInfo.h"
 #include "engine/core/Component.h"
 
+class TowerCharInfo;
 
 // One of the five commanders. Its saved part (placement, level, progress, talent points and the 18
 // talent cells) is listed once in CommanderFields.inc and forms the commander's JSON record, which
@@ -15,6 +17,12 @@ public:
 #include "_scripts/battle/CommanderFields.inc"
 #undef SAVED
 #undef RUN
+
+    // ---- used by the rules ----
+    TowerInfo towerInfo;  // towerType 1 damage, 2 support, 3 debuff, 4 special, 5 exotic
+    TowerCharInfo* towerCharInfo = nullptr;  // the model: name, icon, outline
+    // The display name, empty without a model.
+    std::string commanderName() const;
 
     // The JSON of the saved fields, in declaration order, without white space.
     std::string saveData();

@@ -4,7 +4,7 @@
 
 std::string Tower::saveData() { return platform::writeRecord(*this); }
 
-bool Tower::loadData(std::string_view loadData, std::string* error) {
+bool Tower::readSaved(std::string_view loadData, std::string* error) {
     if (loadData.empty()) return true;
     return platform::readRecord(loadData, *this, error);
 }

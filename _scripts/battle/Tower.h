@@ -1,8 +1,16 @@
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "_scripts/battle/TowerInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+class Enemy;
+class Pet;
+class TowerCharInfo;
+struct TowerDefinition;
 
 // One tower of the player's roster. Its saved part (level, cards, evolution, targeting settings,
 // loadouts, placement) is listed once in TowerFields.inc and forms the tower's JSON record, which
@@ -20,7 +28,57 @@ public:
     // Overwrites the saved fields whose keys are present and keeps the others; an empty text
     // changes nothing. False, with the reason in `error`, when the text is not a JSON object
     // (nothing is changed then).
-    bool loadData(std::string_view loadData, std::string* error = nullptr);
+    bool readSaved(std::string_view loadData, std::string* error = nullptr);
+
+    // ---- Definition, loading and placement ----
+    // Cooldown of a skill that never fires (the passive skills).
+    static constexpr float passiveCooldown = 999.0f;
+    // Takes the tower's fixed definition and its scene values: the cards a new player owns.
+    void setDefinition(const TowerDefinition& definition);
+    // Reads the stored record (readSaved), gives a tower never saved its first-time values, shows
+    // the look of its evolution, puts it on its slot, links its pet, refreshes its stats and starts
+    // every skill on full cooldown. Stored text is not trusted: text that does not parse keeps the
+    // values, and a slot or pet number that is out of range or taken leaves the tower unplaced or
+    // without a pet, with a warning in the log. Never throws.
+    void loadData(std::string_view loadData);
+    // Where an unplaced tower waits, out of sight.
+    static constexpr engine::Vec3 parkedPosition{0.0f, 0.0f, 60.0f};
+
+    // ---- Stats ----
+    // Recomputes the cached use... values and the animation speed.
+    void updStats();
+    // bypassSkills leaves out the spell, video-ad and pet-perk terms; bypassPassives the passives.
+    float getRange(bool bypassPassives, float useRangeAdj);
+    double getDps(bool bypassSkills, bool bypassPassives, double useLevelDps);
+    double getDmg(bool bypassSkills, bool bypassPassives);
+    float getAttSpeed(bool bypassSkills, bool bypassPassives);  // seconds between attacks
+    double getCritDmg(bool bypassSkills, bool bypassPassives);
+    float getCritChance(bool bypassSkills, bool bypassPassives);  // percent
+    float getDpsGlobalBonus();
+    float getAttSpeedGlobalBonus();
+    float getCritDmgGlobalBonus();
+    float getCritChanceGlobalBonus();
+    float getBossDmgGlobalBonus();
+    float getRangeGlobalBonus();
+
+    // ---- Skill power, cooldowns and passives ----
+    // The factor, at least 1, that scales this tower's skills of a kind: "null", "aura", "combo",
+    // "mastery", "weaken", "assassinate".
+    float getSkillBonusAmt(const std::string& skillType);
+    float getSkillPowerGlobalBonus();
+    float getSkillCdGlobalBonus();
+    float getBaseSkillCooldownTime(const std::string& skillName);
+    float getSkillCooldownTime(int skillNum);  // 999 for a passive skill or a number outside 1..4
+    // The passive sums from the auras, combos and masteries of the placed towers; 0 while unplaced.
+    float passiveGetDps();
+    float passiveGetAttSpeed();
+    float passiveGetCritDmg();
+    float passiveGetCritChance();
+    // The pet perks that enter the stats.
+    float petPassiveDps();
+    float petPassiveRange();
+    float petPassiveSkillCd();
+    float petPassiveSkillPower();
 
     template <class V>
     void visitSaved(V& v) {
@@ -30,4 +88,11 @@ public:
 #undef SAVED
 #undef RUN
     }
+
+private:
+    void applyFirstTimeDefaults();
+    void showEvolutionLook();
+    void placeOnSlot();
+    void linkPet();
+    void writeAnimationSpeed();
 };

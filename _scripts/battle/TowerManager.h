@@ -1,10 +1,15 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "_scripts/battle/Commander.h"
 #include "_scripts/battle/Tower.h"
 #include "engine/core/Component.h"
 
+class CommanderPlacement;
+class Enemy;
+class Pet;
+class TowerPlacement;
 
 // Holds the player's roster: the 40 towers (their index is their save slot) and the five
 // commanders.
@@ -22,4 +27,102 @@ public:
     Commander* commanderSpecial = nullptr;
     Commander* commanderExotic = nullptr;
 
+    // ---- Roster and tower stats ----
+    // The towers of each rarity 1..8, read by the card decks.
+    std::vector<Tower*> commonTowers, uncommonTowers, rareTowers, epicTowers, legendaryTowers, mythicTowers,
+        immortalTowers, godlyTowers;
+    // A tower outside the roster, shown by the statistics panel.
+    Tower* emptyTower = nullptr;
+    // The roster towers by name: the formulas single towers out through these.
+    Tower *bee = nullptr, *bird = nullptr, *rabbit = nullptr, *flower = nullptr, *sunflower = nullptr,
+        *deliverybot = nullptr, *plantspore = nullptr, *blossom = nullptr, *mushroom = nullptr, *ghost = nullptr,
+        *skeleton = nullptr, *cat = nullptr, *bat = nullptr, *mole = nullptr, *tentaclebot = nullptr,
+        *target = nullptr, *crab = nullptr, *spider = nullptr, *dog = nullptr, *bomb = nullptr,
+        *cactus = nullptr, *ballbot = nullptr, *creeper = nullptr, *worm = nullptr, *soul = nullptr,
+        *wolf = nullptr, *firedragon = nullptr, *golem = nullptr, *oneeyebot = nullptr, *shade = nullptr,
+        *firemage = nullptr, *angel = nullptr, *icemage = nullptr, *deathmage = nullptr, *windmage = nullptr,
+        *nexusbot = nullptr, *darkdragon = nullptr, *snake = nullptr, *scorpion = nullptr, *reaper = nullptr;
+    // The pets by name, six per tower type in slot order.
+    Pet *petDmg1 = nullptr, *petDmg2 = nullptr, *petDmg3 = nullptr, *petDmg4 = nullptr, *petDmg5 = nullptr,
+        *petDmg6 = nullptr;
+    Pet *petSupport1 = nullptr, *petSupport2 = nullptr, *petSupport3 = nullptr, *petSupport4 = nullptr,
+        *petSupport5 = nullptr, *petSupport6 = nullptr;
+    Pet *petDebuff1 = nullptr, *petDebuff2 = nullptr, *petDebuff3 = nullptr, *petDebuff4 = nullptr,
+        *petDebuff5 = nullptr, *petDebuff6 = nullptr;
+    Pet *petSpecial1 = nullptr, *petSpecial2 = nullptr, *petSpecial3 = nullptr, *petSpecial4 = nullptr,
+        *petSpecial5 = nullptr, *petSpecial6 = nullptr;
+    // Slot sprites: free and occupied.
+    std::string placementEmpty = "placementEmpty";
+    std::string placementActive = "placementActive";
+
+    // Takes the 40 roster towers in roster order and fills the named fields and the rarity lists.
+    void setRoster(std::vector<Tower*> roster);
+    // The pets of a tower type (1 damage ... 4 special); an empty list for any other type.
+    const std::vector<Pet*>& petsOfType(int towerType) const;
+
+    // Evolution attributes at the tower's evolution, or the next one: DPS and gold grow with the
+    // remote tuning values; speed, critical damage and chance and range stop growing at 11.
+    double getAttrDps(const Tower& tower, bool nextLevel);
+    float getAttrGold(const Tower& tower, bool nextLevel, bool isReward);
+    float getAttrSpeed(int evolveLvl);
+    float getAttrCritDmg(int evolveLvl);
+    float getAttrCritChance(int evolveLvl);
+    float getAttrRange(int evolveLvl);
+
+    // Card bonuses: the DPS percent of numCards repeat cards, and the global card factors.
+    float getRepeatCardDpsBonus(const Tower& tower, int numCards);
+    float getRepeatCardsGlobalBonus();
+    float getCardsInDeckGlobalBonus();
+    int getMidRarityChanceGlobalBonus();
+    int getTopRarityChanceGlobalBonus();
+
+    // "n0" when whole, else "f1".
+    static std::string valueToString(float useVal);
+
+    // ---- Kill titles ----
+    // Refreshes the stats of every placed tower, after a bonus they read has changed.
+    void updAllTowerStats();
+
+    // ---- used by the rules ----
+    // The current map's tower slots, in slot-number order.
+    std::vector<TowerPlacement*> placementsUseList;
+    // Each map's tower slots, and the commander slots of the current map and of each map; the
+    // record picks one of each by its map number.
+    std::vector<TowerPlacement*> placementsForest;
+    std::vector<TowerPlacement*> placementsSnow;
+    std::vector<TowerPlacement*> placementsDungeon;
+    std::vector<TowerPlacement*> placementsCemetary;
+    std::vector<TowerPlacement*> placementsDesert;
+    std::vector<TowerPlacement*> placementsMarketplace;
+    std::vector<CommanderPlacement*> commPlacementsUseList;
+    std::vector<CommanderPlacement*> commPlacementsForest;
+    std::vector<CommanderPlacement*> commPlacementsSnow;
+    std::vector<CommanderPlacement*> commPlacementsDungeon;
+    std::vector<CommanderPlacement*> commPlacementsCemetary;
+    std::vector<CommanderPlacement*> commPlacementsDesert;
+    std::vector<CommanderPlacement*> commPlacementsMarketplace;
+    // The 24 pets, and the six of each tower type in slot order: a tower's petActiveNum n picks
+    // element n - 1 of its type's list, and the record's pet fields follow the same order.
+    std::vector<Pet*> allPets;
+    std::vector<Pet*> dmgPets;
+    std::vector<Pet*> supportPets;
+    std::vector<Pet*> debuffPets;
+    std::vector<Pet*> specialPets;
+    std::vector<Commander*> listCommanders;
+    // The selection: one tower or one commander at a time.
+    Tower* selectedTower = nullptr;
+    Commander* selectedCommander = nullptr;
+
+    // The progress a commander needs for its next level: 1 at level 0; otherwise damage and
+    // support 50,000 x level, debuff 20,000 x level, special 2,000 x level, exotic 25 x level + 75,
+    // and 0 for a commander of another type.
+    static int getCommanderProgressReq(const Commander& commander);
+    // Outlines the placed towers, the pets of placed towers and the placed commanders: the
+    // selection look for the selected one, the ready look for one that can evolve or be upgraded,
+    // no outline otherwise.
+    void updCharOutlines();
+    // Shows the ready-to-evolve marker of every tower slot whose tower has full kill experience and
+    // of every commander slot whose commander has its progress, hides the others, then refreshes
+    // the outlines.
+    void checkEvolveParticles();
 };

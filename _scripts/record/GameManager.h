@@ -1,10 +1,14 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "platform/Culture.h"
+
+class Commander;
+class Pet;
 
 // The game record: every currency, upgrade level, counter, setting and date of the player lives in
 // its public fields, and the rest of the game reads and writes them directly. The fields and their
@@ -41,6 +45,107 @@ public:
 #undef SAVED
 #undef RUN
     }
+
+    // ---- Frame driver and waves ----
+    // Energy never leaves 0 ... 1,500,000,000; the wave number never passes 20,999.
+    static constexpr int kEnergyCeiling = 1500000000;
+    static constexpr int kWaveCap = 20999;
+
+    void update() override;
+    // One frame of real time (the engine's frame time, or a long frame a test or the offline
+    // simulation hands in): the polls, the energy clamp and, unless paused, play time, the
+    // once-per-second block and the spell timers in game time.
+    void frameStep(float realDeltaSeconds);
+    // gameSpeed from the bonus sum and the player's slider, then the Speed Demon check.
+    void setGameSpeed();
+    // 1 + useBonusAmt x (the sum of every game-speed bonus), in single precision.
+    float getGameSpeedBonus(float useBonusAmt);
+    // The full recalculation after a change that touches towers, pets, rewards and speed.
+    void updEverything();
+    // The tower slots, commander slots and enemy path of onMapNum; another number changes nothing.
+    void setMapPlacementsPath();
+    // Casts an equipped spell through its first HUD slot; with bossOnly only while this wave's
+    // mini boss or stage boss walks the game area.
+    void doAutoCast(int spellNum, bool bossOnly);
+    // Adds (or with a negative amount takes) energy in 64 bits and clamps the sum to
+    // 0 ... kEnergyCeiling, so no addition can wrap the 32-bit balance.
+    void addEnergy(std::int64_t amount);
+
+    // Counts the wave (several during a boss rush), grows the enemy health, ends a finished boss
+    // rush, recomputes the kill rewards and, unless offline, releases the next wave.
+    void completedWave(bool offlineProgress);
+    // After the defeat countdown: the boss rush ends, the wave's enemies are parked and the
+    // stage's first wave is released again.
+    void doDefeat();
+    // How many waves one completion counts in boss-rush mode 0 ... 3 from wave waveNum.
+    static int bossRushWaveCount(int mode, int waveNum);
+    // The enemy health of wave newWaveNum after previousHp; never the same or less.
+    static double nextBaseEnemyHp(int newWaveNum, double previousHp);
+
+private:
+    void runOncePerSecond();
+    void runSpellTimers(float gameDelta);
+    void endSpellEffect(int spellNum);
+    bool isSpellEquipped(int spellNum) const;
+    void checkSetTitles();
+    void countCompletedWave();
+    void reachNewHighestWave();
+    void reachNewRunHighestWave();
+    void endBossRushWhenFarEnough();
+
+public:
+    // ---- end of frame driver and waves ----
+
+    // ---- Kill rewards, packs and global bonuses ----
+    // baseKillGold / baseKillExp for the current wave; callers recompute them after any change of
+    // what they read (loading, each wave, updEverything, single upgrades).
+    void calcBaseKillGold();
+    void calcBaseKillExp();
+    // Gold of a normal kill at that wave. With isReward, the value the resource packs use: the
+    // roster's best ten towers instead of the placed ones, without commanders or temporary boosts.
+    double calcGoldDrop(int waveNum, bool isReward);
+    int getWaveGoldGlobalBonus(bool isReward) const;
+    // Gold and kill experience of a kill of that kind (1 normal ... 7 necromancer; other numbers
+    // count as 1). bypassSkills leaves out the running spells and video-ad boosts.
+    double calcKillGold(int enemyType, bool bypassSkills);
+    double calcKillExp(int enemyType, bool bypassSkills);
+    // mapPerk1..3 holds the id.
+    bool isMapPerkActive(std::string_view perk) const;
+    // The strength every map perk multiplies its effect by.
+    float getMapPerkBonus() const;
+    // The level of the held temporary boost with that id, 0 when none is held.
+    int getPrestigeTempBoostLevel(std::string_view tempBoost) const;
+    float getBossGoldGlobalBonus() const;
+    float getResHaulerGoldGlobalBonus() const;
+    float getSwarmGoldGlobalBonus() const;
+    float getTankGoldGlobalBonus() const;
+    int getBossEnergyGlobalBonus() const;
+    int getResHaulerEnergyGlobalBonus() const;
+    float getSwarmCdGlobalBonus() const;
+    int getSwarmDurationGlobalBonus() const;
+    int getTankEnergyGlobalBonus() const;
+    int getTankGemsGlobalBonus() const;
+    float getTankCdGlobalBonus() const;
+    int getTechPtsGlobalBonus() const;
+    int getWaveExpGlobalBonus() const;
+    float getBossExpGlobalBonus() const;
+    // 1 + (highest wave - waveNum) x bonusAmt below the highest wave, else 1.
+    float getRewardWaveScalingBonus(int waveNum, float bonusAmt) const;
+
+    // Resource packs 1 to 4 (any other number counts as 1). The energy pack raises
+    // highestEnergyReward on every call, also one that only shows the price.
+    double calcResPackGold(int packNum);
+    int calcResPackBlocks(int packNum);
+    double calcResPackPrestigePts(int packNum);
+    int calcResPackTechPts(int packNum);
+    // One kill by the pet's tower; announces once when the pet becomes ready for its next level.
+    void givePetKills(Pet& _pet);
+    // Progress toward the commander's next level, capped at its requirement; announced once.
+    void giveCommanderExp(Commander& thisCommander, int expAmt);
+    // The health of the next tank and necromancer, from the stored one and the kills so far.
+    double calcTankEnemyMaxHp();
+    double calcTechEnemyMaxHp();
+    // ---- end of kill rewards, packs and global bonuses ----
 
 private:
     friend struct GameManagerProbe;  // tests read the private timers

@@ -307,7 +307,7 @@ TEST_F(DataManagerSaveTest, FullContainerRoundTripKeepsEveryValueAndNonAsciiName
     EXPECT_EQ(readRecord.playerName, "Zo\xc3\xab") << "non-ASCII survives as \\u escapes";
     EXPECT_EQ(savedValues(readRecord), savedValues(*record));
     Tower readTower;
-    ASSERT_TRUE(readTower.loadData(other.Tower39Data));
+    ASSERT_TRUE(readTower.readSaved(other.Tower39Data));
     EXPECT_EQ(savedValues(readTower), savedValues(*towers->allTowers[39]));
     Commander readCommander;
     ASSERT_TRUE(readCommander.loadData(other.CommanderExoticData));

@@ -40,7 +40,7 @@ struct Loaded {
         if (!json) return;
         EXPECT_TRUE(container.loadContainer(*json));
         EXPECT_TRUE(record.loadData(container.GameManagerData));
-        EXPECT_TRUE(tower7.loadData(container.Tower7Data));
+        EXPECT_TRUE(tower7.readSaved(container.Tower7Data));
         EXPECT_TRUE(exotic.loadData(container.CommanderExoticData));
     }
 };
@@ -93,7 +93,7 @@ TEST(ExpandedContainer, ExpandingAndCollapsingGivesBackTheSameContainer) {
     ASSERT_TRUE(backRecord.loadData(back.GameManagerData));
     EXPECT_EQ(savedValues(backRecord), savedValues(record));
     Tower backTower;
-    ASSERT_TRUE(backTower.loadData(back.Tower39Data));
+    ASSERT_TRUE(backTower.readSaved(back.Tower39Data));
     EXPECT_EQ(savedValues(backTower), savedValues(tower));
     EXPECT_TRUE(back.hasV8);
     EXPECT_EQ(encoding::expandContainer(*collapsed, error), expanded);

@@ -53,12 +53,16 @@ TEST(CommanderRecord, KeysInOrder) {
     EXPECT_EQ(keysOf(commander.saveData()), expected);
 }
 
+// A tower's reader of its saved fields alone is readSaved; its loadData also places it in a scene.
+bool readSavedInto(Tower& tower, const std::string& text) { return tower.readSaved(text); }
+bool readSavedInto(Commander& commander, const std::string& text) { return commander.loadData(text); }
+
 template <class T>
 void expectRoundTrip() {
     T written;
     fillDistinct(written);
     T read;
-    ASSERT_TRUE(read.loadData(written.saveData()));
+    ASSERT_TRUE(readSavedInto(read, written.saveData()));
     EXPECT_EQ(savedValues(read), savedValues(written));
 }
 
@@ -66,7 +70,7 @@ TEST(TowerRecord, RoundTripAndLoadingKeepsMissingKeys) {
     expectRoundTrip<Tower>();
     Tower tower;
     tower.level = 30;
-    ASSERT_TRUE(tower.loadData(R"({"cards":12,"targetLoadoutMap5_8":"1,2"})"));
+    ASSERT_TRUE(tower.readSaved(R"({"cards":12,"targetLoadoutMap5_8":"1,2"})"));
     EXPECT_EQ(tower.level, 30);
     EXPECT_EQ(tower.cards, 12);
     EXPECT_EQ(tower.targetLoadoutMap5_8, "1,2");

@@ -1,0 +1,170 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Animator;
+}
+class Pet;
+class Tower;
+
+// One enemy of the battlefield. Enemies are made with the scene and reused: a wave or an activity
+// readies a parked enemy (spawnEnemy), and when it dies or leaves it is reset and parked again
+// (initEnemy). Walking, damage and the skill effects join this class with the battlefield.
+class Enemy : public engine::Component {
+public:
+    // Wave enemies (types 1 to 4) end a wave; swarm, tank and necromancer (5 to 7) never do.
+    static constexpr int kNormal = 1;
+    static constexpr int kMiniBoss = 2;
+    static constexpr int kStageBoss = 3;
+    static constexpr int kResHauler = 4;
+    static constexpr int kSwarm = 5;
+    static constexpr int kTank = 6;
+    static constexpr int kNecromancer = 7;
+    // Health never becomes infinite: it stops here.
+    static constexpr double kHpCeiling = 1.5e308;
+
+    // ---- Set in the scene ----
+    int enemyType = kNormal;
+    float handicap = 1.0f;
+
+    // ---- Set when created ----
+    engine::Animator* animator = nullptr;
+
+    // ---- Health ----
+    // Health minus the damage of hits already on their way.
+    double savedHp = 0.0;
+    double currHp = 0.0;
+    double maxHp = 0.0;
+
+    // ---- Entry ----
+    float waitToMoveTimer = 0.0f;
+    bool isInGameArea = false;
+
+    // ---- Walking ----
+    int onPathNum = 0;
+    float useMoveSpeed = 0.0f;
+
+    // ---- Skill effects ----
+    float slowAmt = 0.0f;
+    float slowTimer = 0.0f;
+
+    // ---- Damage intake, kill payout and skill effects ----
+    // The skill effects of one life; clearSkillEffects resets them (and the walking timers) when
+    // the enemy is parked.
+    int slowNumTimes = 0;
+    int weakenNumTimes = 0;
+    float weakenAmt = 0.0f;  // extra damage taken, for the rest of the life
+    int stunnedNumTimes = 0;
+    int poisonNumTimes = 0;
+    float poisonAmt = 0.0f;  // share of the current health each poison tick takes
+    int poisonTimes = 0;     // poison ticks left
+    float poisonTimer = 0.0f;
+    Tower* poisonTower = nullptr;
+    float goldLustAmt = 0.0f;
+    std::vector<Tower*> listGoldLustTowers;
+    float expBoostAmt = 0.0f;
+    std::vector<Tower*> listExpBoostTowers;
+    int teleportedNumTimes = 0;
+    int confusedNumTimes = 0;
+    int assassinateNumTimes = 0;
+    int energySourceAmt = 0;
+    std::vector<Tower*> listEnergySourceTowers;
+    double bleedDmg = 0.0;  // damage of each bleed tick
+    int bleedTimes = 0;     // bleed ticks left
+    float bleedTimer = 0.0f;
+    Tower* bleedTower = nullptr;
+    int drainedNumTimes = 0;
+    int specialSkillTags = 0;  // executes, gold lusts, exp boosts and energy sources received
+    int crippleNumTimes = 0;
+    // Set at death, cleared when killedEnemy has paid: a hauler still waiting for its payout keeps
+    // its wave's haulers from counting as beaten.
+    bool awaitsPayout = false;
+
+    // Every hit reaches the enemy here. fromTower is the credited tower or none (spells);
+    // allowSplash lets a damage tower's splash run, isPctDmg marks damage taken from the health
+    // (weaken does not raise it), fromPet a pet's hit (no farm perk).
+    void takeDamage(double _dmg, bool _isCrit, Tower* _fromTower, bool _allowSplash, bool _fromSkill,
+                    bool _isPctDmg, bool _fromPet);
+    // A share of a hit for every other live enemy of the game area within the radius.
+    void dealSplashDmg(float _radius, float _bonusAmt, double _dmg, Tower* _fromTower);
+    // The gold of one gold-farm payment unit.
+    double getPetPerkGoldDrop();
+    // Percent chances of the kill-experience and gold rolls; they read no state of an enemy.
+    static int getExp2xChanceGlobalBonus();
+    static int getExp10xChanceGlobalBonus();
+    static int getGold2xChanceGlobalBonus();
+    static int getGold10xChanceGlobalBonus();
+    // Delayed by name after a death: the payout (0.9 s), and the wave's end (1.0 s).
+    void killedEnemy();
+    void getNewWave();
+
+    // A tower's skill 1 to 4 fired at this enemy with the hit's damage and crit flag.
+    void useSkill(Tower* _fromTower, int _skillNum, double _dmg, bool _isCrit);
+    void doPierceShot(float _bonusAmt, double _dmg, bool _isCrit, Tower* _fromTower);
+    void doBerserkSkill(float delayTime, Tower* _fromTower, double _dmg, bool _isCrit);
+    void doExplosiveShot(float _radius, float _bonusAmt, double _dmg, bool _isCrit, Tower* _fromTower);
+    void applySlowSplash(float _slowAmt, float _time, float _radius);
+    void applyWeaken(float _weakAmt);
+    void applyGoldLust(float _goldAmt, Tower* _fromTower);
+    void applyExpBoost(float _expAmt, Tower* _fromTower);
+    void doHeadshot(float _bonusAmt, Tower* _fromTower);
+    void applyStunSplash(float _stunTime);
+    void applyStun(float _stunTime);
+    void applyPoisonSplash(float _poisonAmt, Tower* _fromTower);
+    void applyPoison(float _poisonAmt, Tower* _fromTower);
+    void applyEnergySource(int _amt, Tower* _fromTower);
+    void applyConfuse(float _time);
+    void doAssassinate(float chance, Tower* _fromTower);
+    void doTeleport();
+    void doNuke(float _bonusAmt, double _dmg, bool _isCrit, Tower* _fromTower);
+    void doDrain(float _drainAmt, Tower* _fromTower);
+    void doRestoreSkills(Tower* _fromTower);
+    void applyBleed(float _bleedAmt, int _bleedTimes, double _dmg, Tower* _fromTower);
+    void applyFreeze(float _freezeTime);
+    void applyCripple(float _time, Tower* _fromTower);
+    void clearSkillEffects();
+
+    void awake() override;
+
+    // Readies the enemy for a run; the caller has put it into the registry and set its wait and
+    // first waypoint.
+    void spawnEnemy();
+    // Back to the parked state, out of sight and out of the game area.
+    void initEnemy();
+
+    // The health and speed factors of every enemy: they read the record and the commanders, no
+    // state of an enemy, so the wave panel can show them without one.
+    static float getEnemyHpGlobalBonus();
+    static float getEnemySpeedGlobalBonus();
+    float calcUseMoveSpeed() const;
+
+private:
+    float baseMoveSpeed = 4.0f;
+
+    // ---- Damage intake, kill payout and skill effects ----
+    bool isTowerInRange(const Tower* tower) const;
+    float skillPowerInRange(Tower* tower) const;  // 0 out of range
+    bool isPetTowerInRange(const Pet* pet) const;
+    float goldAura() const;
+    float killExpAura() const;
+    static bool isDefeatShown();
+    void payFarmPerks(Tower& tower);
+    float weakenFactor() const;
+    void die(Tower* killer);
+    bool wasAssassinTarget() const;
+    void checkTowerKillTitles(Tower& killer);
+    void countKillByType();
+    void creditKiller(Tower& killer);
+    void giveKillExp(Tower& killer);
+    std::vector<Tower*> killExpReceivers(Tower& killer) const;
+    double rollGold(double gold, int& tankProcs);
+    void checkPerfectTank(int procs);
+    int bonusEnergy();
+    int blocksSpellEnergy();
+    std::vector<Enemy*> enemiesAround(float radius) const;
+    void takeSkillHit(double dmg, bool isCrit, Tower* fromTower, bool isPctDmg);
+    engine::Routine berserkHit(float delayTime, int life, Tower* fromTower, double dmg, bool isCrit);
+    void turnBack(float confusionTime);
+};

@@ -1,0 +1,56 @@
+#pragma once
+#include <vector>
+
+#include "_scripts/battle/Enemy.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+// Owns the battlefield's enemies: the scene's pre-made enemies in spawn lists, the registry of the
+// enemies on the field, and the current map's path. Each wave is drawn from the spawn lists by the
+// wave number; nothing is created or destroyed while playing.
+class EnemyManager : public engine::Component {
+public:
+    // The last one created wins.
+    static EnemyManager* Instance;
+
+    ~EnemyManager() override;
+    void awake() override;
+
+    // Every enemy on the field or waiting to enter it, in release order.
+    std::vector<Enemy*> listCurrEnemies;
+    std::vector<Enemy*> enemies1;
+    std::vector<Enemy*> enemies2;
+    std::vector<Enemy*> enemies3;
+    std::vector<Enemy*> enemies4;
+    std::vector<Enemy*> miniBosses;
+    std::vector<Enemy*> stageBosses;
+    // The bosses last drawn into a wave; none before the first boss wave of the run.
+    Enemy* miniBoss = nullptr;
+    Enemy* stageBoss = nullptr;
+    Enemy* resHauler = nullptr;
+    Enemy* resHauler2 = nullptr;
+    Enemy* resHauler3 = nullptr;
+    std::vector<Enemy*> swarmEnemies;
+    Enemy* tankBoss = nullptr;
+    Enemy* techBoss = nullptr;
+
+    // Waypoints, the first one the entry point.
+    std::vector<engine::GameObject*> pathUseList;
+    std::vector<engine::GameObject*> pathForest;
+    std::vector<engine::GameObject*> pathSnow;
+    std::vector<engine::GameObject*> pathDungeon;
+    std::vector<engine::GameObject*> pathCemetary;
+    std::vector<engine::GameObject*> pathDesert;
+    std::vector<engine::GameObject*> pathMarketplace;
+
+    // Builds and releases the wave of GameManager::onWaveNum; does nothing while a wave enemy is
+    // still in the registry.
+    void spawnNewWave();
+    // Moves one enemy drawn at random from enemyList to spawnList; nothing when enemyList is empty.
+    void addEnemyToSpawnList(std::vector<Enemy*>& enemyList, std::vector<Enemy*>& spawnList);
+    // Resets and removes the wave enemies, or every enemy with includeSpecialEnemies.
+    void removeAllEnemies(bool includeSpecialEnemies);
+};

@@ -1,0 +1,46 @@
+#include <array>
+
+#include "_scripts/battle/TowerDefinitions.h"
+#include "_scripts/battle/TowerManager.h"
+
+namespace {
+
+// The named fields in roster order: the tower of index N is the one named rosterOrder[N].
+constexpr std::array<Tower* TowerManager::*, 40> namedTowers{
+    &TowerManager::bee,        &TowerManager::bird,       &TowerManager::rabbit,    &TowerManager::flower,
+    &TowerManager::sunflower,  &TowerManager::deliverybot, &TowerManager::plantspore, &TowerManager::blossom,
+    &TowerManager::mushroom,   &TowerManager::ghost,      &TowerManager::skeleton,  &TowerManager::cat,
+    &TowerManager::bat,        &TowerManager::mole,       &TowerManager::tentaclebot, &TowerManager::target,
+    &TowerManager::crab,       &TowerManager::spider,     &TowerManager::dog,       &TowerManager::bomb,
+    &TowerManager::cactus,     &TowerManager::ballbot,    &TowerManager::creeper,   &TowerManager::worm,
+    &TowerManager::soul,       &TowerManager::wolf,       &TowerManager::firedragon, &TowerManager::golem,
+    &TowerManager::oneeyebot,  &TowerManager::shade,      &TowerManager::firemage,  &TowerManager::angel,
+    &TowerManager::icemage,    &TowerManager::deathmage,  &TowerManager::windmage,  &TowerManager::nexusbot,
+    &TowerManager::darkdragon, &TowerManager::snake,      &TowerManager::scorpion,  &TowerManager::reaper};
+static_assert(namedTowers.size() == TowerDefinitions::rosterOrder.size());
+
+}  // namespace
+
+void TowerManager::setRoster(std::vector<Tower*> roster) {
+    allTowers = std::move(roster);
+    const std::array<std::vector<Tower*>*, 8> byRarity{&commonTowers, &uncommonTowers, &rareTowers,   &epicTowers,
+                                                       &legendaryTowers, &mythicTowers, &immortalTowers, &godlyTowers};
+    for (auto* list : byRarity) list->clear();
+    for (std::size_t i = 0; i < allTowers.size() && i < namedTowers.size(); ++i) {
+        Tower* tower = allTowers[i];
+        this->*namedTowers[i] = tower;
+        int rarity = tower->towerInfo.rarity;
+        if (rarity >= 1 && rarity <= 8) byRarity[static_cast<std::size_t>(rarity - 1)]->push_back(tower);
+    }
+}
+
+const std::vector<Pet*>& TowerManager::petsOfType(int towerType) const {
+    static const std::vector<Pet*> none;
+    switch (towerType) {
+        case 1: return dmgPets;
+        case 2: return supportPets;
+        case 3: return debuffPets;
+        case 4: return specialPets;
+        default: return none;
+    }
+}

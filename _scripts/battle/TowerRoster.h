@@ -1,0 +1,14 @@
+#pragma once
+
+class TowerDefinitions;
+class TowerManager;
+namespace engine {
+class Scene;
+}
+
+// Builds the roster's scene objects from the tower definitions: one object per tower, named by its
+// id and parked, with its three looks as children 0, 1, 2, and hands them to the tower manager.
+class TowerRoster {
+public:
+    static void build(engine::Scene& scene, const TowerDefinitions& definitions, TowerManager& manager);
+};

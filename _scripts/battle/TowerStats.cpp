@@ -1,0 +1,187 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "_scripts/battle/Pet.h"
+#include "_scripts/battle/Tower.h"
+#include "_scripts/battle/TowerManager.h"
+#include "_scripts/record/CommanderCells.h"
+#include "_scripts/record/GameManager.h"
+
+// The stat formulas: every getter turns the record's upgrade levels into one stat. Factors of the
+// form (1 + level x step) are single precision and widen where they meet a double.
+
+namespace {
+
+constexpr double dpsCap = 9.9999e280;   // before the interval ratio, so the ratio cannot overflow
+constexpr double overflowValue = 1e305;  // what any non-finite DPS or damage becomes
+constexpr float attackIntervalFloor = 0.1f;
+
+GameManager& record() { return *GameManager::Instance; }
+TowerManager& towers() { return *TowerManager::Instance; }
+
+bool eventIs(int type) { return record().eventActive && record().eventType == type; }
+float event4Factor() { return eventIs(4) ? 1.1f : 1.0f; }
+// The boost every spell gets from the damage commander and from event 4.
+float spellBoost() { return (1.0f + 0.1f * CommanderCells::dps(&Commander::row5_col2)) * event4Factor(); }
+int tempBoost(const std::string& id) { return record().getPrestigeTempBoostLevel(id); }
+float mapPerk(const std::string& id, float perPerkBonus) {
+    return record().isMapPerkActive(id) ? perPerkBonus * record().getMapPerkBonus() : 0.0f;
+}
+double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
+
+}  // namespace
+
+float Tower::getRange(bool bypassPassives, float useRangeAdj) {
+    static constexpr std::array<float, 8> baseByRarity{5.0f, 5.3f, 5.5f, 5.8f, 6.0f, 6.2f, 6.4f, 6.5f};
+    int rarity = towerInfo.rarity;
+    float base = rarity >= 1 && rarity <= 8 ? baseByRarity[static_cast<std::size_t>(rarity - 1)] : 5.0f;
+    if (towerInfo.towerType == 2) base *= 0.8f;
+    else if (towerInfo.towerType == 3) base *= 1.1f;
+    else if (towerInfo.towerType == 4) base *= 0.9f;
+    float bonus = 0.0f;
+    if (towerInfo.towerType == 2) bonus += 0.03f * CommanderCells::support(&Commander::row6_col1);
+    bonus += getRangeGlobalBonus();
+    if (!bypassPassives) {
+        float pet = petPassiveRange();
+        if (pet > 0.0f) bonus += pet;
+    }
+    return base * (1.0f + bonus * useRangeAdj);
+}
+
+float Tower::getRangeGlobalBonus() {
+    GameManager& gm = record();
+    return 0.02f * CommanderCells::support(&Commander::row3_col1) + towers().getAttrRange(evolveLvl) +
+           0.02f * gm.resRange + 0.02f * gm.techRange + mapPerk("range", 0.1f);
+}
+
+double Tower::getDps(bool bypassSkills, bool bypassPassives, double useLevelDps) {
+    float typeFactor = towerInfo.towerType == 2 ? 0.6f : (towerInfo.towerType == 3 || towerInfo.towerType == 4 ? 0.8f : 1.0f);
+    double dps = useLevelDps * typeFactor;
+    dps *= 1.0 + towers().getAttrDps(*this, false);
+    // Duplicates beyond the first card; a locked tower has none, not minus one.
+    float cardsFactor = (1.0f + 0.01f * towers().getRepeatCardDpsBonus(*this, std::max(0, cards - 1))) *
+                        static_cast<float>(cardsMilestoneLevel);
+    dps *= cardsFactor;
+    dps *= getDpsGlobalBonus();
+    if (!(dps <= dpsCap)) dps = dpsCap;
+    dps *= towerInfo.attSpeed / getAttSpeed(bypassSkills, bypassPassives);
+    if (!bypassPassives) {
+        dps *= 1.0 + passiveGetDps();
+        float share = petPassiveDps();
+        if (share > 0.0f) {
+            Tower& carrier = *towers().petDmg4->assignedTower;
+            dps += carrier.getDps(true, false, carrier.levelDps) * share;
+        }
+    }
+    if (!bypassSkills) {
+        GameManager& gm = record();
+        if (gm.spellDpsActiveTime > 0.0f) dps *= (1.0f + 0.25f * gm.spellDpsLvl) * spellBoost();
+    }
+    return std::nearbyint(finiteOr(dps, overflowValue));
+}
+
+float Tower::getAttSpeed(bool bypassSkills, bool bypassPassives) {
+    float interval = getAttSpeedGlobalBonus() * (towerInfo.attSpeed * 0.75f * (1.0f - towers().getAttrSpeed(evolveLvl)));
+    if (!bypassPassives) interval *= 1.0f - passiveGetAttSpeed();
+    GameManager& gm = record();
+    if (!bypassSkills && gm.spellAttSpeedActiveTime > 0.0f) interval /= (1.0f + 0.1f * gm.spellAttSpeedLvl) * spellBoost();
+    return interval > attackIntervalFloor ? interval : attackIntervalFloor;
+}
+
+float Tower::getAttSpeedGlobalBonus() {
+    GameManager& gm = record();
+    return (1.0f - 0.02f * CommanderCells::dps(&Commander::row3_col2)) * (1.0f - 0.01f * gm.prestigeAttSpeed) *
+           (1.0f - 0.01f * tempBoost("attSpeed")) * (1.0f - 0.01f * gm.techAttSpeed);
+}
+
+double Tower::getDmg(bool bypassSkills, bool bypassPassives) {
+    double dmg = getDps(bypassSkills, bypassPassives, levelDps) * getAttSpeed(bypassSkills, bypassPassives);
+    return std::isfinite(dmg) ? std::nearbyint(dmg) : overflowValue;
+}
+
+double Tower::getCritDmg(bool bypassSkills, bool bypassPassives) {
+    float typeFactor = towerInfo.towerType == 1 ? 2.0f : 1.5f;
+    double crit = getDmg(bypassSkills, bypassPassives) * typeFactor * (1.0f + towers().getAttrCritDmg(evolveLvl)) *
+                  getCritDmgGlobalBonus();
+    if (!bypassPassives) crit *= 1.0f + passiveGetCritDmg();
+    if (!bypassSkills) {
+        GameManager& gm = record();
+        if (gm.spellCritDmgActiveTime > 0.0f) crit *= (1.0f + 0.1f * gm.spellCritDmgLvl) * spellBoost();
+        if (perkEagleEyeTimer > 0.0f) crit *= 2.0;
+    }
+    return std::nearbyint(finiteOr(crit, overflowValue));
+}
+
+float Tower::getCritDmgGlobalBonus() {
+    GameManager& gm = record();
+    return (1.0f + 0.05f * CommanderCells::dps(&Commander::row4_col1)) * (1.0f + 0.05f * gm.resCritDmg) *
+           (1.0f + 0.1f * gm.artCritDmg) * (1.0f + 0.05f * tempBoost("critDmg")) * (1.0f + 0.1f * gm.tournCritDmg) *
+           (gm.lbTitleScorpionKing ? 1.25f : 1.0f);
+}
+
+float Tower::getCritChance(bool bypassSkills, bool bypassPassives) {
+    float chance = 1.0f + towers().getAttrCritChance(evolveLvl) + getCritChanceGlobalBonus();
+    if (!bypassPassives) chance += passiveGetCritChance();
+    if (!bypassSkills) {
+        GameManager& gm = record();
+        if (gm.spellCritChanceActiveTime > 0.0f) chance += 3.0f * gm.spellCritChanceLvl * spellBoost();
+        if (perkEagleEyeTimer > 0.0f) chance += 100.0f;
+    }
+    return chance;
+}
+
+float Tower::getCritChanceGlobalBonus() {
+    GameManager& gm = record();
+    return 2.0f * CommanderCells::dps(&Commander::row4_col2) + gm.prestigeCritChance + tempBoost("critChance") +
+           gm.tournCritChance + (gm.lbTitleArachnid ? 5.0f : 0.0f) + mapPerk("critChance", 5.0f);
+}
+
+float Tower::getBossDmgGlobalBonus() {
+    GameManager& gm = record();
+    return (1.0f + 0.05f * gm.resBossDmg) * (1.0f + 0.05f * gm.techBossDmg);
+}
+
+float Tower::getDpsGlobalBonus() {
+    GameManager& gm = record();
+    static constexpr std::array<float, 14> dpsIconValues{0.10f, 0.15f, 0.20f, 0.25f, 0.30f, 0.35f, 0.40f,
+                                                         0.45f, 0.50f, 0.60f, 0.70f, 1.00f, 1.50f, 2.50f};
+    const std::array<bool, 14> dpsIcons{gm.lbIconDps1, gm.lbIconDps2, gm.lbIconDps3, gm.lbIconDps4, gm.lbIconDps5,
+                                        gm.lbIconDps6, gm.lbIconDps7, gm.lbIconDps8, gm.lbIconDps9, gm.lbIconDps10,
+                                        gm.lbIconDps11, gm.lbIconDps12, gm.lbIconDps13, gm.lbIconDps14};
+    float icons = 0.0f;
+    for (std::size_t i = 0; i < dpsIcons.size(); ++i)
+        if (dpsIcons[i]) icons += dpsIconValues[i];
+    float artifacts = 0.1f * gm.artDps1 + 0.2f * gm.artDps2 + 0.35f * gm.artDps3 + 0.5f * gm.artDps4 + 1.5f * gm.artDps5 +
+                      4.0f * gm.artDps6 + 1.0f * gm.artJackpot + 2.5f * gm.artJackpot2;
+    float f = (1.0f + CommanderCells::dps(&Commander::row1_col1)) * (1.0f + 0.1f * CommanderCells::dps(&Commander::row2_col1)) *
+              (1.0f + 0.25f * CommanderCells::dps(&Commander::row3_col1)) *
+              (1.0f + 0.1f * CommanderCells::debuff(&Commander::row2_col1));
+    f *= (1.0f + 0.05f * gm.resDps * (1.0f + 0.1f * CommanderCells::exotic(&Commander::row6_col1))) * (1.0f + 0.5f * gm.resDps2);
+    f *= 1.0f + artifacts;
+    f *= (1.0f + 0.1f * gm.prestigeDps * (1.0f + 0.25f * CommanderCells::debuff(&Commander::row6_col1))) *
+         (1.0f + 0.05f * tempBoost("dps"));
+    f *= (1.0f + gm.lbTitleDpsBoost) * (1.0f + 0.15f * gm.techDps * (1.0f + 0.1f * CommanderCells::exotic(&Commander::row6_col2))) *
+         (1.0f + 0.2f * gm.tournDps);
+    f *= 1.0f + 2.0f * icons;
+    f *= (gm.lbTitleEvo3 ? 1.25f : 1.0f) * (gm.lbTitleTotalEvolutions ? 1.5f : 1.0f) * (gm.lbTitleTheStinger ? 1.25f : 1.0f) *
+         (gm.lbTitleDragonTamer ? 1.5f : 1.0f) * (gm.lbTitleReaper ? 1.25f : 1.0f);
+    f *= (1.0f + 0.5f * gm.gemDps) * (1.0f + 0.1f * gm.adMilestones);
+    f *= 1.0f + mapPerk("dps", 0.25f);
+    f *= 3.0f;
+    if (eventIs(1)) f *= 2.0f;
+    if (gm.tournActive) f *= 2.0f;
+    return f;
+}
+
+void Tower::updStats() {
+    useRange = getRange(false, rangeAdj);
+    useDps = getDps(false, false, levelDps);
+    useDmg = getDmg(false, false);
+    useAttSpeed = getAttSpeed(false, false);
+    useCritDmg = getCritDmg(false, false);
+    useCritChance = getCritChance(false, false);
+    // Chance beyond certainty is not wasted: every attack crits, harder.
+    if (useCritChance > 100.0f) useCritDmg = std::nearbyint(useCritDmg * (1.0f + 0.05f * (useCritChance - 100.0f)));
+    writeAnimationSpeed();
+}

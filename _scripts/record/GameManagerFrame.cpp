@@ -1,0 +1,404 @@
+// The record's frame step (real time and game time, the once-per-second bookkeeping, the spell
+// timers with auto-cast) and the recalculations other parts call after a change: the game speed,
+// the full recalculation, the map's placements and path, and the auto-cast.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "_scripts/battle/EnemyManager.h"
+#include "_scripts/battle/Pet.h"
+#include "_scripts/battle/SpellButton.h"
+#include "_scripts/battle/TowerManager.h"
+#include "_scripts/battle/TowerPlacement.h"
+#include "_scripts/record/CommanderCells.h"
+#include "_scripts/record/DataManager.h"
+#include "_scripts/record/GameManager.h"
+#include "_scripts/record/NumberRules.h"
+#include "_scripts/screen/StatsMenu.h"
+#include "_scripts/screen/UIManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Engine.h"
+
+namespace {
+
+// The record fields of one spell, in spell-number order (1 MapDmg ... 12 Weaken).
+struct SpellFields {
+    float GameManager::*activeTime;
+    float GameManager::*cooldownTime;
+    bool GameManager::*autoActive;
+    bool GameManager::*autoBosses;
+};
+constexpr std::array<SpellFields, 12> kSpells{{
+    {&GameManager::spellMapDmgActiveTime, &GameManager::spellMapDmgCooldownTime, &GameManager::spellMapDmgAutoActive,
+     &GameManager::spellMapDmgAutoBosses},
+    {&GameManager::spellPctDmgActiveTime, &GameManager::spellPctDmgCooldownTime, &GameManager::spellPctDmgAutoActive,
+     &GameManager::spellPctDmgAutoBosses},
+    {&GameManager::spellDpsActiveTime, &GameManager::spellDpsCooldownTime, &GameManager::spellDpsAutoActive,
+     &GameManager::spellDpsAutoBosses},
+    {&GameManager::spellAttSpeedActiveTime, &GameManager::spellAttSpeedCooldownTime,
+     &GameManager::spellAttSpeedAutoActive, &GameManager::spellAttSpeedAutoBosses},
+    {&GameManager::spellCritDmgActiveTime, &GameManager::spellCritDmgCooldownTime, &GameManager::spellCritDmgAutoActive,
+     &GameManager::spellCritDmgAutoBosses},
+    {&GameManager::spellCritChanceActiveTime, &GameManager::spellCritChanceCooldownTime,
+     &GameManager::spellCritChanceAutoActive, &GameManager::spellCritChanceAutoBosses},
+    {&GameManager::spellGoldDropActiveTime, &GameManager::spellGoldDropCooldownTime,
+     &GameManager::spellGoldDropAutoActive, &GameManager::spellGoldDropAutoBosses},
+    {&GameManager::spellBlocksChanceActiveTime, &GameManager::spellBlocksChanceCooldownTime,
+     &GameManager::spellBlocksChanceAutoActive, &GameManager::spellBlocksChanceAutoBosses},
+    {&GameManager::spellFreezeActiveTime, &GameManager::spellFreezeCooldownTime, &GameManager::spellFreezeAutoActive,
+     &GameManager::spellFreezeAutoBosses},
+    {&GameManager::spellExpBoostActiveTime, &GameManager::spellExpBoostCooldownTime,
+     &GameManager::spellExpBoostAutoActive, &GameManager::spellExpBoostAutoBosses},
+    {&GameManager::spellGameSpeedActiveTime, &GameManager::spellGameSpeedCooldownTime,
+     &GameManager::spellGameSpeedAutoActive, &GameManager::spellGameSpeedAutoBosses},
+    {&GameManager::spellWeakenActiveTime, &GameManager::spellWeakenCooldownTime, &GameManager::spellWeakenAutoActive,
+     &GameManager::spellWeakenAutoBosses},
+}};
+
+constexpr int kSpellGameSpeed = 11, kSpellWeaken = 12;
+
+const std::vector<std::string> kTips{
+    "<b>Tip:</b> Join our Discord to learn strategies from the top players.",
+    "<b>Tip:</b> Double tap a monster to quickly open his details menu.",
+    "<b>Tip:</b> Unlock leaderboard icons and titles for permanent boosts.",
+    "<b>Tip:</b> Killing Tanks and Necromancers give TONS of kill exp.",
+    "<b>Tip:</b> Remember to rate the game to thank the developer!",
+};
+const std::string kAndroidTip = "<b>Tip:</b> Use the Android 'Back' button to quickly close menus.";
+const std::string kDesktopTip = "<b>Tip:</b> Use the ESC key to quickly close menus.";
+
+// The Time Played title ladder, one row per level of lbTitleGameSpeedLvl.
+struct LadderStep {
+    int threshold;
+    float step;
+    const char* text;
+};
+constexpr std::array<LadderStep, 5> kTimePlayedLadder{{
+    {86400, 0.05f, "+5%"},
+    {432000, 0.1f, "+10%"},
+    {1296000, 0.15f, "+15%"},
+    {3456000, 0.2f, "+20%"},
+    {8640000, 0.5f, "+50%"},
+}};
+
+// Desktop platform achievements for play time, each granted once.
+struct PlayTimeAchievement {
+    int above;
+    const char* id;
+    bool GameManager::*sent;
+};
+constexpr std::array<PlayTimeAchievement, 3> kPlayTimeAchievements{{
+    {86399, "timePlayed1", &GameManager::steamAchTimePlayed1},
+    {863999, "timePlayed2", &GameManager::steamAchTimePlayed2},
+    {2159999, "timePlayed3", &GameManager::steamAchTimePlayed3},
+}};
+
+// The leaderboard speed icons 1..14 and what each adds before the icons' sum is doubled.
+struct SpeedIcon {
+    bool GameManager::*owned;
+    float bonus;
+};
+constexpr std::array<SpeedIcon, 14> kSpeedIcons{{
+    {&GameManager::lbIconGameSpeed1, 0.02f},
+    {&GameManager::lbIconGameSpeed2, 0.03f},
+    {&GameManager::lbIconGameSpeed3, 0.04f},
+    {&GameManager::lbIconGameSpeed4, 0.05f},
+    {&GameManager::lbIconGameSpeed5, 0.06f},
+    {&GameManager::lbIconGameSpeed6, 0.07f},
+    {&GameManager::lbIconGameSpeed7, 0.08f},
+    {&GameManager::lbIconGameSpeed8, 0.09f},
+    {&GameManager::lbIconGameSpeed9, 0.10f},
+    {&GameManager::lbIconGameSpeed10, 0.12f},
+    {&GameManager::lbIconGameSpeed11, 0.14f},
+    {&GameManager::lbIconGameSpeed12, 0.20f},
+    {&GameManager::lbIconGameSpeed13, 0.25f},
+    {&GameManager::lbIconGameSpeed14, 0.30f},
+}};
+
+constexpr int kSpeedDemonTrack = 1250;  // game speed x 100
+
+bool isPlaced(const Tower* tower) { return tower != nullptr && tower->onPlaceNum > 0; }
+
+// A placed tower whose skill speeds up the whole game.
+float skillSpeedTerm(Tower* tower, float step) {
+    return isPlaced(tower) ? step * tower->getSkillBonusAmt("null") : 0.0f;
+}
+
+// A placed tower, not being dragged, that speeds the game up for every special tower standing
+// on a slot of the current map within its range (its own slot included).
+float auraSpeedTerm(const TowerManager& towers, Tower* tower, float step) {
+    if (!isPlaced(tower) || tower->isDragAndDropping) return 0.0f;
+    const engine::Vec3 center = tower->gameObject().worldPosition();
+    int inRange = 0;
+    for (const TowerPlacement* slot : towers.placementsUseList) {
+        const Tower* onSlot = slot != nullptr ? slot->thisTower : nullptr;
+        if (onSlot == nullptr || onSlot->towerInfo.towerType != 4) continue;
+        if (engine::Vec3::distance(slot->gameObject().worldPosition(), center) <= tower->useRange) ++inRange;
+    }
+    return step * tower->getSkillBonusAmt("null") * static_cast<float>(inRange);
+}
+
+}  // namespace
+
+void GameManager::update() { frameStep(engine().time.deltaTime); }
+
+void GameManager::frameStep(float realDeltaSeconds) {
+    if (DataManager::Instance == nullptr || !DataManager::Instance->gameIsLoaded) return;
+
+    // The server-time poll (every 90 s) and the statistics push restart these when they fire.
+    getTimeTimer += realDeltaSeconds;
+    updateLeaderboardsTimer += realDeltaSeconds;
+
+    resEnergy = std::clamp(resEnergy, 0, kEnergyCeiling);
+
+    if (gameIsPaused) return;
+
+    const float gameDelta = realDeltaSeconds * gameSpeed;
+    timePlayedTimerAdj += gameDelta;
+    if (timePlayedTimerAdj >= 1.0f) {
+        ++statCurrRunTimeAdj;
+        timePlayedTimerAdj -= 1.0f;
+    }
+
+    // At most one second per frame: a long frame leaves its remainder for the next ones.
+    timePlayedTimer += realDeltaSeconds;
+    if (timePlayedTimer >= 1.0f) {
+        runOncePerSecond();
+        timePlayedTimer -= 1.0f;
+    }
+
+    runSpellTimers(gameDelta);
+}
+
+void GameManager::runOncePerSecond() {
+    ++statCurrRunTime;
+    if (const engine::GameObject* statsPanel = UIManager::Instance ? UIManager::Instance->chalStatsPanel : nullptr;
+        statsPanel != nullptr && statsPanel->activeInHierarchy()) {
+        if (StatsMenu* stats = statsPanel->getComponent<StatsMenu>(); stats != nullptr) stats->updCurrRun();
+    }
+
+    const std::string& platform = engine().app.platform;
+    if (statCurrRunTime % 420 == 0 && achHighestWaveValue <= 800) {
+        std::vector<std::string> tips = kTips;
+        if (platform == "android") tips.push_back(kAndroidTip);
+        if (platform == "desktop") tips.push_back(kDesktopTip);
+        const int pick = engine().random.range(0, static_cast<int>(tips.size()));
+        UIManager::notifyOnScreen(tips[static_cast<std::size_t>(pick)], &UIManager::infoSprite, "");
+    }
+
+    ++achTimePlayedValue;
+
+    if (platform == "desktop") {
+        for (const PlayTimeAchievement& ach : kPlayTimeAchievements) {
+            if (achTimePlayedValue > ach.above && !(this->*ach.sent)) {
+                this->*ach.sent = true;
+                if (UIManager::Instance != nullptr) UIManager::Instance->doSteamAch(ach.id);
+            }
+        }
+    }
+
+    if (resEnergy >= statEnergyMax) {
+        statEnergyMax = resEnergy;
+        if (!lbTitleMaxEnergy && statEnergyMax > 99999999) {
+            lbTitleMaxEnergy = true;
+            UIManager::notifyOnScreen(
+                "Unlocked the <b><color=yellow>'Energyholic'</color></b> <b><color=cyan>Challenge</color></b> "
+                "Leaderboard Title!",
+                &UIManager::energySprite, "+3");
+        }
+    }
+
+    if (resGems > statGemsMax) {
+        statGemsMax = resGems;
+        if (!lbTitleHoarder) {
+            lbTrackHoarder = statGemsMax;
+            if (lbTrackHoarder > 9999) {
+                lbTitleHoarder = true;
+                UIManager::notifyOnScreen(
+                    "Unlocked the <b><color=yellow>'Hoarder'</color></b> <color=cyan><b>Secret</b></color> "
+                    "Leaderboard Title!",
+                    &UIManager::gemsSprite, "+5");
+            }
+        }
+    }
+
+    if (resTechPts > lbTrackTechnician) {
+        lbTrackTechnician = resTechPts;
+        if (lbTrackTechnician > 14999 && !lbTitleTechnician) {
+            lbTitleTechnician = true;
+            UIManager::notifyOnScreen(
+                "Unlocked the <b><color=yellow>'Technician'</color></b> <color=cyan><b>Secret</b></color> "
+                "Leaderboard Title!",
+                &UIManager::techSprite, "+5");
+        }
+    }
+
+    if (lbTitleGameSpeedLvl >= 0 && lbTitleGameSpeedLvl < static_cast<int>(kTimePlayedLadder.size())) {
+        const LadderStep& next = kTimePlayedLadder[static_cast<std::size_t>(lbTitleGameSpeedLvl)];
+        if (achTimePlayedValue >= next.threshold) {
+            ++lbTitleGameSpeedLvl;
+            lbTitleGameSpeedBoost += next.step;
+            setGameSpeed();
+            UIManager::notifyOnScreen("Unlocked a new <b><color=yellow>Time Played</color></b> Leaderboard Title!",
+                                      &UIManager::gameSpeedSprite, next.text);
+        }
+    }
+
+    // The swarm's running time counts down first; the wait for the next swarm only after it.
+    if (swarmEnemyActiveTime >= 1) {
+        --swarmEnemyActiveTime;
+    } else if (swarmEnemyNextTime > 0) {
+        --swarmEnemyNextTime;
+    }
+
+    if (achHighestWaveValue > 399 && resEnergy != savedEnergy) savedEnergy = resEnergy;
+}
+
+void GameManager::runSpellTimers(float gameDelta) {
+    for (std::size_t i = 0; i < kSpells.size(); ++i) {
+        const SpellFields& spell = kSpells[i];
+        const int spellNum = static_cast<int>(i) + 1;
+        float& active = this->*spell.activeTime;
+        float& cooldown = this->*spell.cooldownTime;
+        if (active > 0.0f) {
+            active -= gameDelta;
+            if (active <= 0.0f) endSpellEffect(spellNum);
+        } else if (cooldown > 0.0f) {
+            cooldown -= gameDelta;
+        } else if ((this->*spell.autoActive || this->*spell.autoBosses) && isSpellEquipped(spellNum)) {
+            doAutoCast(spellNum, this->*spell.autoBosses);
+        }
+    }
+}
+
+// The damage spells (3 to 6) end without a recalculation until towers have stats to refresh.
+void GameManager::endSpellEffect(int spellNum) {
+    if (spellNum == kSpellGameSpeed) {
+        setGameSpeed();
+    } else if (spellNum == kSpellWeaken && EnemyManager::Instance != nullptr) {
+        const auto& current = EnemyManager::Instance->listCurrEnemies;
+        for (auto it = current.rbegin(); it != current.rend(); ++it) (*it)->useMoveSpeed = (*it)->calcUseMoveSpeed();
+    }
+}
+
+bool GameManager::isSpellEquipped(int spellNum) const {
+    return spellActive1 == spellNum || spellActive2 == spellNum || spellActive3 == spellNum || spellActive4 == spellNum;
+}
+
+void GameManager::doAutoCast(int spellNum, bool bossOnly) {
+    const EnemyManager* enemies = EnemyManager::Instance;
+    if (enemies == nullptr || enemies->listCurrEnemies.empty()) return;
+    if (bossOnly) {
+        const int lastDigit = onWaveNum % 10;
+        if (lastDigit != 0 && lastDigit != 5) return;
+        // A run loaded at a boss wave has drawn no boss yet: a missing boss is not in the game area.
+        auto inGameArea = [](const Enemy* boss) { return boss != nullptr && boss->isInGameArea; };
+        if (!inGameArea(enemies->miniBoss) && !inGameArea(enemies->stageBoss)) return;
+    }
+    const UIManager* screen = UIManager::Instance;
+    if (screen == nullptr) return;
+    const std::array<std::pair<int, SpellButton*>, 4> slots{{{spellActive1, screen->spellButton1},
+                                                             {spellActive2, screen->spellButton2},
+                                                             {spellActive3, screen->spellButton3},
+                                                             {spellActive4, screen->spellButton4}}};
+    for (const auto& [slotSpell, button] : slots) {
+        if (slotSpell != spellNum) continue;
+        if (button != nullptr) button->useSpell();
+        return;
+    }
+}
+
+float GameManager::getGameSpeedBonus(float useBonusAmt) {
+    float s = 0.0f;
+    if (achTimePlayedValue < 5400) s += 0.25f;
+    s += 0.25f * CommanderCells::exotic(&Commander::row1_col1);
+    if (spellGameSpeedActiveTime > 0.0f) {
+        float spell = spellGameSpeedLvl * 0.1f;
+        spell *= 1.0f + 0.1f * CommanderCells::special(&Commander::row5_col2);
+        if (eventActive && eventType == 4) spell *= 1.1f;
+        s += spell;
+    }
+    if (UIManager::Instance != nullptr && UIManager::Instance->videoAdSpeedBoostTimer > 0.0f) s += 1.0f;
+    if (const TowerManager* towers = TowerManager::Instance; towers != nullptr) {
+        s += skillSpeedTerm(towers->ghost, 0.1f);
+        s += skillSpeedTerm(towers->soul, 0.15f);
+        s += skillSpeedTerm(towers->deathmage, 0.2f);
+        s += auraSpeedTerm(*towers, towers->bomb, 0.03f);
+        s += auraSpeedTerm(*towers, towers->shade, 0.05f);
+        s += auraSpeedTerm(*towers, towers->windmage, 0.08f);
+    }
+    s += lbTitleGameSpeedBoost +
+         0.05f * (resGameSpeed + artGameSpeed + getPrestigeTempBoostLevel("gameSpeed") + tournGameSpeed) +
+         0.1f * gemGameSpeed;
+    float icons = 0.0f;
+    for (const SpeedIcon& icon : kSpeedIcons)
+        if (this->*icon.owned) icons += icon.bonus;
+    s += 2.0f * icons;
+    if (const TowerManager* towers = TowerManager::Instance; towers != nullptr) {
+        const Pet* timeWizard = towers->petSpecial2;
+        if (timeWizard != nullptr && isPlaced(timeWizard->assignedTower) &&
+            timeWizard->assignedTower->perkTimeWizardTimer > 0.0f)
+            s += 0.5f;
+    }
+    if (isMapPerkActive("gameSpeed")) s += 0.2f * getMapPerkBonus();
+    if (lbTitleSpeedDemon) s += 0.25f;
+    if (lbTitleZoologist) s += 0.25f;
+    if (eventActive && eventType == 2) s += 1.0f;
+    s += 1.0f;
+    return 1.0f + s * useBonusAmt;
+}
+
+void GameManager::setGameSpeed() {
+    gameSpeed = getGameSpeedBonus(gameSpeedSlider);
+    if (lbTitleSpeedDemon) return;
+    const int a = NumberRules::truncToInt(gameSpeed * 100.0f);
+    if (a >= lbTrackSpeedDemon) lbTrackSpeedDemon = a;
+    if (a >= kSpeedDemonTrack) {
+        lbTitleSpeedDemon = true;
+        UIManager::notifyOnScreen(
+            "Unlocked the <b><color=yellow>'Speed Demon'</color></b> <color=cyan><b>Secret</b></color> "
+            "Leaderboard Title!",
+            &UIManager::gameSpeedSprite, "+25%");
+    }
+}
+
+void GameManager::updEverything() {
+    calcBaseKillGold();
+    calcBaseKillExp();
+    setGameSpeed();
+    if (TowerManager::Instance != nullptr) TowerManager::Instance->checkEvolveParticles();
+}
+
+void GameManager::setMapPlacementsPath() {
+    TowerManager* towers = TowerManager::Instance;
+    EnemyManager* enemies = EnemyManager::Instance;
+    if (towers == nullptr || enemies == nullptr) return;
+    using Placements = std::vector<TowerPlacement*> TowerManager::*;
+    using CommanderPlacements = std::vector<CommanderPlacement*> TowerManager::*;
+    using Path = std::vector<engine::GameObject*> EnemyManager::*;
+    struct MapLists {
+        Placements towerSlots;
+        CommanderPlacements commanderSlots;
+        Path path;
+    };
+    static constexpr std::array<MapLists, 6> kMaps{{
+        {&TowerManager::placementsForest, &TowerManager::commPlacementsForest, &EnemyManager::pathForest},
+        {&TowerManager::placementsSnow, &TowerManager::commPlacementsSnow, &EnemyManager::pathSnow},
+        {&TowerManager::placementsDungeon, &TowerManager::commPlacementsDungeon, &EnemyManager::pathDungeon},
+        {&TowerManager::placementsCemetary, &TowerManager::commPlacementsCemetary, &EnemyManager::pathCemetary},
+        {&TowerManager::placementsDesert, &TowerManager::commPlacementsDesert, &EnemyManager::pathDesert},
+        {&TowerManager::placementsMarketplace, &TowerManager::commPlacementsMarketplace,
+         &EnemyManager::pathMarketplace},
+    }};
+    if (onMapNum < 0 || onMapNum >= static_cast<int>(kMaps.size())) return;
+    const MapLists& map = kMaps[static_cast<std::size_t>(onMapNum)];
+    towers->placementsUseList = towers->*map.towerSlots;
+    towers->commPlacementsUseList = towers->*map.commanderSlots;
+    enemies->pathUseList = enemies->*map.path;
+}
+
+void GameManager::addEnergy(std::int64_t amount) {
+    resEnergy = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{resEnergy} + amount, 0, kEnergyCeiling));
+}

@@ -1,0 +1,376 @@
+// Wave completion (the counters, records, titles and rewards of a finished wave, the next wave's
+// enemy health and the boss-rush end) and the defeat step.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+
+#include "_scripts/battle/EnemyManager.h"
+#include "_scripts/battle/Pet.h"
+#include "_scripts/battle/TowerManager.h"
+#include "_scripts/online/AnalyticsEvents.h"
+#include "_scripts/online/AttributionEvents.h"
+#include "_scripts/record/CommanderCells.h"
+#include "_scripts/record/GameManager.h"
+#include "_scripts/record/NumberRules.h"
+#include "_scripts/screen/UIManager.h"
+#include "engine/core/Engine.h"
+#include "engine/world/Animator.h"
+
+namespace {
+
+void show(engine::GameObject* object) {
+    if (object != nullptr) object->setActive(true);
+}
+
+// ---- Secret titles for full sets of towers and pets ----
+
+enum class Recalc { None, KillGold, GameSpeed, KillExp };
+
+struct SetTitle {
+    bool GameManager::*flag;
+    int GameManager::*track;
+    std::initializer_list<Tower * TowerManager::*> towers;
+    std::initializer_list<Pet * TowerManager::*> pets;
+    Recalc recalc;
+    const char* text;
+    std::string UIManager::*icon;
+    const char* bonus;
+};
+
+const std::array<SetTitle, 5>& setTitles() {
+    static const std::array<SetTitle, 5> titles{{
+        {&GameManager::lbTitleBotanist,
+         &GameManager::lbTrackBotanist,
+         {&TowerManager::flower, &TowerManager::sunflower, &TowerManager::plantspore, &TowerManager::blossom,
+          &TowerManager::mushroom, &TowerManager::cactus},
+         {&TowerManager::petSupport1, &TowerManager::petSupport4, &TowerManager::petSpecial2},
+         Recalc::KillGold,
+         "Unlocked the <b><color=yellow>'Botanist'</color></b> <b><color=cyan>Secret</color></b> Leaderboard Title!",
+         &UIManager::goldDropSprite,
+         "+25%"},
+        {&GameManager::lbTitleReaper,
+         &GameManager::lbTrackReaper,
+         {&TowerManager::ghost, &TowerManager::skeleton, &TowerManager::creeper, &TowerManager::worm,
+          &TowerManager::shade, &TowerManager::deathmage, &TowerManager::reaper},
+         {&TowerManager::petDmg4},
+         Recalc::None,  // the damage bonus is read by the tower stats
+         "Unlocked the <b><color=yellow>'Reaper'</color></b> <b><color=cyan>Secret</color></b> Leaderboard Title!",
+         &UIManager::dpsSprite,
+         "+25%"},
+        {&GameManager::lbTitleZoologist,
+         &GameManager::lbTrackZoologist,
+         {&TowerManager::bird, &TowerManager::rabbit, &TowerManager::cat, &TowerManager::bat, &TowerManager::mole,
+          &TowerManager::crab, &TowerManager::dog, &TowerManager::wolf, &TowerManager::snake, &TowerManager::scorpion},
+         {&TowerManager::petSupport2},
+         Recalc::GameSpeed,
+         "Unlocked the <b><color=yellow>'Zoologist'</color></b> <b><color=cyan>Secret</color></b> Leaderboard Title!",
+         &UIManager::gameSpeedSprite,
+         "+25%"},
+        {&GameManager::lbTitleMechalord,
+         &GameManager::lbTrackMechalord,
+         {&TowerManager::deliverybot, &TowerManager::tentaclebot, &TowerManager::ballbot, &TowerManager::oneeyebot,
+          &TowerManager::nexusbot},
+         {&TowerManager::petDmg1, &TowerManager::petDmg2, &TowerManager::petDmg5, &TowerManager::petSupport3,
+          &TowerManager::petSupport5, &TowerManager::petDebuff2, &TowerManager::petDebuff4},
+         Recalc::KillExp,
+         "Unlocked the <b><color=yellow>'MechaLord'</color></b> <b><color=cyan>Secret</color></b> Leaderboard Title!",
+         &UIManager::killExpSprite,
+         "+10%"},
+        {&GameManager::lbTitleBattlemage,
+         &GameManager::lbTrackBattlemage,
+         {&TowerManager::skeleton, &TowerManager::soul, &TowerManager::golem, &TowerManager::firemage,
+          &TowerManager::angel, &TowerManager::icemage, &TowerManager::windmage, &TowerManager::deathmage},
+         {},
+         Recalc::None,
+         "Unlocked the <b><color=yellow>'Battlemage'</color></b> <b><color=cyan>Secret</color></b> Leaderboard Title!",
+         &UIManager::spellDurationSprite,
+         "+5s"},
+    }};
+    return titles;
+}
+
+bool isPlaced(const Tower* tower) { return tower != nullptr && tower->onPlaceNum > 0; }
+
+bool setIsComplete(const TowerManager& towers, const SetTitle& title) {
+    for (Tower* TowerManager::*tower : title.towers)
+        if (!isPlaced(towers.*tower)) return false;
+    for (Pet* TowerManager::*pet : title.pets) {
+        const Pet* p = towers.*pet;
+        if (p == nullptr || !isPlaced(p->assignedTower)) return false;
+    }
+    return true;
+}
+
+// ---- The Highest Wave title ladder and the wave milestones ----
+
+struct LadderStep {
+    int threshold;
+    float step;
+    const char* text;
+};
+constexpr std::array<LadderStep, 5> kHighestWaveLadder{{
+    {200, 0.25f, "+25%"},
+    {750, 0.5f, "+50%"},
+    {2000, 0.75f, "+75%"},
+    {5000, 1.0f, "+100%"},
+    {7500, 2.5f, "+250%"},
+}};
+
+struct HighestWaveAchievement {
+    int above;
+    const char* id;
+    bool GameManager::*sent;
+};
+constexpr std::array<HighestWaveAchievement, 3> kHighestWaveAchievements{{
+    {99, "highestWave1", &GameManager::steamAchHighestWave1},
+    {999, "highestWave2", &GameManager::steamAchHighestWave2},
+    {2499, "highestWave3", &GameManager::steamAchHighestWave3},
+}};
+
+struct Milestone {
+    int completedWave;
+    const std::string* token;
+    const char* attributionName;
+    const char* message;
+    const char* analyticsName;  // nullptr: attribution only
+};
+const std::array<Milestone, 4>& milestones() {
+    static const std::array<Milestone, 4> rows{{
+        {49, &AttributionEvents::attributionEventWave50, "wave_50", "gets to the wave 50", nullptr},
+        {99, &AttributionEvents::attributionEventWave100, "wave_100", "gets to the wave 100", "ZRK_wave_100"},
+        {199, &AttributionEvents::attributionEventWave200, "wave_200", "gets to the wave 200", nullptr},
+        {399, &AttributionEvents::attributionEventWave400, "wave_400", "gets to the wave 400", "ZRK_wave_400"},
+    }};
+    return rows;
+}
+
+// ---- Enemy health growth ----
+
+// The factor for the new wave number w before the band that late waves subtract.
+double baseGrowthFactor(int w) {
+    if (w % 50 == 0) return 1.25;
+    const int t = w % 10;
+    if (t == 5) return 1.075;
+    if (t == 0) return 1.1;
+    return 1.05;
+}
+
+// The first band that matches w. The 2,501-3,500 band subtracts less than the one below it.
+double growthBand(int w) {
+    struct Band {
+        int above;
+        double minus;
+    };
+    static constexpr std::array<Band, 8> kBands{{
+        {5000, 0.048},
+        {3500, 0.045},
+        {2500, 0.0375},
+        {1000, 0.0425},
+        {600, 0.035},
+        {300, 0.03},
+        {180, 0.025},
+        {120, 0.01},
+    }};
+    for (const Band& band : kBands)
+        if (w > band.above) return band.minus;
+    return 0.0;
+}
+
+// The first fifty waves add a fixed amount; later ones multiply.
+double earlyWaveAddition(int w) {
+    if (w > 40) return 10.0;
+    if (w > 30) return 8.0;
+    if (w > 20) return 6.0;
+    if (w > 10) return 4.0;
+    return 2.0;
+}
+
+}  // namespace
+
+int GameManager::bossRushWaveCount(int mode, int waveNum) {
+    switch (mode) {
+        case 1:
+            return 5 - waveNum % 5;
+        case 2: {
+            const int g = waveNum % 10;
+            if (g <= 2) return 3 - g;
+            if (g <= 4) return 5 - g;
+            if (g <= 7) return 8 - g;
+            return 10 - g;
+        }
+        case 3:
+            return 10 - waveNum % 10;
+        default:
+            return 1;
+    }
+}
+
+double GameManager::nextBaseEnemyHp(int newWaveNum, double previousHp) {
+    double h = newWaveNum > 50 ? std::nearbyint((baseGrowthFactor(newWaveNum) - growthBand(newWaveNum)) * previousHp)
+                               : previousHp + earlyWaveAddition(newWaveNum);
+    // Health always grows, also where the rounding would keep it (7 x 1.05 = 7.35 -> 7).
+    if (!(h > previousHp)) h += 1.0;
+    return h;
+}
+
+void GameManager::completedWave(bool offlineProgress) {
+    const int w0 = onWaveNum;
+    const int n = bossRushWaveCount(UIManager::Instance != nullptr ? UIManager::Instance->bossRushActive : 0, w0);
+
+    for (int GameManager::*marker :
+         {&GameManager::spell1Wave, &GameManager::spell2Wave, &GameManager::spell3Wave, &GameManager::spell4Wave,
+          &GameManager::spell5Wave, &GameManager::spell6Wave, &GameManager::spell7Wave, &GameManager::spell8Wave,
+          &GameManager::spell9Wave, &GameManager::spell10Wave, &GameManager::spell11Wave, &GameManager::spell12Wave})
+        this->*marker = 0;
+
+    checkSetTitles();
+
+    // The record holds waves 1 to 20,999: a boss rush near the cap stops there too.
+    for (int i = 0; i < n && onWaveNum < kWaveCap; ++i) countCompletedWave();
+
+    if (!std::isfinite(baseEnemyHp)) baseEnemyHp = Enemy::kHpCeiling;
+
+    endBossRushWhenFarEnough();
+
+    calcBaseKillGold();
+    calcBaseKillExp();
+    if (UIManager::Instance != nullptr) UIManager::Instance->updateWavePanel();
+    if (!offlineProgress && EnemyManager::Instance != nullptr) EnemyManager::Instance->spawnNewWave();
+}
+
+void GameManager::checkSetTitles() {
+    const TowerManager* towers = TowerManager::Instance;
+    if (towers == nullptr) return;
+    for (const SetTitle& title : setTitles()) {
+        if (this->*title.flag || !setIsComplete(*towers, title)) continue;
+        int& track = this->*title.track;
+        ++track;
+        if (track <= 9999) continue;
+        this->*title.flag = true;
+        switch (title.recalc) {
+            case Recalc::KillGold:
+                calcBaseKillGold();
+                break;
+            case Recalc::GameSpeed:
+                setGameSpeed();
+                break;
+            case Recalc::KillExp:
+                calcBaseKillExp();
+                break;
+            case Recalc::None:
+                break;
+        }
+        UIManager::notifyOnScreen(title.text, title.icon, title.bonus);
+    }
+}
+
+void GameManager::countCompletedWave() {
+    if (TowerManager::Instance != nullptr && CommanderCells::isPlaced(TowerManager::Instance->commanderDebuff))
+        giveCommanderExp(*TowerManager::Instance->commanderDebuff, 2);
+
+    ++statTotalWaves;
+    ++leadTotalWaves;
+    ++statCurrRunWavesPassed;
+
+    for (const Milestone& milestone : milestones()) {
+        if (milestone.completedWave != onWaveNum) continue;
+        if (milestone.analyticsName != nullptr) AnalyticsEvents::SendEvent(milestone.analyticsName);
+        AttributionEvents::CallCustomEvent(*milestone.token, milestone.attributionName,
+                                           AttributionEvents::message(milestone.message));
+    }
+
+    if (achHighestWaveValue < onWaveNum) reachNewHighestWave();
+    if (currHighestWave < onWaveNum) reachNewRunHighestWave();
+
+    ++onWaveNum;
+    baseEnemyHp = nextBaseEnemyHp(onWaveNum, baseEnemyHp);
+    if (onWaveNum % 10 == 1) baseHpAtStage = std::isfinite(baseEnemyHp) ? baseEnemyHp : Enemy::kHpCeiling;
+}
+
+void GameManager::reachNewHighestWave() {
+    achHighestWaveValue = onWaveNum;
+    UIManager* screen = UIManager::Instance;
+
+    if (screen != nullptr && achHighestWaveValue == 50) {
+        show(screen->prestigeFirstInfoBox);
+        show(screen->prestigeFirstNotifArrow);
+        screen->enableButton(screen->storeMainMenuButton, screen->storeMainMenuIcon, screen->storeMainMenuText);
+        show(screen->resPlusButton);
+    } else if (screen != nullptr && achHighestWaveValue == 250) {
+        show(screen->bossRushInfoBox);
+    }
+
+    if (engine().app.platform == "desktop") {
+        for (const HighestWaveAchievement& ach : kHighestWaveAchievements) {
+            if (achHighestWaveValue > ach.above && !(this->*ach.sent)) {
+                this->*ach.sent = true;
+                if (screen != nullptr) screen->doSteamAch(ach.id);
+            }
+        }
+    }
+
+    if (lbTitleDpsLvl >= 0 && lbTitleDpsLvl < static_cast<int>(kHighestWaveLadder.size())) {
+        const LadderStep& next = kHighestWaveLadder[static_cast<std::size_t>(lbTitleDpsLvl)];
+        if (achHighestWaveValue >= next.threshold) {
+            ++lbTitleDpsLvl;
+            lbTitleDpsBoost += next.step;
+            UIManager::notifyOnScreen("Unlocked a new <b><color=yellow>Highest Wave</color></b> Leaderboard Title!",
+                                      &UIManager::dpsSprite, next.text);
+        }
+    }
+
+    if (onWaveNum % 10 == 0) {
+        if (screen != nullptr) {
+            show(screen->artPanelNotif);
+            screen->updUpgPanelNotif();
+        }
+        UIManager::notifyOnScreen("A new <b><color=yellow>Artifact</color></b> is ready to be discovered!",
+                                  &UIManager::chestSprite, "+1");
+    }
+}
+
+void GameManager::reachNewRunHighestWave() {
+    currHighestWave = onWaveNum;
+    if (UIManager* screen = UIManager::Instance) {
+        if (onWaveNum == prestigeReqWave) show(screen->prestigeHudButtonNotif);
+        if (tournStatus == 2 && onWaveNum == 100) screen->tournHudButtonShowNotif = true;
+    }
+    if (tournActive) {
+        // Wave x 100,000 fits an int up to the cap, but the run time is the player's: saturate.
+        const std::int64_t score = std::int64_t{onWaveNum} * 100000 - statCurrRunTime + 86400;
+        const auto clamped = static_cast<int>(
+            std::clamp<std::int64_t>(score, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        tournScore = std::max(tournScore, clamped);
+    }
+}
+
+void GameManager::endBossRushWhenFarEnough() {
+    UIManager* screen = UIManager::Instance;
+    if (screen == nullptr || screen->bossRushActive <= 0) return;
+    float reach = 0.75f;
+    if (isMapPerkActive("bossRush")) reach = 0.75f + 0.15f * getMapPerkBonus();
+    const float limit = reach * static_cast<float>(prestigeLastWave);
+    if (std::isinf(limit) || onWaveNum >= NumberRules::truncToInt(limit)) screen->bossRushActive = 0;
+}
+
+void GameManager::doDefeat() {
+    if (UIManager::Instance != nullptr) UIManager::Instance->bossRushActive = 0;
+    EnemyManager* enemies = EnemyManager::Instance;
+    if (enemies == nullptr) return;
+    auto& current = enemies->listCurrEnemies;
+    for (std::size_t i = current.size(); i-- > 0;) {
+        Enemy* enemy = current[i];
+        if (enemy->enemyType < Enemy::kSwarm) {
+            enemy->initEnemy();
+            current.erase(current.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            if (enemy->animator != nullptr) enemy->animator->play("Move");
+            enemy->savedHp = enemy->currHp;
+        }
+    }
+    if (UIManager::Instance != nullptr) UIManager::Instance->updateWavePanel();
+    enemies->spawnNewWave();
+}

@@ -1,0 +1,244 @@
+#include "_scripts/screen/UIManager.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "_scripts/record/GameManager.h"
+#include "_scripts/screen/UpgradeTexts.h"
+#include "engine/core/SceneBinding.h"
+#include "platform/Culture.h"
+
+UIManager* UIManager::Instance = nullptr;
+
+namespace {
+
+struct SpriteFieldName {
+    std::string_view name;
+    std::string UIManager::*field;
+};
+
+// The scene sets sprites by field name, and the upgrade icons name their field the same way.
+constexpr std::array spriteFields{
+    SpriteFieldName{"frameCommon", &UIManager::frameCommon},
+    SpriteFieldName{"frameUncommon", &UIManager::frameUncommon},
+    SpriteFieldName{"frameRare", &UIManager::frameRare},
+    SpriteFieldName{"frameEpic", &UIManager::frameEpic},
+    SpriteFieldName{"frameLegendary", &UIManager::frameLegendary},
+    SpriteFieldName{"frameMythic", &UIManager::frameMythic},
+    SpriteFieldName{"frameImmortal", &UIManager::frameImmortal},
+    SpriteFieldName{"frameGodly", &UIManager::frameGodly},
+    SpriteFieldName{"typeDamageSprite", &UIManager::typeDamageSprite},
+    SpriteFieldName{"typeSupportSprite", &UIManager::typeSupportSprite},
+    SpriteFieldName{"typeDebuffSprite", &UIManager::typeDebuffSprite},
+    SpriteFieldName{"typeSpecialSprite", &UIManager::typeSpecialSprite},
+    SpriteFieldName{"typeExoticSprite", &UIManager::typeExoticSprite},
+    SpriteFieldName{"attSpeedSprite", &UIManager::attSpeedSprite},
+    SpriteFieldName{"critChanceSprite", &UIManager::critChanceSprite},
+    SpriteFieldName{"critDmgSprite", &UIManager::critDmgSprite},
+    SpriteFieldName{"rangeSprite", &UIManager::rangeSprite},
+    SpriteFieldName{"skillCdSprite", &UIManager::skillCdSprite},
+    SpriteFieldName{"spellCdSprite", &UIManager::spellCdSprite},
+    SpriteFieldName{"spellDurationSprite", &UIManager::spellDurationSprite},
+    SpriteFieldName{"enemyHpSprite", &UIManager::enemyHpSprite},
+    SpriteFieldName{"killExpSprite", &UIManager::killExpSprite},
+    SpriteFieldName{"killExp2xSprite", &UIManager::killExp2xSprite},
+    SpriteFieldName{"killExpPctSprite", &UIManager::killExpPctSprite},
+    SpriteFieldName{"goldDropSprite", &UIManager::goldDropSprite},
+    SpriteFieldName{"goldDrop2xSprite", &UIManager::goldDrop2xSprite},
+    SpriteFieldName{"goldDrop10xSprite", &UIManager::goldDrop10xSprite},
+    SpriteFieldName{"goldDropPctSprite", &UIManager::goldDropPctSprite},
+    SpriteFieldName{"bossDmgSprite", &UIManager::bossDmgSprite},
+    SpriteFieldName{"bossGoldSprite", &UIManager::bossGoldSprite},
+    SpriteFieldName{"bossEnergySprite", &UIManager::bossEnergySprite},
+    SpriteFieldName{"prestigePtsSprite", &UIManager::prestigePtsSprite},
+    SpriteFieldName{"tournPtsSprite", &UIManager::tournPtsSprite},
+    SpriteFieldName{"resHaulerGoldSprite", &UIManager::resHaulerGoldSprite},
+    SpriteFieldName{"resHaulerEnergySprite", &UIManager::resHaulerEnergySprite},
+    SpriteFieldName{"swarmGoldSprite", &UIManager::swarmGoldSprite},
+    SpriteFieldName{"swarmCdSprite", &UIManager::swarmCdSprite},
+    SpriteFieldName{"swarmDurationSprite", &UIManager::swarmDurationSprite},
+    SpriteFieldName{"tankGoldSprite", &UIManager::tankGoldSprite},
+    SpriteFieldName{"tankEnergySprite", &UIManager::tankEnergySprite},
+    SpriteFieldName{"tankGemsSprite", &UIManager::tankGemsSprite},
+    SpriteFieldName{"tankCdSprite", &UIManager::tankCdSprite},
+    SpriteFieldName{"midHeroChanceSprite", &UIManager::midHeroChanceSprite},
+    SpriteFieldName{"topHeroChanceSprite", &UIManager::topHeroChanceSprite},
+    SpriteFieldName{"cardsInDeckSprite", &UIManager::cardsInDeckSprite},
+    SpriteFieldName{"jackpotSprite", &UIManager::jackpotSprite},
+    SpriteFieldName{"dpsFlatSprite", &UIManager::dpsFlatSprite},
+    SpriteFieldName{"techSprite", &UIManager::techSprite},
+    SpriteFieldName{"cardsSprite", &UIManager::cardsSprite},
+    SpriteFieldName{"gameSpeedFlatSprite", &UIManager::gameSpeedFlatSprite},
+    SpriteFieldName{"infoSprite", &UIManager::infoSprite},
+    SpriteFieldName{"gemsSprite", &UIManager::gemsSprite},
+    SpriteFieldName{"energySprite", &UIManager::energySprite},
+    SpriteFieldName{"gameSpeedSprite", &UIManager::gameSpeedSprite},
+    SpriteFieldName{"dpsSprite", &UIManager::dpsSprite},
+    SpriteFieldName{"chestSprite", &UIManager::chestSprite},
+    SpriteFieldName{"spellsSprite", &UIManager::spellsSprite},
+    SpriteFieldName{"levelsSprite", &UIManager::levelsSprite},
+};
+
+struct RarityLook {
+    std::string_view text;
+    const engine::Color* color;
+    std::string UIManager::*frame;  // nullptr: no frame
+};
+
+// Index = rarity - 1; the last row serves every code outside 1..8.
+constexpr std::array rarityLooks{
+    RarityLook{"Common", &UIManager::colorCommon, &UIManager::frameCommon},
+    RarityLook{"Uncommon", &UIManager::colorUncommon, &UIManager::frameUncommon},
+    RarityLook{"Rare", &UIManager::cyan, &UIManager::frameRare},
+    RarityLook{"Epic", &UIManager::colorEpic, &UIManager::frameEpic},
+    RarityLook{"Legendary", &UIManager::colorLegendary, &UIManager::frameLegendary},
+    RarityLook{"Mythic", &UIManager::colorMythic, &UIManager::frameMythic},
+    RarityLook{"Immortal", &UIManager::colorRedDark, &UIManager::frameImmortal},
+    RarityLook{"Divine", &UIManager::white, &UIManager::frameGodly},
+    RarityLook{"Divine", &UIManager::white, nullptr},
+};
+
+struct TowerTypeLook {
+    std::string_view text;
+    std::string UIManager::*icon;
+    const engine::Color* color;
+};
+
+// Index = type - 1; the last row serves every code outside 1..5.
+constexpr std::array towerTypeLooks{
+    TowerTypeLook{"Damage", &UIManager::typeDamageSprite, &UIManager::colorRedDark},
+    TowerTypeLook{"Support", &UIManager::typeSupportSprite, &UIManager::cyan},
+    TowerTypeLook{"Debuff", &UIManager::typeDebuffSprite, &UIManager::green},
+    TowerTypeLook{"Special", &UIManager::typeSpecialSprite, &UIManager::yellow},
+    TowerTypeLook{"Exotic", &UIManager::typeExoticSprite, &UIManager::blue},
+    TowerTypeLook{"", &UIManager::typeDamageSprite, &UIManager::white},
+};
+
+template <class Look, std::size_t N>
+const Look& lookFor(const std::array<Look, N>& looks, int code) {
+    bool known = code >= 1 && code < static_cast<int>(N);
+    return looks[known ? static_cast<std::size_t>(code - 1) : N - 1];
+}
+
+// Suffixes of the short number form, by the number of digit groups after the first.
+constexpr std::array<std::string_view, 4> namedSuffixes{"K", "M", "B", "T"};
+constexpr std::string_view suffixLetters = "abcdefghijklmnopqrstuvwxyz";
+
+std::string suffixForGroups(std::size_t groups) {
+    if (groups <= namedSuffixes.size()) return std::string(namedSuffixes[groups - 1]);
+    std::size_t past = groups - namedSuffixes.size() - 1;
+    return {suffixLetters[past / suffixLetters.size()], suffixLetters[past % suffixLetters.size()]};
+}
+
+// 10^exponent exactly: the parser rounds once, where pow() may be off by an ulp.
+double exactPowerOfTen(std::size_t exponent) {
+    std::string text = "1e" + std::to_string(exponent);
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace
+
+UIManager::~UIManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void UIManager::awake() { Instance = this; }
+
+std::string* UIManager::spriteField(std::string_view fieldName) {
+    return const_cast<std::string*>(std::as_const(*this).spriteField(fieldName));
+}
+
+const std::string* UIManager::spriteField(std::string_view fieldName) const {
+    auto it = std::find_if(spriteFields.begin(), spriteFields.end(),
+                           [fieldName](const SpriteFieldName& f) { return f.name == fieldName; });
+    return it == spriteFields.end() ? nullptr : &(this->*(it->field));
+}
+
+void UIManager::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
+    for (const auto& [key, value] : props.items()) {
+        std::string* field = spriteField(key);
+        if (!field) binding.fail("UIManager." + key + ": unknown property");
+        if (!value.is_string()) binding.fail("UIManager." + key + ": must be a sprite name (text)");
+        *field = value.get<std::string>();
+    }
+}
+
+std::string UIManager::convertNumberFormat(std::string_view inputNumString) const {
+    const GameManager* record = GameManager::Instance;
+    return convertNumberFormat(inputNumString, record && record->settingsScientificNotation);
+}
+
+std::string UIManager::convertNumberFormat(std::string_view inputNumString, bool scientificNotation) {
+    bool digitsOnly = !inputNumString.empty() && std::all_of(inputNumString.begin(), inputNumString.end(),
+                                                              [](char c) { return c >= '0' && c <= '9'; });
+    double x = 0.0;
+    auto parsed = std::from_chars(inputNumString.data(), inputNumString.data() + inputNumString.size(), x);
+    if (!digitsOnly || parsed.ec != std::errc() || !std::isfinite(x))
+        throw std::invalid_argument("convertNumberFormat takes the plain digits of a finite number, not \"" +
+                                    std::string(inputNumString) + "\"");
+
+    if (scientificNotation && x >= 1e15) return platform::Culture::format(x, "0.00E+0");
+    std::size_t length = inputNumString.size();
+    if (length <= 3) return platform::Culture::format(x, "n0");
+
+    // The suffix follows the digit count, not the rounded value: 999999 reads "1,000.00K".
+    std::size_t groups = (length - 1) / 3;
+    double shortValue = x / exactPowerOfTen(3 * groups);
+    return platform::Culture::format(shortValue, "n2") + suffixForGroups(groups);
+}
+
+std::string UIManager::valueToString(float useVal) {
+    return platform::Culture::format(useVal, std::fmod(useVal, 1.0f) == 0.0f ? "n0" : "f1");
+}
+
+std::string UIManager::getRarityText(int rarityNum) {
+    return std::string(lookFor(rarityLooks, rarityNum).text);
+}
+
+engine::Color UIManager::getRarityColor(int rarityNum) { return *lookFor(rarityLooks, rarityNum).color; }
+
+std::optional<std::string> UIManager::getRarityFrame(int rarityNum) const {
+    auto frame = lookFor(rarityLooks, rarityNum).frame;
+    if (!frame) return std::nullopt;
+    return this->*frame;
+}
+
+std::string UIManager::getTowerTypeText(int elementNum) {
+    return std::string(lookFor(towerTypeLooks, elementNum).text);
+}
+
+std::string UIManager::getTowerTypeIcon(int elementNum) const {
+    return this->*lookFor(towerTypeLooks, elementNum).icon;
+}
+
+engine::Color UIManager::getTowerTypeColor(int elementNum) { return *lookFor(towerTypeLooks, elementNum).color; }
+
+std::string UIManager::getUpgTitle(std::string_view upgName) { return std::string(UpgradeTexts::title(upgName)); }
+
+std::optional<std::string> UIManager::getUpgIcon(std::string_view upgName) const {
+    auto fieldName = UpgradeTexts::iconSpriteField(upgName);
+    if (!fieldName) return std::nullopt;
+    const std::string* sprite = spriteField(*fieldName);
+    if (!sprite)
+        throw std::logic_error("upgrade icon names a sprite field UIManager lacks: " + std::string(*fieldName));
+    return *sprite;
+}
+
+std::string UIManager::getUpgDesc(std::string_view upgName, std::string_view amtString) {
+    const UpgradeTexts::Description* row = UpgradeTexts::description(upgName);
+    if (!row) return {};
+    std::string text(row->before);
+    if (row->takesAmount) {
+        text += amtString;
+        text += row->after;
+    }
+    return text;
+}

@@ -1,0 +1,79 @@
+// How long a spell stays active and how long it cools down afterwards, with their global bonuses.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "_scripts/record/CommanderCells.h"
+#include "_scripts/record/GameManager.h"
+#include "_scripts/screen/UIManager.h"
+
+namespace {
+
+// Per spell number 1..12: the base cooldown in seconds and the tower type of the commander whose
+// talents shorten the cooldown and lengthen the active time (1 damage, 3 debuff, 4 special).
+struct SpellTiming {
+    float baseCooldown;
+    int commanderType;
+};
+constexpr std::array<SpellTiming, 12> kSpellTimings{{
+    {180.0f, 3},
+    {240.0f, 3},
+    {300.0f, 1},
+    {300.0f, 1},
+    {300.0f, 1},
+    {300.0f, 1},
+    {240.0f, 4},
+    {240.0f, 4},
+    {360.0f, 3},
+    {240.0f, 4},
+    {420.0f, 4},
+    {300.0f, 3},
+}};
+constexpr int kSpellFreeze = 9;
+
+bool inEvent4(const GameManager& gm) { return gm.eventActive && gm.eventType == 4; }
+
+const SpellTiming* timingOf(int spellNum) {
+    if (spellNum < 1 || spellNum > static_cast<int>(kSpellTimings.size())) return nullptr;
+    return &kSpellTimings[static_cast<std::size_t>(spellNum - 1)];
+}
+
+}  // namespace
+
+float UIManager::getSpellActiveTime(int spellNum) {
+    const GameManager& gm = *GameManager::Instance;
+    if (spellNum == 1 || spellNum == 2) return 1.0f;
+    if (spellNum == kSpellFreeze) {
+        float f = std::max(3.0f, 3.0f + 0.5f * static_cast<float>(gm.spellFreezeLvl - 1));
+        f *= 1.0f + 0.05f * CommanderCells::debuff(&Commander::row5_col2);
+        if (inEvent4(gm)) f *= 1.1f;
+        return f;
+    }
+    const SpellTiming* timing = timingOf(spellNum);
+    const int talent = timing != nullptr ? CommanderCells::ofType(timing->commanderType, &Commander::row7_col2) : 0;
+    return static_cast<float>(15 + getSpellDurationGlobalBonus() + talent);
+}
+
+int UIManager::getSpellDurationGlobalBonus() {
+    const GameManager& gm = *GameManager::Instance;
+    return CommanderCells::exotic(&Commander::row3_col1) + gm.techSpellDuration + 2 * gm.tournSpellDuration +
+           gm.getPrestigeTempBoostLevel("spellDuration") + (gm.lbTitleBattlemage ? 5 : 0);
+}
+
+float UIManager::getSpellCooldownTime(int spellNum) {
+    const SpellTiming* timing = timingOf(spellNum);
+    if (timing == nullptr) return 0.0f;
+    const float talent = 1.0f - 0.02f * CommanderCells::ofType(timing->commanderType, &Commander::row6_col2);
+    return std::nearbyint(timing->baseCooldown * talent * getSpellCdGlobalBonus());
+}
+
+float UIManager::getSpellCdGlobalBonus() {
+    const GameManager& gm = *GameManager::Instance;
+    float bonus = (1.0f - 0.02f * CommanderCells::exotic(&Commander::row4_col1)) * (1.0f - 0.03f * gm.artSpellCd) *
+                  (1.0f - 0.02f * gm.prestigeSpellCd) * (1.0f - 0.01f * gm.getPrestigeTempBoostLevel("spellCd")) *
+                  (1.0f - 0.02f * gm.tournSpellCd);
+    if (gm.lbTitleMaxedSpells) bonus *= 0.95f;
+    if (gm.isMapPerkActive("spellCd")) bonus *= 1.0f - 0.08f * gm.getMapPerkBonus();
+    if (inEvent4(gm)) bonus *= 0.9f;
+    return bonus;
+}
