@@ -8,6 +8,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Looks.h"
+#include "engine/scene/LoadSceneOnNextFrame.h"
 #include "engine/scene/SceneLoader.h"
 #include "platform/backend/BackendSeedFiles.h"
 
@@ -34,7 +35,12 @@ void checkScenes(const std::filesystem::path& sceneDir, std::vector<std::string>
         collect(errors, entry.path(), [&] {
             // A fresh engine per scene, so one scene's surviving objects cannot hide another's faults.
             engine::Engine engine;
-            engine::SceneLoader(engine, registry).load(entry.path());
+            auto scene = engine::SceneLoader(engine, registry).load(entry.path());
+            for (auto* c : scene->componentsInOrder())
+                if (auto* next = dynamic_cast<engine::LoadSceneOnNextFrame*>(c);
+                    next && !std::filesystem::exists(sceneDir / (next->scene() + ".json")))
+                    errors.push_back(entry.path().string() + ": object \"" + c->gameObject().name() +
+                                     "\" asks for the scene \"" + next->scene() + "\", which has no file");
         });
     }
     if (ec) errors.push_back(sceneDir.string() + ": " + ec.message());
