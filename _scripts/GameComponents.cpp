@@ -1,5 +1,30 @@
 #include "_scripts/GameComponents.h"
 
+#include "_scripts/battle/CommanderPlacement.h"
+#include "_scripts/battle/Enemy.h"
+#include "_scripts/battle/EnemyHpBar.h"
+#include "_scripts/battle/EnemyManager.h"
+#include "_scripts/battle/ObjectPoolManager.h"
+#include "_scripts/battle/ParticlesPlayThenHide.h"
+#include "_scripts/battle/Projectile.h"
+#include "_scripts/battle/TowerManager.h"
+#include "_scripts/battle/TowerPlacement.h"
+#include "_scripts/record/DataManager.h"
+#include "_scripts/record/GameManager.h"
+#include "_scripts/screen/UIManager.h"
 #include "engine/core/ComponentRegistry.h"
 
-void registerGameComponents(engine::ComponentRegistry& /*registry*/) {}
+void registerGameComponents(engine::ComponentRegistry& registry) {
+    registry.add<GameManager>("GameManager");
+    registry.add<DataManager>("DataManager");
+    registry.add<UIManager>("UIManager");
+    registry.add<TowerManager>("TowerManager");
+    registry.add<TowerPlacement>("TowerPlacement");
+    registry.add<CommanderPlacement>("CommanderPlacement");
+    registry.add<EnemyManager>("EnemyManager");
+    registry.add<Enemy>("Enemy");
+    registry.add<EnemyHpBar>("EnemyHpBar");
+    registry.add<ObjectPoolManager>("ObjectPoolManager");
+    registry.add<Projectile>("Projectile");
+    registry.add<ParticlesPlayThenHide>("ParticlesPlayThenHide");
+}

@@ -1,24 +1,87 @@
+// An enemy's life on the path: its kinds, health and speed, the reset, the frame step (entry, status
+// timers, walking) and the path's end, and the tap that marks it for the towers. Damage and death
+// are in EnemyDamage.cpp and EnemyDeath.cpp, the payout in EnemyPayout.cpp.
 #include "_scripts/battle/Enemy.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "_scripts/battle/EnemyHpBar.h"
+#include "_scripts/battle/EnemyManager.h"
+#include "_scripts/battle/Pet.h"
+#include "_scripts/battle/Tower.h"
+#include "_scripts/battle/TowerManager.h"
+#include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/record/CommanderCells.h"
+#include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/UtilityMethods.h"
+#include "_scripts/screen/UIManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PropertyReader.h"
+#include "engine/ui/Text.h"
 #include "engine/world/Animator.h"
 
 namespace {
 
 // Where a parked enemy waits, out of sight.
 constexpr engine::Vec3 kParkedPosition{0.0f, 0.0f, -50.0f};
+// An enemy this close to its waypoint has reached it.
+constexpr float kWaypointReach = 0.15f;
+// The marker lies just above the ground so it draws over the path.
+constexpr float kTargetMarkerHeight = 0.051f;
+// Real seconds of the defeat countdown.
+constexpr float kDefeatSeconds = 10.0f;
+// Defeats of a kind that earn a secret title.
+constexpr int kTitleDefeats = 25;
+
+void play(engine::Animator* animator, const char* state) {
+    if (animator != nullptr) animator->play(state);
+}
+
+// A tank or necromancer health the record cannot use: killed with the payout still pending when the
+// game closed (exactly 0) or broken (below 0). It comes back at 5 % of the full health, as the
+// loading repairs it, and never at 0, which would be an enemy that can never die.
+double usableSpecialHp(double& recordHp, double recordMaxHp) {
+    if (recordHp <= 0.0) recordHp = std::max(1.0, std::nearbyint(recordMaxHp * 0.05));
+    return recordHp;
+}
 
 }  // namespace
 
-void Enemy::awake() { animator = gameObject().getComponent<engine::Animator>(); }
+void Enemy::awake() {
+    animator = gameObject().getComponent<engine::Animator>();
+    // The kill payout and the wave's end are delayed calls by name.
+    defineMethod("killedEnemy", &Enemy::killedEnemy);
+    defineMethod("getNewWave", &Enemy::getNewWave);
+}
+
+void Enemy::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
+    engine::PropertyReader reader(props, binding, "Enemy");
+    reader.read("enemyType", enemyType);
+    if (enemyType < kNormal || enemyType > kNecromancer) reader.fail("enemyType", "must be 1 to 7");
+    reader.read("handicap", handicap, engine::PropertyReader::Range::Positive);
+    engine::GameObject* bar = nullptr;
+    reader.read("enemyHpBar", bar);
+    if (bar != nullptr) enemyHpBar = &binding.component<EnemyHpBar>(bar->name());
+    reader.read("enemyUiFollower", enemyUiFollower);
+    reader.finish();
+}
+
+void Enemy::start() {
+    animator = gameObject().getComponent<engine::Animator>();
+    if (enemyUiFollower != nullptr) enemyUiFollower->setActive(true);
+    if (enemyHpBar != nullptr) {
+        enemyHpBar->gameObject().setActive(true);
+        enemyHpBar->thisEnemy = this;
+    }
+    enemyHeight = gameObject().transform.scale.y * 2.0f;
+}
 
 void Enemy::spawnEnemy() {
-    const GameManager& gm = *GameManager::Instance;
+    GameManager& gm = *GameManager::Instance;
+    ++lifeNumber;
     // Every map of the game (0 to 5) walks at 4; only numbers above 20 would walk at 5.
     baseMoveSpeed = gm.onMapNum <= 20 ? 4.0f : 5.0f;
     const double h = std::max(1.0, gm.baseEnemyHp * getEnemyHpGlobalBonus() * handicap);
@@ -26,14 +89,15 @@ void Enemy::spawnEnemy() {
     if (enemyType == kSwarm) {
         baseMoveSpeed *= 1.35f;
     } else if (enemyType == kTank) {
-        currHp = gm.tankEnemyCurrHp;
+        currHp = usableSpecialHp(gm.tankEnemyCurrHp, gm.tankEnemyMaxHp);
         maxHp = gm.tankEnemyMaxHp;
         baseMoveSpeed *= 0.6f;
     } else if (enemyType == kNecromancer) {
-        currHp = gm.techEnemyCurrHp;
+        currHp = usableSpecialHp(gm.techEnemyCurrHp, gm.techEnemyMaxHp);
         maxHp = gm.techEnemyMaxHp;
         baseMoveSpeed *= 0.8f;
     }
+    // The prediction keeps the value before the ceiling below.
     savedHp = currHp;
     useMoveSpeed = calcUseMoveSpeed();
     if (!std::isfinite(currHp)) currHp = kHpCeiling;
@@ -42,11 +106,16 @@ void Enemy::spawnEnemy() {
 
 void Enemy::initEnemy() {
     currHp = 0.0;
-    slowAmt = 0.0f;
-    slowTimer = 0.0f;
+    TowerManager* towers = TowerManager::Instance;
+    if (towers != nullptr && towers->targetEnemy == this) {
+        towers->targetEnemy = nullptr;
+        if (towers->targetEnemyIcon != nullptr) towers->targetEnemyIcon->setActive(false);
+    }
+    clearSkillEffects();
     gameObject().setWorldPosition(kParkedPosition);
     onPathNum = 0;
     isInGameArea = false;
+    // The necromancer's HUD button and panel join with the special-enemy activities.
 }
 
 float Enemy::getEnemyHpGlobalBonus() {
@@ -73,10 +142,178 @@ float Enemy::calcUseMoveSpeed() const {
     float v = baseMoveSpeed * getEnemySpeedGlobalBonus();
     if (slowTimer > 0.0f) v *= 1.0f - slowAmt;
     if (gm.spellWeakenActiveTime > 0.0f) {
+        // The talent and the event make the weaken spell slow more, never less.
         float w = 0.05f * gm.spellWeakenLvl;
         w *= 1.0f + 0.05f * CommanderCells::debuff(&Commander::row5_col2);
         if (gm.eventActive && gm.eventType == 4) w *= 1.1f;
         v *= 1.0f - w;
     }
     return std::max(1.0f, v);
+}
+
+// ---- The frame step ----
+
+void Enemy::update() {
+    if (DataManager::Instance == nullptr || !DataManager::Instance->gameIsLoaded) return;
+    const GameManager& gm = *GameManager::Instance;
+    if (gm.gameIsPaused || currHp <= 0.0) return;
+    const std::vector<engine::GameObject*>& path = EnemyManager::Instance->pathUseList;
+    // No map picked yet: nowhere to walk.
+    if (path.empty()) return;
+    const float dt = engine().time.deltaTime * gm.gameSpeed;
+
+    if (waitToMoveTimer > 0.0f) {
+        waitToMoveTimer -= dt;
+        if (waitToMoveTimer > 0.0f) return;
+        gameObject().setWorldPosition(path.front()->worldPosition());
+        isInGameArea = true;
+        play(animator, "Move");
+    }
+    if (runStatusTimers(dt)) return;
+    // A poison or bleed tick may have killed it.
+    if (currHp <= 0.0) return;
+    if (static_cast<std::size_t>(onPathNum) < path.size()) walk(dt, path);
+    if (static_cast<std::size_t>(onPathNum) >= path.size()) reachPathEnd();
+}
+
+bool Enemy::runStatusTimers(float dt) {
+    if (slowTimer > 0.0f) {
+        slowTimer -= dt;
+        if (slowTimer <= 0.0f) useMoveSpeed = calcUseMoveSpeed();
+    }
+    if (stunnedTimer > 0.0f) {
+        stunnedTimer -= dt;
+        if (stunnedTimer <= 0.0f) play(animator, "Move");
+    }
+    runPoisonTick(dt);
+    if (confusedTimer > 0.0f) {
+        confusedTimer -= dt;
+        if (confusedTimer <= 0.0f) ++onPathNum;
+    }
+    runBleedTick(dt);
+    if (freezeTimer > 0.0f) {
+        freezeTimer -= dt;
+        if (freezeTimer <= 0.0f) play(animator, "Move");
+    }
+    return stunnedTimer > 0.0f || freezeTimer > 0.0f;
+}
+
+// A tick once a game second while ticks are left; a tower in skill-support mode poisons for 0.
+void Enemy::runPoisonTick(float dt) {
+    if (poisonTimes <= 0) return;
+    poisonTimer += dt;
+    if (poisonTimer < 1.0f) return;
+    --poisonTimes;
+    poisonTimer = 0.0f;
+    const bool support = poisonTower != nullptr && poisonTower->targetSkillSupport;
+    const double dmg = support ? 0.0 : std::nearbyint(currHp * poisonAmt);
+    takeDamage(dmg, false, poisonTower, false, true, true, false);
+}
+
+// Bleeding is not a share of the health, so weaken raises it.
+void Enemy::runBleedTick(float dt) {
+    if (bleedTimes <= 0) return;
+    bleedTimer += dt;
+    if (bleedTimer < 1.0f) return;
+    --bleedTimes;
+    bleedTimer = 0.0f;
+    takeDamage(bleedDmg, false, bleedTower, false, true, false, false);
+}
+
+void Enemy::walk(float dt, const std::vector<engine::GameObject*>& path) {
+    float speed = useMoveSpeed;
+    const TowerManager* towers = TowerManager::Instance;
+    const Pet* slowPet = towers != nullptr ? towers->petDebuff1 : nullptr;
+    if (isPetTowerInRange(slowPet)) speed *= 1.0f - slowPet->usePerkPower1;
+    // A perk stronger than 1 would walk the enemy backwards off its path.
+    speed = std::max(0.0f, speed);
+
+    engine::GameObject& self = gameObject();
+    const engine::Vec3 target = path[static_cast<std::size_t>(onPathNum)]->worldPosition();
+    engine::Vec3 lookPoint = target;
+    lookPoint.y = self.worldPosition().y;
+    self.transform.yaw = UtilityMethods::SmoothlyLook(self, lookPoint);
+    const engine::Vec3 next = engine::Vec3::moveTowards(self.worldPosition(), target, speed * dt);
+    self.setWorldPosition(next);
+    if (engine::Vec3::distance(next, target) >= kWaypointReach) return;
+    // At most one waypoint a frame: what is left of this frame's step is not carried over.
+    if (confusedTimer <= 0.0f) {
+        ++onPathNum;
+    } else if (onPathNum == 0) {
+        // Back at the entry the confusion ends and the enemy heads on again.
+        confusedTimer = 0.0f;
+        onPathNum = 1;
+    } else {
+        --onPathNum;
+    }
+}
+
+void Enemy::reachPathEnd() {
+    if (enemyType < kSwarm) {
+        // Every wave enemy at the end before the pause takes hold would run the defeat again.
+        if (!isDefeatShown()) startDefeat();
+        return;
+    }
+    initEnemy();
+    auto& current = EnemyManager::Instance->listCurrEnemies;
+    current.erase(std::remove(current.begin(), current.end(), this), current.end());
+    // The tank's and necromancer's HUD buttons join with the special-enemy activities; their
+    // wounded health stays on the record for the next call.
+}
+
+void Enemy::startDefeat() {
+    GameManager& gm = *GameManager::Instance;
+    UIManager& ui = *UIManager::Instance;
+    engine().audio().play("defeat", 1.0f);
+    ui.defeatTimer = kDefeatSeconds;
+    if (ui.defeatTimeText != nullptr) ui.defeatTimeText->text = "10";
+    if (ui.defeatPanel != nullptr) ui.defeatPanel->setActive(true);
+    for (Enemy* enemy : EnemyManager::Instance->listCurrEnemies)
+        if (enemy->currHp > 0.0) play(enemy->animator, "Idle");
+    gm.onWaveNum = firstWaveOfStage(gm.onWaveNum);
+    gm.baseEnemyHp = gm.baseHpAtStage;
+    ++gm.statCurrRunWavesFailed;
+    checkDefeatTitles();
+}
+
+int Enemy::firstWaveOfStage(int waveNum) {
+    const int d = waveNum % 10;
+    return waveNum - (d == 0 ? 9 : d - 1);
+}
+
+void Enemy::checkDefeatTitles() {
+    GameManager& gm = *GameManager::Instance;
+    UIManager& ui = *UIManager::Instance;
+    const TowerManager* towers = TowerManager::Instance;
+    const bool boardEmpty =
+        towers == nullptr || std::none_of(towers->placementsUseList.begin(), towers->placementsUseList.end(),
+                                          [](const TowerPlacement* slot) { return slot->thisTower != nullptr; });
+    if (!gm.lbTitleFalseStart && boardEmpty && ++gm.lbTrackFalseStart >= kTitleDefeats) {
+        gm.lbTitleFalseStart = true;
+        ui.doNotification(
+            "Unlocked the <b><color=yellow>'False Start'</color></b> <color=cyan><b>Secret</b></color> Leaderboard Title!",
+            ui.moveSpeedSprite, "-5%");
+    }
+    const auto& current = EnemyManager::Instance->listCurrEnemies;
+    if (!gm.lbTitleNeverLucky && current.size() == 1 && currHp <= 0.1 * maxHp &&
+        ++gm.lbTrackNeverLucky >= kTitleDefeats) {
+        gm.lbTitleNeverLucky = true;
+        ui.doNotification(
+            "Unlocked the <b><color=yellow>'Never Lucky'</color></b> <color=cyan><b>Secret</b></color> Leaderboard Title!",
+            ui.enemyHpSprite, "-10%");
+    }
+}
+
+// ---- Marking the towers' target ----
+
+bool Enemy::IsPointerOverUIObject() const { return engine().isPointerOverUi(engine().input.pointerPosition()); }
+
+void Enemy::onPointerClick(const engine::PointerEvent& /*event*/) {
+    if (IsPointerOverUIObject() || DataManager::Instance == nullptr || !DataManager::Instance->doneTut) return;
+    TowerManager& towers = *TowerManager::Instance;
+    towers.targetEnemy = this;
+    if (towers.targetEnemyIcon == nullptr) return;
+    const engine::Vec3 p = gameObject().worldPosition();
+    towers.targetEnemyIcon->setWorldPosition({p.x, kTargetMarkerHeight, p.z});
+    towers.targetEnemyIcon->setActive(true);
 }

@@ -6,6 +6,7 @@
 namespace engine {
 class Animator;
 }
+class EnemyHpBar;
 class Pet;
 class Tower;
 
@@ -31,6 +32,11 @@ public:
 
     // ---- Set when created ----
     engine::Animator* animator = nullptr;
+    // A screen-space anchor that follows the enemy; damage and skill words hang on it.
+    engine::GameObject* enemyUiFollower = nullptr;
+    EnemyHpBar* enemyHpBar = nullptr;
+    // Twice the enemy's vertical scale: where bars, words and effects stand over it.
+    float enemyHeight = 0.0f;
 
     // ---- Health ----
     // Health minus the damage of hits already on their way.
@@ -128,6 +134,29 @@ public:
 
     void awake() override;
 
+    // ---- Walking, entry and the path's end ----
+    // Counts the enemy's lives: every spawnEnemy raises it. A hit booked against one life is
+    // dropped when it lands on a later one (the enemy was parked or drawn again meanwhile).
+    int lifeNumber = 0;
+    // Game seconds of stun, confusion and freeze left (a confused enemy walks backwards).
+    float stunnedTimer = 0.0f;
+    float confusedTimer = 0.0f;
+    float freezeTimer = 0.0f;
+
+    // enemyType (1 to 7), handicap (above 0), and the enemy's own health bar and follower.
+    void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
+    // The first frame: its bar and follower, and its height.
+    void start() override;
+    // The frame step in game time: the entry wait, the status timers, walking and the path's end.
+    void update() override;
+    // A tap released on the enemy marks it as the towers' target (not over the UI, not during the
+    // tutorial).
+    void onPointerClick(const engine::PointerEvent& event) override;
+    bool IsPointerOverUIObject() const;
+    // The first wave of the ten that waveNum belongs to (57 and 60 both give 51).
+    static int firstWaveOfStage(int waveNum);
+    // ---- end of walking, entry and the path's end ----
+
     // Readies the enemy for a run; the caller has put it into the registry and set its wait and
     // first waypoint.
     void spawnEnemy();
@@ -142,6 +171,16 @@ public:
 
 private:
     float baseMoveSpeed = 4.0f;
+
+    // ---- Walking, entry and the path's end ----
+    // True while a stun or a freeze holds the enemy this frame.
+    bool runStatusTimers(float dt);
+    void runPoisonTick(float dt);
+    void runBleedTick(float dt);
+    void walk(float dt, const std::vector<engine::GameObject*>& path);
+    void reachPathEnd();
+    void startDefeat();
+    void checkDefeatTitles();
 
     // ---- Damage intake, kill payout and skill effects ----
     bool isTowerInRange(const Tower* tower) const;

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 
 #include "_scripts/battle/TowerManager.h"
+#include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PropertyReader.h"
+#include "engine/world/Animator.h"
 
 EnemyManager* EnemyManager::Instance = nullptr;
 
@@ -20,16 +26,61 @@ struct WaveMix {
 };
 constexpr std::array<WaveMix, 10> kWaveMix{{
     {4, 3, 2},  // 10th: with the stage boss
-    {0, 0, 0},
-    {1, 0, 0},
-    {2, 0, 0},
-    {3, 0, 0},
+    {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0},
     {4, 0, 0},  // 5th: with the mini boss
-    {4, 1, 0},
-    {4, 2, 0},
-    {4, 3, 0},
-    {4, 3, 1},
+    {4, 1, 0}, {4, 2, 0}, {4, 3, 0}, {4, 3, 1},
 }};
+
+// ---- Reading and checking the scene's lists ----
+
+std::string kindName(int type) { return "type " + std::to_string(type); }
+
+Enemy& enemyNamed(engine::PropertyReader& reader, const char* key, const nlohmann::json& name, int type) {
+    if (!name.is_string()) reader.fail(key, "expected an enemy's object name, got " + name.dump());
+    Enemy& enemy = reader.binding().component<Enemy>(name.get<std::string>());
+    if (enemy.enemyType != type)
+        reader.fail(key, "\"" + name.get<std::string>() + "\" is an enemy of " + kindName(enemy.enemyType) +
+                             "; this list holds enemies of " + kindName(type));
+    return enemy;
+}
+
+std::vector<Enemy*> readEnemies(engine::PropertyReader& reader, const char* key, int type, std::size_t minimum) {
+    std::vector<Enemy*> list;
+    if (const nlohmann::json* names = reader.take(key)) {
+        if (!names->is_array()) reader.fail(key, "expected a list of enemy object names");
+        for (const nlohmann::json& name : *names) {
+            Enemy* enemy = &enemyNamed(reader, key, name, type);
+            if (std::find(list.begin(), list.end(), enemy) != list.end())
+                reader.fail(key, "names \"" + name.get<std::string>() + "\" twice");
+            list.push_back(enemy);
+        }
+    }
+    if (list.size() < minimum)
+        reader.fail(key, "holds " + std::to_string(list.size()) + " enemies; a wave needs at least " +
+                             std::to_string(minimum));
+    return list;
+}
+
+Enemy* readEnemy(engine::PropertyReader& reader, const char* key, int type) {
+    const nlohmann::json* name = reader.take(key);
+    if (name == nullptr) reader.fail(key, "is required");
+    return &enemyNamed(reader, key, *name, type);
+}
+
+std::vector<engine::GameObject*> readPath(engine::PropertyReader& reader, const char* key) {
+    std::vector<engine::GameObject*> path;
+    const nlohmann::json* names = reader.take(key);
+    if (names == nullptr || !names->is_array()) reader.fail(key, "expected a list of waypoint object names");
+    for (const nlohmann::json& name : *names) {
+        if (!name.is_string()) reader.fail(key, "expected a waypoint's object name, got " + name.dump());
+        engine::GameObject& waypoint = reader.binding().object(name.get<std::string>());
+        // Enemies walk on the ground; every distance of the battle is measured there.
+        if (waypoint.worldPosition().y != 0.0f) reader.fail(key, "waypoint \"" + waypoint.name() + "\" is off the ground (y must be 0)");
+        path.push_back(&waypoint);
+    }
+    if (path.size() < 2) reader.fail(key, "needs at least two waypoints, an entry and an end");
+    return path;
+}
 
 }  // namespace
 
@@ -39,7 +90,31 @@ EnemyManager::~EnemyManager() {
 
 void EnemyManager::awake() { Instance = this; }
 
+void EnemyManager::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
+    engine::PropertyReader reader(props, binding, "EnemyManager");
+    enemies1 = readEnemies(reader, "enemies1", Enemy::kNormal, kMinEnemies1);
+    enemies2 = readEnemies(reader, "enemies2", Enemy::kNormal, kMinEnemies2);
+    enemies3 = readEnemies(reader, "enemies3", Enemy::kNormal, kMinEnemies3);
+    enemies4 = readEnemies(reader, "enemies4", Enemy::kNormal, kMinEnemies4);
+    miniBosses = readEnemies(reader, "miniBosses", Enemy::kMiniBoss, 1);
+    stageBosses = readEnemies(reader, "stageBosses", Enemy::kStageBoss, 1);
+    resHauler = readEnemy(reader, "resHauler", Enemy::kResHauler);
+    resHauler2 = readEnemy(reader, "resHauler2", Enemy::kResHauler);
+    resHauler3 = readEnemy(reader, "resHauler3", Enemy::kResHauler);
+    swarmEnemies = readEnemies(reader, "swarmEnemies", Enemy::kSwarm, 1);
+    tankBoss = readEnemy(reader, "tankBoss", Enemy::kTank);
+    techBoss = readEnemy(reader, "techBoss", Enemy::kNecromancer);
+    pathForest = readPath(reader, "pathForest");
+    pathSnow = readPath(reader, "pathSnow");
+    pathDungeon = readPath(reader, "pathDungeon");
+    pathCemetary = readPath(reader, "pathCemetary");
+    pathDesert = readPath(reader, "pathDesert");
+    pathMarketplace = readPath(reader, "pathMarketplace");
+    reader.finish();
+}
+
 void EnemyManager::addEnemyToSpawnList(std::vector<Enemy*>& enemyList, std::vector<Enemy*>& spawnList) {
+    // The scene check keeps every list long enough for a wave; a list built by hand may not be.
     if (enemyList.empty()) return;
     const int pick = engine().random.range(0, static_cast<int>(enemyList.size()));
     Enemy* enemy = enemyList[static_cast<std::size_t>(pick)];
@@ -48,7 +123,6 @@ void EnemyManager::addEnemyToSpawnList(std::vector<Enemy*>& enemyList, std::vect
     if (enemy->enemyType == Enemy::kMiniBoss) miniBoss = enemy;
     if (enemy->enemyType == Enemy::kStageBoss) stageBoss = enemy;
 }
-
 void EnemyManager::spawnNewWave() {
     // A wave still running is never joined by a second one.
     if (std::any_of(listCurrEnemies.rbegin(), listCurrEnemies.rend(), isWaveEnemy)) return;
@@ -104,4 +178,26 @@ void EnemyManager::removeAllEnemies(bool includeSpecialEnemies) {
             listCurrEnemies.erase(listCurrEnemies.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
+}
+
+void EnemyManager::allEnemiesPlayAnim(const std::string& animName) {
+    for (Enemy* enemy : listCurrEnemies)
+        if (enemy->animator != nullptr) enemy->animator->play(animName);
+}
+
+void EnemyManager::update() {
+    const GameManager& gm = *GameManager::Instance;
+    if (!DataManager::Instance->gameIsLoaded || gm.gameIsPaused || gm.swarmEnemyActiveTime <= 0) return;
+    swarmTimer += engine().time.deltaTime * gm.gameSpeed;
+    if (swarmTimer < kSwarmInterval) return;
+    // The rest over the interval is dropped: a slow frame never releases two at once.
+    swarmTimer = 0.0f;
+    auto free = std::find_if(swarmEnemies.begin(), swarmEnemies.end(),
+                             [](const Enemy* e) { return !e->isInGameArea && e->currHp <= 0.0; });
+    if (free == swarmEnemies.end()) return;
+    Enemy* enemy = *free;
+    listCurrEnemies.push_back(enemy);
+    enemy->onPathNum = 1;
+    enemy->waitToMoveTimer = 0.01f;
+    enemy->spawnEnemy();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "_scripts/battle/Enemy.h"
@@ -16,8 +17,22 @@ public:
     // The last one created wins.
     static EnemyManager* Instance;
 
+    // A wave draws without replacement, so the scene holds at least this many of each list.
+    static constexpr std::size_t kMinEnemies1 = 10;
+    static constexpr std::size_t kMinEnemies2 = 4;
+    static constexpr std::size_t kMinEnemies3 = 3;
+    static constexpr std::size_t kMinEnemies4 = 2;
+    // Game seconds between two swarm releases.
+    static constexpr float kSwarmInterval = 0.33f;
+
     ~EnemyManager() override;
     void awake() override;
+    // The swarm trickle.
+    void update() override;
+    // Takes the spawn lists, the haulers, the tank, the necromancer and the six paths from the
+    // scene and checks them: the minimum list sizes, the kind of every enemy, and paths of at least
+    // two waypoints on the ground. A scene that breaks a rule does not load.
+    void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
 
     // Every enemy on the field or waiting to enter it, in release order.
     std::vector<Enemy*> listCurrEnemies;
@@ -49,8 +64,14 @@ public:
     // Builds and releases the wave of GameManager::onWaveNum; does nothing while a wave enemy is
     // still in the registry.
     void spawnNewWave();
-    // Moves one enemy drawn at random from enemyList to spawnList; nothing when enemyList is empty.
+    // Moves one enemy drawn at random from enemyList to spawnList; nothing from an empty list (the
+    // scene check keeps the scene's lists long enough for every draw a wave makes).
     void addEnemyToSpawnList(std::vector<Enemy*>& enemyList, std::vector<Enemy*>& spawnList);
     // Resets and removes the wave enemies, or every enemy with includeSpecialEnemies.
     void removeAllEnemies(bool includeSpecialEnemies);
+    // Switches every enemy of the registry to the named animator state.
+    void allEnemiesPlayAnim(const std::string& animName);
+
+private:
+    float swarmTimer = 0.0f;
 };

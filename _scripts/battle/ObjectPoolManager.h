@@ -17,6 +17,8 @@ public:
 
     ~ObjectPoolManager() override;
     void awake() override;
+    // Each pool key names a parent object of the scene; its children, in order, are the pool.
+    void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
 
     // The ready-to-evolve markers: element k - 1 belongs to slot number k (tower slots from 1,
     // commander slots from 11).

@@ -80,6 +80,33 @@ public:
     float petPassiveSkillCd();
     float petPassiveSkillPower();
 
+    // ---- Kill experience ----
+    // Fills the evolution bar by expAmt (a full bar announces that the tower can evolve). The
+    // font size and the boss, double and ten-fold flags shape the floating text.
+    void giveExp(double expAmt, int fontSize, bool isBoss, bool is2x, bool is10x);
+
+    // ---- Targeting and attacks ----
+    // The skills a shot carries, slots 1 to 4.
+    using SkillFlags = std::array<bool, 4>;
+    // The physics step: perk timers (also off the board), then, while placed and not dragged, the
+    // attack and skill timers, the search every second of real time, and at most one attack.
+    void fixedUpdate() override;
+    // Sets targetEnemy by the tower's priority and boss focus; none when no enemy qualifies.
+    void getTargetEnemy();
+    // One attack on targetEnemy (which must be set) carrying the fired skills: the damage is
+    // booked against the target's savedHp at once and delivered by a delayed hit.
+    void attackEnemy(bool useSkill1, bool useSkill2, bool useSkill3, bool useSkill4);
+    // Percent chance that a critical hit triples: only damage towers, with the damage commander placed.
+    float getSuperCritChance();
+    // A moved tower turns about, waits a full interval and starts every skill on full cooldown.
+    void resetAttackThings();
+    bool isInRange(const Enemy& enemy) const;
+    // Real seconds since the last search for a target.
+    float targetTimer = 0.0f;
+    // The last enemy life hit by a first-hit skill.
+    Enemy* lastEnemy = nullptr;
+    int lastEnemyLifeNumber = 0;
+
     template <class V>
     void visitSaved(V& v) {
 #define SAVED(type, name, init) v(#name, name);
@@ -90,6 +117,15 @@ public:
     }
 
 private:
+    // ---- Targeting and attacks ----
+    void runPerkTimers(float dt);
+    std::array<float*, 4> skillCooldownTimers();
+    float hitSkillFactor(Enemy& target);
+    // Both wait delayTime seconds of real time, also while paused or after the tower left the board.
+    engine::Routine sendProjectile(float delayTime, Enemy* shotTarget, float endTime, float moveSpeed);
+    engine::Routine dealDamage(float delayTime, Enemy* savedEnemy, int savedLifeNumber, bool isCrit, double dmgAmt,
+                               SkillFlags skills);
+
     void applyFirstTimeDefaults();
     void showEvolutionLook();
     void placeOnSlot();

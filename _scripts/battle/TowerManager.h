@@ -83,6 +83,17 @@ public:
     // Refreshes the stats of every placed tower, after a bonus they read has changed.
     void updAllTowerStats();
 
+    // ---- Map slots and the marked target ----
+    // The enemy the player tapped; towers turn to it while it is in range. None when unmarked.
+    Enemy* targetEnemy = nullptr;
+    // The ground marker under the marked enemy.
+    engine::GameObject* targetEnemyIcon = nullptr;
+    // Takes each map's tower slots and commander slots and the target marker from the scene. Tower
+    // slots are numbered 1..N and commander slots 11 and 12 by their place in the map's list; a map
+    // with more than ten tower slots or other than two commander slots stops the load.
+    void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
+    // ---- end of map slots and the marked target ----
+
     // ---- used by the rules ----
     // The current map's tower slots, in slot-number order.
     std::vector<TowerPlacement*> placementsUseList;

@@ -83,6 +83,10 @@ constexpr std::array spriteFields{
     SpriteFieldName{"chestSprite", &UIManager::chestSprite},
     SpriteFieldName{"spellsSprite", &UIManager::spellsSprite},
     SpriteFieldName{"levelsSprite", &UIManager::levelsSprite},
+    SpriteFieldName{"gemsFlatSprite", &UIManager::gemsFlatSprite},
+    SpriteFieldName{"techFlatSprite", &UIManager::techFlatSprite},
+    SpriteFieldName{"evolveSprite", &UIManager::evolveSprite},
+    SpriteFieldName{"moveSpeedSprite", &UIManager::moveSpeedSprite},
 };
 
 struct RarityLook {
@@ -150,7 +154,10 @@ UIManager::~UIManager() {
     if (Instance == this) Instance = nullptr;
 }
 
-void UIManager::awake() { Instance = this; }
+void UIManager::awake() {
+    Instance = this;
+    defineMethod("clickedDefeatMenu", &UIManager::clickedDefeatMenu);
+}
 
 std::string* UIManager::spriteField(std::string_view fieldName) {
     return const_cast<std::string*>(std::as_const(*this).spriteField(fieldName));
@@ -164,6 +171,7 @@ const std::string* UIManager::spriteField(std::string_view fieldName) const {
 
 void UIManager::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
     for (const auto& [key, value] : props.items()) {
+        if (configureHudObject(key, value, binding)) continue;
         std::string* field = spriteField(key);
         if (!field) binding.fail("UIManager." + key + ": unknown property");
         if (!value.is_string()) binding.fail("UIManager." + key + ": must be a sprite name (text)");

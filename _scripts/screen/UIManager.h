@@ -230,8 +230,36 @@ public:
     static float getSpellCdGlobalBonus();
     std::string levelsSprite;
 
+    // ---- Kill payout ----
+    // The last tank was called with the safe button: its gold is tripled instead of rolled.
+    bool tankSpawnSafe = false;
+    std::string gemsFlatSprite;
+    std::string techFlatSprite;
+    std::string evolveSprite;
+
+    // ---- Battlefield HUD and defeat ----
+    // The defeat countdown: a wave enemy at the path's end shows the panel with 10 s; the game is
+    // paused while it shows, and when it runs out the stage starts over (GameManager::doDefeat).
+    static constexpr float kDefeatSeconds = 10.0f;
+    engine::GameObject* defeatPanel = nullptr;
+    engine::Text* defeatTimeText = nullptr;
+    float defeatTimer = kDefeatSeconds;
+    engine::Text* goldText = nullptr;
+    engine::Text* secondaryResText = nullptr;
+    engine::Text* gemsText = nullptr;
+    std::string moveSpeedSprite;
+    // The frame step's steps that exist so far: the defeat countdown and the pause derivation.
+    void update() override;
+    // The three resource counters of the HUD.
+    void updateResPanel();
+    // A tap on the defeat panel shortens the countdown to 1.5 s.
+    void clickedDefeatMenu();
+    // ---- end of battlefield HUD and defeat ----
+
 private:
     // The sprite field of that scene name, or nullptr.
     std::string* spriteField(std::string_view fieldName);
     const std::string* spriteField(std::string_view fieldName) const;
+    // Binds a HUD text or panel named by the scene; false when the key names none of them.
+    bool configureHudObject(const std::string& key, const nlohmann::json& value, engine::SceneBinding& binding);
 };

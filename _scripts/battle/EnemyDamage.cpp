@@ -1,0 +1,145 @@
+// The one door every hit goes through: tower and pet attacks with their splash, tower skills,
+// poison and bleed ticks and spells. The death it may cause is handled in EnemyDeath.cpp.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "_scripts/battle/Enemy.h"
+#include "_scripts/battle/EnemyManager.h"
+#include "_scripts/battle/Pet.h"
+#include "_scripts/battle/Tower.h"
+#include "_scripts/battle/TowerManager.h"
+#include "_scripts/record/CommanderCells.h"
+#include "_scripts/record/GameManager.h"
+#include "_scripts/screen/UIManager.h"
+#include "engine/core/GameObject.h"
+
+namespace {
+
+// A hit that overflowed still kills, but never turns health into NaN.
+constexpr double kLargestHit = 1e305;
+
+const std::string kPlainSkill = "null";
+
+// The share of execute: the enemy dies outright at or below this part of its full health.
+float executeShare(const Tower* tower) {
+    const TowerManager& towers = *TowerManager::Instance;
+    if (tower == towers.tentaclebot) return 0.04f;
+    if (tower == towers.shade) return 0.06f;
+    if (tower == towers.deathmage) return 0.08f;
+    return 0.0f;
+}
+
+// The share of a damage tower's hit that splashes onto the enemies around; 0 for none.
+float splashShare(Tower& tower, float skillPower) {
+    const TowerManager& towers = *TowerManager::Instance;
+    if (tower.perkBomberTimer > 0.0f) return 1.0f;
+    if (&tower == towers.skeleton) return std::min(1.0f, skillPower * 0.25f);
+    if (&tower == towers.wolf) return std::min(1.0f, skillPower * 0.35f);
+    if (&tower == towers.darkdragon) return std::min(1.0f, skillPower * 0.5f);
+    return std::max(0.0f, 0.05f * static_cast<float>(CommanderCells::dps(&Commander::row7_col1)));
+}
+
+}  // namespace
+
+void Enemy::takeDamage(double _dmg, bool _isCrit, Tower* _fromTower, bool _allowSplash, bool /*_fromSkill*/,
+                       bool _isPctDmg, bool _fromPet) {
+    if (currHp <= 0.0 || isDefeatShown()) return;
+    const float skillPower = _fromTower != nullptr ? _fromTower->getSkillBonusAmt(kPlainSkill) : 1.0f;
+
+    // Farm perks pay for every hit, even one of no damage.
+    if (_fromTower != nullptr && !_fromPet) payFarmPerks(*_fromTower);
+
+    double dmg = _dmg;
+    if (_fromTower != nullptr && !_fromTower->targetSkillSupport && enemyType != kMiniBoss &&
+        enemyType != kStageBoss && enemyType != kTank && enemyType != kNecromancer) {
+        float threshold = skillPower * executeShare(_fromTower);
+        if (enemyType != kNormal) threshold *= 0.5f;
+        if (currHp <= maxHp * threshold) {
+            dmg = currHp;
+            ++specialSkillTags;
+        }
+    }
+
+    if (dmg <= 0.0) return;
+    if (!_isPctDmg) dmg *= weakenFactor();
+    if (!std::isfinite(dmg)) dmg = kLargestHit;
+
+    dmg = std::nearbyint(dmg);
+    currHp -= dmg;
+    GameManager& gm = *GameManager::Instance;
+    // The record keeps the wounded tank and necromancer for their next call.
+    if (enemyType == kNecromancer) gm.techEnemyCurrHp = currHp;
+    if (enemyType == kTank) gm.tankEnemyCurrHp = currHp;
+
+    if (_fromTower != nullptr && _allowSplash && _fromTower->towerInfo.towerType == 1) {
+        const float share = splashShare(*_fromTower, skillPower);
+        if (share > 0.0f) dealSplashDmg(3.0f, share, dmg, _fromTower);
+    }
+
+    if (_isCrit) ++gm.achCritHitsValue;
+
+    if (currHp <= 0.0) die(_fromTower);
+}
+
+void Enemy::payFarmPerks(Tower& tower) {
+    GameManager& gm = *GameManager::Instance;
+    int energy = 0;
+    if (tower.perkGoldFarmTimer > 0.0f) {
+        const double gold = 5.0 * getPetPerkGoldDrop();
+        gm.resGold += gold;
+        gm.statCurrRunGold += gold;
+    } else if (tower.perkEnergyFarmTimer > 0.0f) {
+        energy = 1;
+    } else if (tower.perkEnergyFactoryTimer > 0.0f) {
+        energy = 2;
+    } else {
+        return;
+    }
+    if (energy > 0) {
+        gm.addEnergy(energy);
+        gm.statCurrRunEnergy += energy;
+        gm.leadEnergyEarned += energy;
+    }
+    UIManager::Instance->updateResPanel();
+}
+
+float Enemy::weakenFactor() const {
+    const GameManager& gm = *GameManager::Instance;
+    float factor = 1.0f + weakenAmt;
+    const Pet* weakenPet = TowerManager::Instance->petDebuff3;
+    if (isPetTowerInRange(weakenPet)) factor += weakenPet->usePerkPower1;
+    if (gm.spellWeakenActiveTime > 0.0f) {
+        float spell = static_cast<float>(gm.spellWeakenLvl) * 0.1f;
+        // A commander off its slot reads 0: its factor is exactly 1.
+        spell *= 1.0f + 0.05f * static_cast<float>(CommanderCells::debuff(&Commander::row5_col2));
+        if (gm.eventActive && gm.eventType == 4) spell *= 1.1f;
+        factor += spell;
+    }
+    return factor;
+}
+
+void Enemy::dealSplashDmg(float _radius, float _bonusAmt, double _dmg, Tower* _fromTower) {
+    const double share = std::nearbyint(static_cast<double>(_bonusAmt) * _dmg);
+    const std::vector<Enemy*>& around = EnemyManager::Instance->listCurrEnemies;
+    // Walked from the end: a splash kill takes only its own entry out of the registry.
+    for (std::size_t i = around.size(); i-- > 0;) {
+        if (i >= around.size()) continue;
+        Enemy* other = around[i];
+        if (other == this || other->currHp <= 0.0 || !other->isInGameArea) continue;
+        if (engine::Vec3::distance(other->gameObject().worldPosition(), gameObject().worldPosition()) > _radius)
+            continue;
+        other->takeDamage(share, false, _fromTower, false, false, false, false);
+    }
+}
+
+double Enemy::getPetPerkGoldDrop() {
+    double gold = GameManager::Instance->calcKillGold(kNormal, false);
+    if (goldLustAmt > 0.0f) gold *= static_cast<double>(1.0f + goldLustAmt);
+    return std::nearbyint(gold * static_cast<double>(goldAura()));
+}
+
+bool Enemy::isDefeatShown() {
+    const UIManager* ui = UIManager::Instance;
+    return ui != nullptr && ui->defeatPanel != nullptr && ui->defeatPanel->activeInHierarchy();
+}

@@ -1,0 +1,288 @@
+// The kill bookkeeping of a dying enemy: the killing tower's count and credit, kill experience,
+// the counters and titles of the record, and the two delayed steps that pay the kill and end the
+// wave.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "_scripts/battle/Enemy.h"
+#include "_scripts/battle/EnemyManager.h"
+#include "_scripts/battle/Pet.h"
+#include "_scripts/battle/Tower.h"
+#include "_scripts/battle/TowerManager.h"
+#include "_scripts/battle/TowerPlacement.h"
+#include "_scripts/record/CommanderCells.h"
+#include "_scripts/record/GameManager.h"
+#include "_scripts/screen/UIManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/world/Animator.h"
+
+namespace {
+
+// The payout waits for the death animation; the wave ends just after the last payout.
+constexpr float kPayoutDelay = 0.9f;
+constexpr float kNewWaveDelay = 1.0f;
+
+enum class Recalc { None, KillGold, KillExp, TowerStats };
+
+struct KillTitle {
+    bool GameManager::*flag;
+    const char* text;
+    std::string UIManager::*icon;
+    const char* bonus;
+    Recalc recalc;
+};
+
+#define SECRET_TITLE(name) "Unlocked the <b><color=yellow>'" name "'</color></b> <b><color=cyan>Secret</color></b> Leaderboard Title!"
+#define CHALLENGE_TITLE(name) \
+    "Unlocked the <b><color=yellow>'" name "'</color></b> <b><color=cyan>Challenge</color></b> Leaderboard Title!"
+
+const KillTitle kPredator{&GameManager::lbTitlePredator, SECRET_TITLE("Predator"), &UIManager::killExpSprite, "+10%",
+                          Recalc::KillExp};
+const KillTitle kTheStinger{&GameManager::lbTitleTheStinger, SECRET_TITLE("The Stinger"), &UIManager::dpsSprite,
+                            "+25%", Recalc::TowerStats};
+const KillTitle kArachnid{&GameManager::lbTitleArachnid, SECRET_TITLE("Arachnid"), &UIManager::critChanceSprite,
+                          "+5%", Recalc::TowerStats};
+const KillTitle kDragonTamer{&GameManager::lbTitleDragonTamer, SECRET_TITLE("Dragon Tamer"), &UIManager::dpsSprite,
+                             "+50%", Recalc::TowerStats};
+const KillTitle kMobHunter{&GameManager::lbTitleSwarmKills, CHALLENGE_TITLE("Mob Hunter"), &UIManager::goldDropSprite,
+                           "+25%", Recalc::KillGold};
+const KillTitle kGeneral{&GameManager::lbTitleTankKills, CHALLENGE_TITLE("General"), &UIManager::gemsFlatSprite, "+10",
+                         Recalc::None};
+const KillTitle kNecromonger{&GameManager::lbTitleTechKills, CHALLENGE_TITLE("Necromonger"),
+                             &UIManager::techFlatSprite, "+5", Recalc::None};
+const KillTitle kTheAssassin{&GameManager::lbTitleTheAssassin,
+                             "Unlocked the <b><color=yellow>'The Assassin'</color></b> <color=cyan><b>Secret</b></color> "
+                             "Leaderboard Title!",
+                             &UIManager::skillCdSprite, "-5%", Recalc::None};
+
+#undef SECRET_TITLE
+#undef CHALLENGE_TITLE
+
+void unlock(const KillTitle& title) {
+    GameManager& gm = *GameManager::Instance;
+    gm.*title.flag = true;
+    switch (title.recalc) {
+        case Recalc::KillGold: gm.calcBaseKillGold(); break;
+        case Recalc::KillExp: gm.calcBaseKillExp(); break;
+        case Recalc::TowerStats: TowerManager::Instance->updAllTowerStats(); break;
+        case Recalc::None: break;
+    }
+    UIManager& ui = *UIManager::Instance;
+    ui.doNotification(title.text, ui.*title.icon, title.bonus);
+}
+
+// Unlocks the title once, when its condition holds.
+void unlockWhen(const KillTitle& title, bool condition) {
+    if (condition && !(GameManager::Instance->*title.flag)) unlock(title);
+}
+
+// The enemy-kills title ladder: one level per kill at most, level 5 the last.
+struct LadderStep {
+    int kills;
+    float gain;
+    const char* bonus;
+};
+constexpr LadderStep kEnemyKillsLadder[] = {
+    {25000, 0.03f, "+3%"}, {750000, 0.05f, "+5%"}, {4000000, 0.07f, "+7%"}, {10000000, 0.1f, "+10%"},
+    {50000000, 0.25f, "+25%"},
+};
+
+void climbEnemyKillsLadder() {
+    GameManager& gm = *GameManager::Instance;
+    const int level = gm.lbTitleKillExpLvl;
+    if (level < 0 || level >= static_cast<int>(std::size(kEnemyKillsLadder))) return;
+    const LadderStep& next = kEnemyKillsLadder[level];
+    if (gm.achEnemyKillsValue < next.kills) return;
+    ++gm.lbTitleKillExpLvl;
+    gm.lbTitleKillExpBoost += next.gain;
+    gm.calcBaseKillExp();
+    UIManager& ui = *UIManager::Instance;
+    ui.doNotification("Unlocked a new <b><color=yellow>Enemy Kills</color></b> Leaderboard Title!", ui.killExpSprite,
+                      next.bonus);
+}
+
+// The desktop build's platform achievements for kill counts, each granted once.
+struct PlatformAchievement {
+    int above;
+    bool GameManager::*granted;
+    const char* id;
+};
+constexpr PlatformAchievement kEnemyKillsAchievements[] = {
+    {9999, &GameManager::steamAchEnemyKills1, "enemyKills1"},
+    {999999, &GameManager::steamAchEnemyKills2, "enemyKills2"},
+    {9999999, &GameManager::steamAchEnemyKills3, "enemyKills3"},
+};
+constexpr PlatformAchievement kBossKillsAchievements[] = {
+    {999, &GameManager::steamAchBossKills1, "bossKills1"},
+    {9999, &GameManager::steamAchBossKills2, "bossKills2"},
+    {99999, &GameManager::steamAchBossKills3, "bossKills3"},
+};
+
+template <std::size_t N>
+void grantPlatformAchievements(const engine::Engine& eng, int count, const PlatformAchievement (&list)[N]) {
+    if (eng.app.platform != "desktop") return;
+    GameManager& gm = *GameManager::Instance;
+    for (const PlatformAchievement& ach : list) {
+        if (count <= ach.above || gm.*ach.granted) continue;
+        gm.*ach.granted = true;
+        UIManager::Instance->doSteamAch(ach.id);
+    }
+}
+
+bool isBossForExp(int enemyType) { return enemyType != Enemy::kNormal && enemyType != Enemy::kSwarm; }
+
+int killExpFontSize(int enemyType) {
+    if (enemyType == Enemy::kTank || enemyType == Enemy::kNecromancer) return 26;
+    return isBossForExp(enemyType) ? 22 : 18;
+}
+
+}  // namespace
+
+void Enemy::die(Tower* killer) {
+    currHp = 0.0;
+    if (animator != nullptr) animator->play("Die");
+    GameManager& gm = *GameManager::Instance;
+
+    if (killer != nullptr) {
+        ++killer->statKills;
+        checkTowerKillTitles(*killer);
+        // Only a wave the run has not beaten, or a special enemy, teaches the towers anything.
+        if (gm.onWaveNum > gm.currHighestWave || enemyType > kResHauler) creditKiller(*killer);
+    }
+    countKillByType();
+    ++gm.leadEnemiesKilled;
+    if (wasAssassinTarget()) {
+        ++gm.lbTrackTheAssassin;
+        unlockWhen(kTheAssassin, gm.lbTrackTheAssassin > 24);
+    }
+
+    std::vector<Enemy*>& registry = EnemyManager::Instance->listCurrEnemies;
+    registry.erase(std::remove(registry.begin(), registry.end(), this), registry.end());
+    awaitsPayout = true;
+    invoke("killedEnemy", kPayoutDelay);
+    if (enemyType < kSwarm &&
+        std::none_of(registry.begin(), registry.end(), [](const Enemy* e) { return e->enemyType < kSwarm; }))
+        invoke("getNewWave", kNewWaveDelay);
+}
+
+bool Enemy::wasAssassinTarget() const {
+    if (GameManager::Instance->lbTitleTheAssassin) return false;
+    return slowNumTimes > 2 && weakenNumTimes > 2 && stunnedNumTimes > 2 && poisonNumTimes > 2 &&
+           confusedNumTimes > 2 && teleportedNumTimes > 2 && assassinateNumTimes >= 1;
+}
+
+void Enemy::checkTowerKillTitles(Tower& killer) {
+    GameManager& gm = *GameManager::Instance;
+    const TowerManager& towers = *TowerManager::Instance;
+    if (!gm.lbTitlePredator && killer.statKills >= gm.lbTrackPredator) {
+        gm.lbTrackPredator = killer.statKills;
+        unlockWhen(kPredator, gm.lbTrackPredator > 24999999);
+    }
+    if (&killer == towers.bee && !gm.lbTitleTheStinger) {
+        gm.lbTrackTheStinger = killer.statKills;
+        unlockWhen(kTheStinger, gm.lbTrackTheStinger > 4999999);
+    }
+    if (&killer == towers.spider && killer.petActiveNum == 4 && gm.petLvlDebuff4 > 9 && !gm.lbTitleArachnid) {
+        ++gm.lbTrackArachnid;
+        unlockWhen(kArachnid, gm.lbTrackArachnid > 49999);
+    }
+    if (&killer == towers.darkdragon && killer.petActiveNum == 5 && gm.petLvlDmg5 > 9 && !gm.lbTitleDragonTamer) {
+        ++gm.lbTrackDragonTamer;
+        unlockWhen(kDragonTamer, gm.lbTrackDragonTamer > 999999);
+    }
+}
+
+void Enemy::countKillByType() {
+    GameManager& gm = *GameManager::Instance;
+    switch (enemyType) {
+        case kNormal:
+            ++gm.achEnemyKillsValue;
+            climbEnemyKillsLadder();
+            grantPlatformAchievements(engine(), gm.achEnemyKillsValue, kEnemyKillsAchievements);
+            break;
+        case kMiniBoss:
+        case kStageBoss:
+            ++gm.achBossKillsValue;
+            grantPlatformAchievements(engine(), gm.achBossKillsValue, kBossKillsAchievements);
+            break;
+        case kResHauler: ++gm.achResHaulerKillsValue; break;
+        case kSwarm:
+            ++gm.achSwarmKillsValue;
+            unlockWhen(kMobHunter, gm.achSwarmKillsValue > 2499999);
+            break;
+        case kTank:
+            ++gm.statCurrRunTanksKilled;
+            ++gm.achTankKillsValue;
+            unlockWhen(kGeneral, gm.achTankKillsValue >= 325);
+            break;
+        case kNecromancer:
+            ++gm.statCurrRunTechsKilled;
+            ++gm.achTechKillsValue;
+            unlockWhen(kNecromonger, gm.achTechKillsValue >= 2750);
+            break;
+        default: break;
+    }
+}
+
+void Enemy::creditKiller(Tower& killer) {
+    GameManager& gm = *GameManager::Instance;
+    Commander* dpsCommander = TowerManager::Instance->commanderDps;
+    if (CommanderCells::isPlaced(dpsCommander)) gm.giveCommanderExp(*dpsCommander, 2);
+    if (killer.petActiveNum > 0 && killer.pet != nullptr) gm.givePetKills(*killer.pet);
+    giveKillExp(killer);
+}
+
+void Enemy::giveKillExp(Tower& killer) {
+    GameManager& gm = *GameManager::Instance;
+    const TowerManager& towers = *TowerManager::Instance;
+
+    double exp = gm.calcKillExp(enemyType, false);
+    if (expBoostAmt > 0.0f) exp *= static_cast<double>(1.0f + expBoostAmt);
+    exp *= static_cast<double>(killExpAura());
+    const Pet* tagPet = towers.petSpecial6;
+    if (isPetTowerInRange(tagPet))
+        exp *= static_cast<double>(1.0f + tagPet->usePerkPower1 * static_cast<float>(specialSkillTags));
+    // Both rolls are always drawn, the double one first.
+    const bool is2x = engine().random.range(0, 100) < getExp2xChanceGlobalBonus();
+    if (is2x) exp *= 2.0;
+    const bool is10x = engine().random.range(0, 100) < getExp10xChanceGlobalBonus();
+    if (is10x) exp *= is2x ? 6.0 : 10.0;
+    exp = std::nearbyint(exp);
+
+    int fontSize = killExpFontSize(enemyType);
+    if (expBoostAmt > 0.0f) fontSize += 4;
+    if (is2x) fontSize += 4;
+    if (is10x) fontSize += 4;
+
+    for (Tower* receiver : killExpReceivers(killer)) {
+        // A full bar still counts the kill, but takes nothing.
+        const bool barFull = receiver->evolveCurrExp >= receiver->evolveNextExp;
+        receiver->giveExp(barFull ? 0.0 : exp, fontSize, isBossForExp(enemyType), is2x, is10x);
+    }
+}
+
+std::vector<Tower*> Enemy::killExpReceivers(Tower& killer) const {
+    std::vector<Tower*> receivers{&killer};
+    const TowerManager& towers = *TowerManager::Instance;
+    const Pet* sharePet = towers.petSpecial3;
+    if (!isPetTowerInRange(sharePet) || sharePet->assignedTower->perkExpShareTimer <= 0.0f) return receivers;
+    const Tower& sharer = *sharePet->assignedTower;
+    const engine::Vec3 sharerPosition = sharer.gameObject().worldPosition();
+    for (const TowerPlacement* slot : towers.placementsUseList) {
+        Tower* other = slot->thisTower;
+        if (other == nullptr || other == &killer || other->isDragAndDropping) continue;
+        if (engine::Vec3::distance(other->gameObject().worldPosition(), sharerPosition) <= sharer.useRange)
+            receivers.push_back(other);
+    }
+    return receivers;
+}
+
+int Enemy::getExp2xChanceGlobalBonus() {
+    const GameManager& gm = *GameManager::Instance;
+    return gm.prestigeKillExp2x + gm.techKillExp2x + 3 * CommanderCells::special(&Commander::row5_col3);
+}
+
+int Enemy::getExp10xChanceGlobalBonus() { return CommanderCells::special(&Commander::row6_col3); }

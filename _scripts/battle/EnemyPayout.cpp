@@ -1,0 +1,167 @@
+// The kill payout, 0.9 s after a death, and the end of the wave 1.0 s after the last wave enemy
+// died. These two delayed steps are the only road from a kill to the next wave.
+#include <algorithm>
+#include <cmath>
+
+#include "_scripts/battle/Enemy.h"
+#include "_scripts/battle/EnemyManager.h"
+#include "_scripts/battle/TowerManager.h"
+#include "_scripts/record/CommanderCells.h"
+#include "_scripts/record/DataManager.h"
+#include "_scripts/record/GameManager.h"
+#include "_scripts/screen/UIManager.h"
+#include "engine/core/Engine.h"
+
+namespace {
+
+// The perfect-tank title wants gold lust, the ten-fold roll, a gold aura and the gold spell at once.
+constexpr int kPerfectTankProcs = 4;
+
+// The wave's haulers count as beaten when the last of them has been paid: until then a later
+// hauler payout still pays as a first-time one.
+bool isLastHaulerPaid() {
+    const EnemyManager& enemies = *EnemyManager::Instance;
+    for (const Enemy* hauler : {enemies.resHauler, enemies.resHauler2, enemies.resHauler3})
+        if (hauler != nullptr && (hauler->currHp > 0.0 || hauler->awaitsPayout)) return false;
+    return true;
+}
+
+}  // namespace
+
+void Enemy::killedEnemy() {
+    awaitsPayout = false;
+    GameManager& gm = *GameManager::Instance;
+    const int w = gm.onWaveNum;
+    const bool firstTimeBoss = w > gm.highestBossWave;
+    double gold = 0.0;
+    int energy = 0;
+    int gems = 0;
+    int techPts = 0;
+
+    switch (enemyType) {
+        case kMiniBoss:
+        case kStageBoss:
+            if (!firstTimeBoss) {
+                gold = gm.calcKillGold(kNormal, false);
+                break;
+            }
+            gold = gm.calcKillGold(enemyType, false);
+            energy = (enemyType == kMiniBoss ? 3 : 5) + gm.getBossEnergyGlobalBonus();
+            gm.highestBossWave = w;
+            break;
+        case kResHauler:
+            if (!firstTimeBoss) {
+                gold = gm.calcKillGold(kNormal, false);
+                break;
+            }
+            gold = gm.calcKillGold(kResHauler, false);
+            energy = 1 + gm.getResHaulerEnergyGlobalBonus();
+            if (isLastHaulerPaid()) gm.highestBossWave = w;
+            break;
+        case kSwarm: gold = gm.calcKillGold(kSwarm, false); break;
+        case kTank:
+            gold = gm.calcKillGold(kTank, false);
+            energy = 50 + gm.getTankEnergyGlobalBonus();
+            gems = 10 + gm.getTankGemsGlobalBonus();
+            gm.tankEnemyMaxHp = gm.tankEnemyCurrHp = gm.calcTankEnemyMaxHp();
+            break;
+        case kNecromancer:
+            techPts = 1 + gm.getTechPtsGlobalBonus();
+            gm.techEnemyMaxHp = gm.techEnemyCurrHp = gm.calcTechEnemyMaxHp();
+            break;
+        default: gold = gm.calcKillGold(kNormal, false); break;
+    }
+
+    if (gm.eventActive && gm.eventType == 2) energy *= 2;
+
+    int tankProcs = 0;
+    if (goldLustAmt > 0.0f) {
+        gold *= static_cast<double>(1.0f + goldLustAmt);
+        ++tankProcs;
+    }
+    gold = rollGold(gold, tankProcs);
+    const float aura = goldAura();
+    gold = std::nearbyint(gold * static_cast<double>(aura));
+
+    if (enemyType == kTank) {
+        if (aura > 1.0f) ++tankProcs;
+        if (gm.spellGoldDropActiveTime > 0.0f) ++tankProcs;
+        checkPerfectTank(tankProcs);
+    }
+
+    energy += bonusEnergy();
+    // A beaten wave pays no energy, except the tank's and the blocks spell's below.
+    if (gm.currHighestWave >= w && enemyType != kTank) energy = 0;
+    energy += blocksSpellEnergy();
+
+    gm.leadEnergyEarned += energy;
+    gm.resGold += gold;
+    gm.addEnergy(energy);
+    gm.resGems += gems;
+    gm.resTechPts += techPts;
+    gm.statCurrRunEnergy += energy;
+    gm.statCurrRunGold += gold;
+    ++gm.statCurrRunEnemiesKilled;
+    gm.statCurrRunHighestGoldDrop = std::max(gm.statCurrRunHighestGoldDrop, gold);
+    UIManager::Instance->updateResPanel();
+
+    if (enemyType == kTank) DataManager::Instance->saveData(false);
+    initEnemy();
+}
+
+double Enemy::rollGold(double gold, int& tankProcs) {
+    if (enemyType == kTank && UIManager::Instance->tankSpawnSafe) return gold * 3.0;
+    // Both rolls are always drawn, the double one first.
+    const bool is2x = engine().random.range(0, 100) < getGold2xChanceGlobalBonus();
+    if (is2x) gold *= 2.0;
+    if (engine().random.range(0, 100) < getGold10xChanceGlobalBonus()) {
+        gold *= is2x ? 6.0 : 10.0;
+        if (enemyType == kTank) ++tankProcs;
+    }
+    return gold;
+}
+
+void Enemy::checkPerfectTank(int procs) {
+    GameManager& gm = *GameManager::Instance;
+    gm.statPerfectTankProcs = std::max(gm.statPerfectTankProcs, procs);
+    if (procs < kPerfectTankProcs || gm.lbTitlePerfectTank) return;
+    gm.lbTitlePerfectTank = true;
+    gm.calcBaseKillGold();
+    UIManager& ui = *UIManager::Instance;
+    ui.doNotification(
+        "Unlocked the <b><color=yellow>'Perfect Tank'</color></b> <b><color=cyan>Challenge</color></b> Leaderboard "
+        "Title!",
+        ui.goldDropSprite, "+25%");
+}
+
+int Enemy::bonusEnergy() {
+    int energy = std::max(0, energySourceAmt);
+    const TowerManager& towers = *TowerManager::Instance;
+    const float chance = skillPowerInRange(towers.dog) + 2.0f * skillPowerInRange(towers.windmage);
+    if (chance > 0.0f && chance > static_cast<float>(engine().random.range(0, 100))) ++energy;
+    return energy;
+}
+
+int Enemy::blocksSpellEnergy() {
+    const GameManager& gm = *GameManager::Instance;
+    if (gm.spellBlocksChanceActiveTime <= 0.0f) return 0;
+    float chance = 5.0f * static_cast<float>(gm.spellBlocksChanceLvl);
+    // A commander off its slot reads 0: its factor is exactly 1.
+    chance *= 1.0f + 0.1f * static_cast<float>(CommanderCells::special(&Commander::row5_col2));
+    if (gm.eventActive && gm.eventType == 4) chance *= 1.1f;
+    if (!(chance > static_cast<float>(engine().random.range(0, 100)))) return 0;
+    return chance >= 150.0f ? 2 : 1;
+}
+
+void Enemy::getNewWave() { GameManager::Instance->completedWave(false); }
+
+int Enemy::getGold2xChanceGlobalBonus() {
+    const GameManager& gm = *GameManager::Instance;
+    return 3 * gm.artGoldDrop2x + 2 * gm.prestigeGoldDrop2x;
+}
+
+int Enemy::getGold10xChanceGlobalBonus() {
+    const GameManager& gm = *GameManager::Instance;
+    return gm.artGoldDrop10x + gm.techGoldDrop10x + 2 * gm.gemGoldDrop10x +
+           CommanderCells::special(&Commander::row6_col1);
+}

@@ -1,0 +1,383 @@
+// What a tower's skill does to the enemy it hits: extra hits, health-share hits, status effects
+// and reward tags. Caps count per enemy life; everything is cleared when the enemy is parked.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "_scripts/battle/Enemy.h"
+#include "_scripts/battle/EnemyManager.h"
+#include "_scripts/battle/Tower.h"
+#include "_scripts/battle/TowerManager.h"
+#include "_scripts/battle/TowerPlacement.h"
+#include "_scripts/record/CommanderCells.h"
+#include "_scripts/record/GameManager.h"
+#include "_scripts/record/NumberRules.h"
+#include "_scripts/record/UtilityMethods.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/world/Animator.h"
+
+namespace {
+
+// Stun, confusion, teleport, drain and cripple each reach one enemy life at most this often.
+constexpr int kEffectCap = 3;
+// Splashed stuns, poisons and weakens reach this far around the hit enemy.
+constexpr float kEffectRadius = 5.0f;
+constexpr float kExplosiveRadius = 6.0f;
+constexpr float kSlowSeconds = 5.0f;
+constexpr int kBleedTicks = 5;
+constexpr int kPoisonTicks = 3;
+// A running stun cut short by a teleport ends on the next frame.
+constexpr float kStunCutSeconds = 0.0001f;
+
+enum class Effect {
+    None, Pierce, Berserk, Explosive, Slow, Weaken, GoldLust, ExpBoost, Headshot, Stun, Poison, EnergySource,
+    Confuse, Assassinate, Teleport, Nuke, Drain, Restore, Bleed,
+};
+
+// One skill of one tower: the effect and the amount the tower's skill power scales.
+struct Skill {
+    Effect effect = Effect::None;
+    float amount = 0.0f;
+};
+using SkillRow = std::array<Skill, 4>;
+
+const std::vector<std::pair<Tower* TowerManager::*, SkillRow>>& skillTable() {
+    using E = Effect;
+    using T = TowerManager;
+    static const std::vector<std::pair<Tower* T::*, SkillRow>> table{
+        {&T::bee, {{{E::Pierce, 2.5f}, {E::Berserk, 3.0f}}}},
+        {&T::bird, {{{E::Explosive, 1.0f}}}},
+        {&T::flower, {{{E::Slow, 0.2f}, {E::Weaken, 0.2f}}}},
+        {&T::sunflower, {{{E::GoldLust, 1.0f}, {E::ExpBoost, 1.0f}}}},
+        {&T::deliverybot, {{{E::Headshot, 0.25f}}}},
+        {&T::mushroom, {{{E::Stun, 3.0f}, {E::Poison, 0.03f}}}},
+        {&T::ghost, {{{E::EnergySource, 1.0f}}}},
+        {&T::bat, {{{E::Confuse, 2.0f}, {E::Assassinate, 3.0f}}}},
+        {&T::mole, {{{E::Teleport}, {E::Slow, 0.3f}}}},
+        {&T::target, {{{E::Nuke, 0.5f}, {E::Berserk, 4.0f}, {E::Drain, 0.08f}}}},
+        {&T::spider, {{{E::Confuse, 3.0f}, {E::Poison, 0.04f}, {E::Weaken, 0.3f}}}},
+        {&T::bomb, {{{E::GoldLust, 2.0f}, {}, {E::Restore}}}},
+        {&T::cactus, {{{E::Pierce, 3.5f}, {E::Bleed, 0.75f}}}},
+        {&T::ballbot, {{{E::Explosive, 2.0f}, {E::Headshot, 0.5f}}}},
+        {&T::worm, {{{E::Slow, 0.4f}, {E::Stun, 4.0f}, {E::Assassinate, 6.0f}}}},
+        {&T::soul, {{{E::ExpBoost, 2.0f}, {E::EnergySource, 2.0f}}}},
+        {&T::wolf, {{{}, {}, {E::Drain, 0.12f}}}},
+        {&T::oneeyebot, {{{E::Teleport}, {E::Poison, 0.05f}, {E::Weaken, 0.4f}}}},
+        {&T::firemage, {{{E::Nuke, 0.75f}, {E::Berserk, 5.0f}, {E::Bleed, 1.0f}}}},
+        {&T::icemage, {{{E::Teleport}, {E::Slow, 0.5f}, {E::Weaken, 0.5f}, {E::Assassinate, 9.0f}}}},
+        {&T::deathmage, {{{E::ExpBoost, 3.0f}, {E::EnergySource, 3.0f}}}},
+        {&T::windmage, {{{E::GoldLust, 3.0f}, {}, {}, {E::Restore}}}},
+        {&T::nexusbot, {{{E::Pierce, 5.0f}, {E::Headshot, 0.75f}, {E::Drain, 0.15f}}}},
+        {&T::darkdragon, {{{}, {E::Explosive, 3.0f}, {E::Nuke, 1.0f}}}},
+        {&T::scorpion, {{{E::Confuse, 4.0f}, {E::Poison, 0.06f}, {E::Stun, 6.0f}, {E::Assassinate, 12.0f}}}},
+        {&T::reaper, {{{E::GoldLust, 4.0f}, {}, {E::ExpBoost, 4.0f}}}},
+    };
+    return table;
+}
+
+Skill skillOf(const Tower& tower, int skillNum) {
+    if (skillNum < 1 || skillNum > 4) return {};
+    const TowerManager& towers = *TowerManager::Instance;
+    for (const auto& [field, row] : skillTable())
+        if (towers.*field == &tower) return row[static_cast<std::size_t>(skillNum - 1)];
+    return {};
+}
+
+// Each tower adds its gold lust, exp boost or energy source to one enemy life once.
+bool firstFrom(std::vector<Tower*>& towers, Tower* tower) {
+    if (std::find(towers.begin(), towers.end(), tower) != towers.end()) return false;
+    towers.push_back(tower);
+    return true;
+}
+
+void playState(engine::Animator* animator, const char* state) {
+    if (animator != nullptr) animator->play(state);
+}
+
+}  // namespace
+
+void Enemy::useSkill(Tower* _fromTower, int _skillNum, double _dmg, bool _isCrit) {
+    if (_fromTower == nullptr) return;
+    Tower& tower = *_fromTower;
+    const Skill skill = skillOf(tower, _skillNum);
+    const float sp = tower.getSkillBonusAmt("null");
+    const Commander* debuffCommander = TowerManager::Instance->commanderDebuff;
+    const bool debuffPlaced = CommanderCells::isPlaced(debuffCommander);
+
+    switch (skill.effect) {
+        case Effect::None: break;
+        case Effect::Pierce: doPierceShot(skill.amount * sp, _dmg, _isCrit, &tower); break;
+        case Effect::Berserk: {
+            const int n = NumberRules::truncToInt(skill.amount * sp);
+            for (int i = 1; i <= n; ++i)
+                doBerserkSkill(0.35f / static_cast<float>(n) * static_cast<float>(i), &tower, _dmg, _isCrit);
+            break;
+        }
+        case Effect::Explosive: doExplosiveShot(kExplosiveRadius, skill.amount * sp, _dmg, _isCrit, &tower); break;
+        case Effect::Slow: applySlowSplash(skill.amount * sp, kSlowSeconds, kEffectRadius); break;
+        case Effect::Weaken: applyWeaken(skill.amount * tower.getSkillBonusAmt("weaken")); break;
+        case Effect::GoldLust: applyGoldLust(skill.amount * sp, &tower); break;
+        case Effect::ExpBoost: applyExpBoost(skill.amount * sp, &tower); break;
+        case Effect::Headshot: doHeadshot(1.0f + skill.amount * sp, &tower); break;
+        case Effect::Stun:
+            if (debuffPlaced && debuffCommander->row6_col3 >= 1)
+                applyStunSplash(skill.amount * sp);
+            else
+                applyStun(skill.amount * sp);
+            break;
+        case Effect::Poison:
+            if (debuffPlaced && debuffCommander->row7_col3 >= 1)
+                applyPoisonSplash(skill.amount * sp, &tower);
+            else
+                applyPoison(skill.amount * sp, &tower);
+            break;
+        case Effect::EnergySource:
+            applyEnergySource(UtilityMethods::roundFloatToInt(skill.amount * sp), &tower);
+            break;
+        case Effect::Confuse: applyConfuse(skill.amount * sp); break;
+        case Effect::Assassinate: doAssassinate(skill.amount * tower.getSkillBonusAmt("assassinate"), &tower); break;
+        case Effect::Teleport: doTeleport(); break;
+        case Effect::Nuke: doNuke(skill.amount * sp, _dmg, false, &tower); break;
+        case Effect::Drain: doDrain(skill.amount * sp, &tower); break;
+        case Effect::Restore: doRestoreSkills(&tower); break;
+        case Effect::Bleed: applyBleed(skill.amount * sp, kBleedTicks, _dmg, &tower); break;
+    }
+
+    GameManager& gm = *GameManager::Instance;
+    ++gm.statCurrRunSkills;
+    ++gm.achSkillsUsedValue;
+    Commander* supportCommander = TowerManager::Instance->commanderSupport;
+    if (CommanderCells::isPlaced(supportCommander)) gm.giveCommanderExp(*supportCommander, 2);
+}
+
+std::vector<Enemy*> Enemy::enemiesAround(float radius) const {
+    std::vector<Enemy*> around;
+    const std::vector<Enemy*>& registry = EnemyManager::Instance->listCurrEnemies;
+    const engine::Vec3 here = gameObject().worldPosition();
+    for (auto it = registry.rbegin(); it != registry.rend(); ++it) {
+        Enemy* other = *it;
+        if (other->currHp <= 0.0 || !other->isInGameArea) continue;
+        if (engine::Vec3::distance(other->gameObject().worldPosition(), here) <= radius) around.push_back(other);
+    }
+    return around;
+}
+
+void Enemy::takeSkillHit(double dmg, bool isCrit, Tower* fromTower, bool isPctDmg) {
+    takeDamage(dmg, isCrit, fromTower, false, true, isPctDmg, false);
+}
+
+void Enemy::doPierceShot(float _bonusAmt, double _dmg, bool _isCrit, Tower* _fromTower) {
+    takeSkillHit(std::nearbyint(static_cast<double>(_bonusAmt) * _dmg), _isCrit, _fromTower, false);
+}
+
+void Enemy::doBerserkSkill(float delayTime, Tower* _fromTower, double _dmg, bool _isCrit) {
+    startRoutine(berserkHit(delayTime, lifeNumber, _fromTower, _dmg, _isCrit));
+}
+
+engine::Routine Enemy::berserkHit(float delayTime, int life, Tower* fromTower, double dmg, bool isCrit) {
+    co_await engine::waitSeconds(delayTime);
+    // The enemy may have died and walked again as a new life meanwhile: that life was not hit.
+    if (life == lifeNumber) takeSkillHit(dmg, isCrit, fromTower, false);
+}
+
+void Enemy::doExplosiveShot(float _radius, float _bonusAmt, double _dmg, bool _isCrit, Tower* _fromTower) {
+    const double share = std::nearbyint(static_cast<double>(_bonusAmt) * _dmg);
+    for (Enemy* other : enemiesAround(_radius)) other->takeSkillHit(share, _isCrit, _fromTower, false);
+}
+
+void Enemy::applySlowSplash(float _slowAmt, float _time, float _radius) {
+    for (Enemy* other : enemiesAround(_radius)) {
+        other->slowTimer = _time;
+        if (_slowAmt > other->slowAmt) {
+            other->slowAmt = _slowAmt;
+            ++other->slowNumTimes;
+            other->useMoveSpeed = other->calcUseMoveSpeed();
+        }
+    }
+}
+
+void Enemy::applyWeaken(float _weakAmt) {
+    for (Enemy* other : enemiesAround(kEffectRadius)) {
+        if (_weakAmt > other->weakenAmt) {
+            other->weakenAmt = _weakAmt;
+            ++other->weakenNumTimes;
+        }
+    }
+}
+
+void Enemy::applyGoldLust(float _goldAmt, Tower* _fromTower) {
+    if (!firstFrom(listGoldLustTowers, _fromTower)) return;
+    goldLustAmt += _goldAmt;
+    ++specialSkillTags;
+}
+
+void Enemy::applyExpBoost(float _expAmt, Tower* _fromTower) {
+    if (!firstFrom(listExpBoostTowers, _fromTower)) return;
+    expBoostAmt += _expAmt;
+    ++specialSkillTags;
+}
+
+void Enemy::applyEnergySource(int _amt, Tower* _fromTower) {
+    if (!firstFrom(listEnergySourceTowers, _fromTower)) return;
+    energySourceAmt += _amt;
+    ++specialSkillTags;
+}
+
+void Enemy::doHeadshot(float _bonusAmt, Tower* _fromTower) {
+    const double dmg = _fromTower->targetSkillSupport
+                           ? 0.0
+                           : std::nearbyint(_fromTower->getCritDmg(false, false) * static_cast<double>(_bonusAmt));
+    takeSkillHit(dmg, true, _fromTower, false);
+}
+
+void Enemy::applyStunSplash(float _stunTime) {
+    for (Enemy* other : enemiesAround(kEffectRadius)) other->applyStun(_stunTime);
+}
+
+void Enemy::applyStun(float _stunTime) {
+    if (stunnedNumTimes >= kEffectCap) return;
+    stunnedTimer += _stunTime;
+    ++stunnedNumTimes;
+    playState(animator, "Idle");
+}
+
+void Enemy::applyPoisonSplash(float _poisonAmt, Tower* _fromTower) {
+    for (Enemy* other : enemiesAround(kEffectRadius)) other->applyPoison(_poisonAmt, _fromTower);
+}
+
+void Enemy::applyPoison(float _poisonAmt, Tower* _fromTower) {
+    poisonTimes = kPoisonTicks;
+    const float amount = enemyType >= kMiniBoss ? _poisonAmt * 0.5f : _poisonAmt;
+    if (amount > poisonAmt) {
+        poisonAmt = amount;
+        poisonTower = _fromTower;
+        ++poisonNumTimes;
+    }
+}
+
+void Enemy::applyConfuse(float _time) {
+    if (confusedNumTimes >= kEffectCap) return;
+    ++confusedNumTimes;
+    turnBack(_time);
+}
+
+void Enemy::turnBack(float confusionTime) {
+    if (confusedTimer <= 0.0f) onPathNum = onPathNum == 0 ? 1 : onPathNum - 1;
+    confusedTimer += confusionTime;
+}
+
+void Enemy::doAssassinate(float chance, Tower* _fromTower) {
+    if (assassinateNumTimes != 0) return;
+    if (!(chance > static_cast<float>(engine().random.range(0, 100)))) return;
+    // Counted before the hit, so an assassination that kills counts for the kill's titles.
+    ++assassinateNumTimes;
+    const bool support = _fromTower->targetSkillSupport;
+    if (enemyType == kNormal)
+        takeSkillHit(support ? 0.0 : currHp, false, _fromTower, false);
+    else
+        takeSkillHit(support ? 0.0 : std::nearbyint(0.25 * currHp), false, _fromTower, true);
+}
+
+void Enemy::doTeleport() {
+    if (teleportedNumTimes >= kEffectCap) return;
+    if (stunnedTimer > 0.0f) stunnedTimer = kStunCutSeconds;
+    confusedTimer = 0.0f;
+    onPathNum = 1;
+    const std::vector<engine::GameObject*>& path = EnemyManager::Instance->pathUseList;
+    if (!path.empty()) gameObject().setWorldPosition(path.front()->worldPosition());
+    ++teleportedNumTimes;
+}
+
+void Enemy::doNuke(float _bonusAmt, double _dmg, bool _isCrit, Tower* _fromTower) {
+    const double share = std::nearbyint(static_cast<double>(_bonusAmt) * _dmg);
+    // A copy: nuked enemies that die leave the registry while it is walked.
+    const std::vector<Enemy*> registry = EnemyManager::Instance->listCurrEnemies;
+    for (Enemy* other : registry)
+        if (other->isInGameArea) other->takeSkillHit(share, _isCrit, _fromTower, false);
+}
+
+void Enemy::doDrain(float _drainAmt, Tower* _fromTower) {
+    if (drainedNumTimes >= kEffectCap) return;
+    const float share = enemyType >= kMiniBoss ? _drainAmt * 0.5f : _drainAmt;
+    ++drainedNumTimes;
+    takeSkillHit(std::nearbyint(currHp * static_cast<double>(share)), false, _fromTower, true);
+}
+
+void Enemy::doRestoreSkills(Tower* _fromTower) {
+    const engine::Vec3 from = _fromTower->gameObject().worldPosition();
+    for (const TowerPlacement* slot : TowerManager::Instance->placementsUseList) {
+        Tower* other = slot->thisTower;
+        if (other == nullptr || other == _fromTower) continue;
+        if (engine::Vec3::distance(other->gameObject().worldPosition(), from) > _fromTower->useRange) continue;
+        const std::array<std::pair<float*, const std::string*>, 4> skills{{
+            {&other->skillCooldownTimer1, &other->towerInfo.skillTitle1},
+            {&other->skillCooldownTimer2, &other->towerInfo.skillTitle2},
+            {&other->skillCooldownTimer3, &other->towerInfo.skillTitle3},
+            {&other->skillCooldownTimer4, &other->towerInfo.skillTitle4},
+        }};
+        // Restore skills never restore each other.
+        for (const auto& [timer, title] : skills)
+            if (*timer < Tower::passiveCooldown && title->find("Restore") == std::string::npos) *timer = 0.0f;
+    }
+}
+
+void Enemy::applyBleed(float _bleedAmt, int _bleedTimes, double _dmg, Tower* _fromTower) {
+    bleedTimes = _bleedTimes;
+    const double tick = std::nearbyint(static_cast<double>(_bleedAmt) * _dmg);
+    if (tick > bleedDmg) {
+        bleedDmg = tick;
+        bleedTower = _fromTower;
+    }
+}
+
+void Enemy::applyFreeze(float _freezeTime) {
+    if (!(_freezeTime > freezeTimer)) return;
+    playState(animator, "Idle");
+    freezeTimer = _freezeTime;
+}
+
+void Enemy::applyCripple(float _time, Tower* _fromTower) {
+    if (crippleNumTimes >= kEffectCap) return;
+    ++crippleNumTimes;
+    const double share = enemyType == kNormal ? 0.05 : 0.025;
+    takeSkillHit(std::nearbyint(currHp * share), false, _fromTower, true);
+    // A whole 100 % more damage taken for the rest of the life.
+    weakenAmt += 1.0f;
+    turnBack(_time);
+}
+
+void Enemy::clearSkillEffects() {
+    slowAmt = 0.0f;
+    slowTimer = 0.0f;
+    slowNumTimes = 0;
+    weakenNumTimes = 0;
+    weakenAmt = 0.0f;
+    stunnedTimer = 0.0f;
+    stunnedNumTimes = 0;
+    poisonNumTimes = 0;
+    poisonAmt = 0.0f;
+    poisonTimes = 0;
+    poisonTimer = 0.0f;
+    poisonTower = nullptr;
+    goldLustAmt = 0.0f;
+    listGoldLustTowers.clear();
+    expBoostAmt = 0.0f;
+    listExpBoostTowers.clear();
+    teleportedNumTimes = 0;
+    confusedTimer = 0.0f;
+    confusedNumTimes = 0;
+    assassinateNumTimes = 0;
+    energySourceAmt = 0;
+    listEnergySourceTowers.clear();
+    bleedDmg = 0.0;
+    bleedTimes = 0;
+    bleedTimer = 0.0f;
+    bleedTower = nullptr;
+    drainedNumTimes = 0;
+    specialSkillTags = 0;
+    freezeTimer = 0.0f;
+    crippleNumTimes = 0;
+}

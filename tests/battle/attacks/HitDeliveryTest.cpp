@@ -1,0 +1,121 @@
+#include "AttackBoard.h"
+
+namespace {
+
+// The hit of an attack at game speed 1 with particle effects off lands 0.35 x interval / 2 later.
+TEST_F(AttackBoard, WithoutEffectsTheHitLandsAFixedShareOfTheIntervalLater) {
+    Tower& tower = placeTower("bee");
+    tower.useAttSpeed = 2.0f;
+    Enemy& enemy = addEnemy({1, 0, 0});
+    runSteps(1);  // the attack; its hit is due 0.35 s later
+    EXPECT_EQ(enemy.currHp, 1000.0);
+    runSteps(17);  // 0.34 s after the attack
+    EXPECT_EQ(enemy.currHp, 1000.0);
+    runSteps(1);
+    EXPECT_EQ(enemy.currHp, 900.0);
+    EXPECT_EQ(enemy.savedHp, 900.0);
+}
+
+TEST_F(AttackBoard, AHitInFlightLandsWhileTheGameIsPaused) {
+    Tower& tower = placeTower("bee");
+    Enemy& enemy = addEnemy({1, 0, 0});
+    runSteps(1);
+    record->gameIsPaused = true;
+    runSeconds(1.0f);
+    EXPECT_EQ(enemy.currHp, 900.0);
+    EXPECT_GT(tower.attSpeedTimer, 0.0f) << "the paused tower fires no second shot";
+    EXPECT_EQ(enemy.savedHp, 900.0);
+}
+
+TEST_F(AttackBoard, AHitMeantForAnEndedLifeIsDropped) {
+    placeTower("bee").useAttSpeed = 100.0f;
+    Enemy& enemy = addEnemy({1, 0, 0});
+    runSteps(1);
+    // Before the hit lands the enemy is parked and drawn again as the next life.
+    enemy.initEnemy();
+    enemy.spawnEnemy();
+    const double freshHp = enemy.currHp;
+    ASSERT_GT(freshHp, 0.0);
+    runSeconds(1.0f);
+    EXPECT_EQ(enemy.currHp, freshHp);
+}
+
+TEST_F(AttackBoard, AHitOnAnEnemyThatDiedMeanwhileIsLost) {
+    placeTower("bee").useAttSpeed = 100.0f;
+    Enemy& enemy = addEnemy({1, 0, 0});
+    runSteps(1);
+    enemy.currHp = 0.0;
+    runSeconds(1.0f);
+    EXPECT_EQ(enemy.currHp, 0.0);
+}
+
+class WithEffects : public AttackBoard {
+protected:
+    WithEffects() {
+        record->settingsParticleEffects = true;
+        for (int i = 0; i < 2; ++i) {
+            engine::GameObject& shot = eng.activeScene().createObject("shot" + std::to_string(i));
+            pools->projectileDamage.push_back(&shot.addComponent<Projectile>());
+            shot.setActive(false);
+            engine::GameObject& impact = eng.activeScene().createObject("impact" + std::to_string(i));
+            impact.setActive(false);
+            pools->impactDamage.push_back(&impact);
+        }
+    }
+    Projectile& shot(std::size_t i) { return *pools->projectileDamage[i]; }
+};
+
+// Distance 6 from the tower (at height 0) to the aim point at game speed 2: 6 / 30 = 0.2 s.
+TEST_F(WithEffects, TheHitLandsAfterTheFlightTimeAndTheProjectileOnlyShowsIt) {
+    Tower& tower = placeTower("bee");
+    tower.useRange = 7.0f;
+    tower.useAttSpeed = 100.0f;
+    record->gameSpeed = 2.0f;
+    Enemy& enemy = addEnemy({6, 0, 0});
+    runSteps(1);
+    EXPECT_TRUE(shot(0).gameObject().activeSelf()) << "without an attack clip the shot leaves at once";
+    runSteps(9);  // 0.18 s
+    EXPECT_EQ(enemy.currHp, 1000.0);
+    EXPECT_TRUE(shot(0).gameObject().activeSelf());
+    runSteps(2);
+    EXPECT_EQ(enemy.currHp, 900.0);
+    EXPECT_FALSE(shot(0).gameObject().activeSelf());
+    EXPECT_TRUE(pools->impactDamage[0]->activeSelf());
+    EXPECT_NEAR(pools->impactDamage[0]->worldPosition().x, 6.0f, 1e-4f);
+}
+
+TEST_F(WithEffects, AProjectileWhoseTargetDiesVanishesWithoutAnImpact) {
+    placeTower("bee").useAttSpeed = 100.0f;
+    Enemy& enemy = addEnemy({4, 0, 0});
+    runSteps(1);
+    ASSERT_TRUE(shot(0).gameObject().activeSelf());
+    enemy.currHp = 0.0;
+    runSteps(1);
+    EXPECT_FALSE(shot(0).gameObject().activeSelf());
+    EXPECT_EQ(shot(0).targetEnemy, nullptr);
+    EXPECT_FALSE(pools->impactDamage[0]->activeSelf());
+}
+
+TEST_F(WithEffects, AnExhaustedPoolShowsNoShotButTheHitStillLands) {
+    Tower& tower = placeTower("bee");
+    tower.useAttSpeed = 0.001f;
+    Enemy& enemy = addEnemy({4, 0, 0}, 1e6);
+    runSteps(3);  // three shots, two projectiles
+    EXPECT_EQ(ObjectPoolManager::getProjectile(pools->projectileDamage), nullptr);
+    tower.onPlaceNum = 0;  // hits in flight land all the same
+    runSeconds(1.0f);
+    EXPECT_EQ(enemy.currHp, 1e6 - 300.0);
+}
+
+TEST_F(WithEffects, AProjectileFliesTowardItsTargetAtItsSpeed) {
+    placeTower("bee").useAttSpeed = 100.0f;
+    Enemy& enemy = addEnemy({4, 0, 0});
+    runSteps(1);
+    const engine::Vec3 start = shot(0).gameObject().worldPosition();
+    runSteps(2);
+    const float moved = engine::Vec3::distance(start, shot(0).gameObject().worldPosition());
+    EXPECT_NEAR(moved, 15.0f * 0.04f, 1e-4f);
+    EXPECT_EQ(shot(0).targetEnemy, &enemy);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The real battlefield scene: it loads with every binding, holds what the waves need, and a whole
+// wave plays through it.
+#include <gtest/gtest.h>
+
+#include "_scripts/battle/Enemy.h"
+#include "_scripts/battle/EnemyManager.h"
+#include "_scripts/battle/TowerManager.h"
+#include "_scripts/record/GameManager.h"
+#include "_scripts/battle/Tower.h"
+#include "_scripts/screen/UIManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "platform/Culture.h"
+#include "tests/support/BattleHarness.h"
+
+TEST(BattleScene, LoadsWithEveryMapAndTheWaveLists) {
+    BattleHarness h;
+    EXPECT_EQ(h.enemies().enemies1.size(), 10u);
+    EXPECT_EQ(h.towers().placementsForest.size(), 10u);
+    EXPECT_EQ(h.towers().allTowers.size(), 40u);
+}
+
+TEST(BattleScene, AWholeWavePlaysThroughWithATowerOnSlotThree) {
+    BattleHarness h;
+    h.startBattle();
+    Tower& bee = h.placeTower("bee", 3);
+    const double goldBefore = h.gm().resGold;
+    const auto wave = h.waveEnemies();
+    ASSERT_EQ(wave.size(), 10u);
+
+    // Mid-wave: walking enemies carry their bars on screen, the parked ones' bars are far off it.
+    ASSERT_TRUE(h.advanceUntil([&] { return wave.back()->isInGameArea; }, 20.0f));
+    const engine::Rect screen{0.0f, 0.0f, 1080.0f, 1920.0f};
+    const engine::Rect walking = engine::Canvas::rectOf(h.object("Enemy1_1HpBar"));
+    const engine::Rect parked = engine::Canvas::rectOf(h.object("StageBoss1HpBar"));
+    EXPECT_TRUE(screen.contains({walking.x, walking.y}));
+    EXPECT_FALSE(screen.contains({parked.x, parked.y}));
+
+    ASSERT_TRUE(h.advanceUntil([&] { return h.gm().onWaveNum == 2; }, 60.0f)) << "the tower beats wave 1";
+    EXPECT_FALSE(h.shown("DefeatPanel"));
+    EXPECT_EQ(bee.statKills, 10);
+    EXPECT_GT(h.gm().resGold, goldBefore);
+    EXPECT_EQ(h.text("WaveText"), "Wave 2");
+    EXPECT_EQ(h.text("GoldText"), h.ui().convertNumberFormat(platform::Culture::format(h.gm().resGold, "0")));
+    // Wave 2 is on its way: eleven, among them one of the second kind.
+    EXPECT_EQ(h.waveEnemies().size(), 11u);
+}
+
+TEST(BattleScene, WithoutTowersTheWaveWalksToTheEndAndTheStageStartsOver) {
+    BattleHarness h;
+    h.gm().onWaveNum = 3;
+    h.startBattle();
+    ASSERT_TRUE(h.advanceUntil([&] { return h.shown("DefeatPanel"); }, 60.0f));
+    EXPECT_EQ(h.gm().onWaveNum, 1);
+    EXPECT_EQ(h.gm().statCurrRunWavesFailed, 1);
+    ASSERT_TRUE(h.advanceUntil([&] { return !h.shown("DefeatPanel"); }, 11.0f));
+    ASSERT_EQ(h.waveEnemies().size(), 10u) << "wave 1 again";
+    ASSERT_TRUE(h.advanceUntil([&] { return h.waveEnemies().front()->isInGameArea; }, 5.0f));
+}
+
+TEST(EnemyLife, EverySpawnStartsANewNumberedLife) {
+    BattleHarness h;
+    h.loadBattle();
+    Enemy& e = h.releaseEnemy("Enemy1_1");
+    const int first = e.lifeNumber;
+    e.initEnemy();
+    h.releaseEnemy("Enemy1_1");
+    EXPECT_EQ(e.lifeNumber, first + 1);
+}
+
+TEST(EnemyLife, ATankOrNecromancerStoredDeadComesBackAtFivePercent) {
+    struct Row {
+        const char* name;
+        double GameManager::*curr;
+        double GameManager::*max;
+        double stored, maxHp, spawned;
+    };
+    const std::vector<Row> table{
+        {"TankBoss1", &GameManager::tankEnemyCurrHp, &GameManager::tankEnemyMaxHp, 0.0, 1000.0, 50.0},
+        {"TankBoss1", &GameManager::tankEnemyCurrHp, &GameManager::tankEnemyMaxHp, -3.0, 1010.0, 50.0},
+        {"TankBoss1", &GameManager::tankEnemyCurrHp, &GameManager::tankEnemyMaxHp, 400.0, 1000.0, 400.0},
+        {"TechBoss1", &GameManager::techEnemyCurrHp, &GameManager::techEnemyMaxHp, 0.0, 3000.0, 150.0},
+        {"TechBoss1", &GameManager::techEnemyCurrHp, &GameManager::techEnemyMaxHp, 0.0, 0.0, 1.0},
+    };
+    for (const Row& row : table) {
+        BattleHarness h;
+        h.loadBattle();
+        h.gm().*row.curr = row.stored;
+        h.gm().*row.max = row.maxHp;
+        Enemy& e = h.releaseEnemy(row.name);
+        EXPECT_EQ(e.currHp, row.spawned) << row.name << " stored at " << row.stored;
+        EXPECT_EQ(h.gm().*row.curr, row.spawned) << "the record is repaired too";
+        EXPECT_EQ(e.maxHp, row.maxHp);
+    }
+}

@@ -1,0 +1,97 @@
+// The battlefield's scene data is checked when the scene is built: a scene whose lists cannot feed
+// a wave, or whose maps break the slot rules, does not load, and the error says why.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "_scripts/GameComponents.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneComponents.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/world/WorldComponents.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+
+ordered_json shippedScene() {
+    std::ifstream in(std::filesystem::path(VORLANTH_SHIPPED_DATA) / "scene" / "GameScene.json");
+    return ordered_json::parse(in);
+}
+
+ordered_json& componentOf(ordered_json& scene, const std::string& objectName) {
+    for (auto& object : scene["objects"])
+        if (object["name"] == objectName) return object["components"][0];
+    throw std::out_of_range(objectName);
+}
+
+// Loads the scene after `change`; the load error, or "" when it loads.
+std::string loadError(const std::function<void(ordered_json&)>& change) {
+    ordered_json scene = shippedScene();
+    change(scene);
+    const auto dir = std::filesystem::temp_directory_path() / "vorlanth-scene-check";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "GameScene.json";
+    std::ofstream(file) << scene.dump();
+    engine::ComponentRegistry registry;
+    engine::registerUiComponents(registry);
+    engine::registerWorldComponents(registry);
+    engine::registerSceneComponents(registry);
+    registerGameComponents(registry);
+    engine::Engine eng;
+    try {
+        engine::SceneLoader(eng, registry).load(file);
+    } catch (const engine::SceneLoadError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+struct Fault {
+    const char* what;
+    std::function<void(ordered_json&)> change;
+    const char* message;
+};
+
+}  // namespace
+
+TEST(SceneCheck, TheShippedSceneLoads) { EXPECT_EQ(loadError([](ordered_json&) {}), ""); }
+
+TEST(SceneCheck, FaultsStopTheLoadWithTheirReason) {
+    auto enemyManager = [](ordered_json& s) -> ordered_json& { return componentOf(s, "EnemyManager"); };
+    auto towerManager = [](ordered_json& s) -> ordered_json& { return componentOf(s, "TowerManager"); };
+    const std::vector<Fault> faults{
+        {"nine first-kind enemies", [&](ordered_json& s) { enemyManager(s)["enemies1"].erase(0); },
+         "EnemyManager.enemies1: holds 9 enemies; a wave needs at least 10"},
+        {"three second-kind enemies", [&](ordered_json& s) { enemyManager(s)["enemies2"].erase(0); },
+         "EnemyManager.enemies2: holds 3 enemies; a wave needs at least 4"},
+        {"one fourth-kind enemy", [&](ordered_json& s) { enemyManager(s)["enemies4"].erase(0); },
+         "EnemyManager.enemies4: holds 1 enemies; a wave needs at least 2"},
+        {"no stage boss", [&](ordered_json& s) { enemyManager(s)["stageBosses"] = ordered_json::array(); },
+         "EnemyManager.stageBosses: holds 0 enemies; a wave needs at least 1"},
+        {"no swarm", [&](ordered_json& s) { enemyManager(s)["swarmEnemies"] = ordered_json::array(); },
+         "EnemyManager.swarmEnemies: holds 0 enemies"},
+        {"no third hauler", [&](ordered_json& s) { enemyManager(s).erase("resHauler3"); },
+         "EnemyManager.resHauler3: is required"},
+        {"a boss among the first kind", [&](ordered_json& s) { enemyManager(s)["enemies1"][0] = "MiniBoss1"; },
+         "\"MiniBoss1\" is an enemy of type 2; this list holds enemies of type 1"},
+        {"an enemy twice", [&](ordered_json& s) { enemyManager(s)["enemies1"][1] = "Enemy1_1"; },
+         "names \"Enemy1_1\" twice"},
+        {"a path without an end", [&](ordered_json& s) { enemyManager(s)["pathDesert"] = {"DesertWaypoint0"}; },
+         "EnemyManager.pathDesert: needs at least two waypoints"},
+        {"eleven tower slots", [&](ordered_json& s) { towerManager(s)["placementsForest"].push_back("SnowSlot1"); },
+         "TowerManager.placementsForest: holds 11 slots; a map has at most 10"},
+        {"one commander slot", [&](ordered_json& s) { towerManager(s)["commPlacementsSnow"].erase(0); },
+         "TowerManager.commPlacementsSnow: holds 1 slots; a map has exactly 2"},
+    };
+    for (const Fault& fault : faults)
+        EXPECT_THAT(loadError(fault.change), ::testing::HasSubstr(fault.message)) << fault.what;
+}

@@ -1,0 +1,186 @@
+#include "tests/support/BattleHarness.h"
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "_scripts/GameComponents.h"
+#include "_scripts/battle/Enemy.h"
+#include "_scripts/battle/EnemyManager.h"
+#include "_scripts/battle/Tower.h"
+#include "_scripts/battle/TowerDefinitions.h"
+#include "_scripts/battle/TowerManager.h"
+#include "_scripts/battle/TowerPlacement.h"
+#include "_scripts/battle/TowerRoster.h"
+#include "_scripts/record/DataManager.h"
+#include "_scripts/record/GameManager.h"
+#include "_scripts/screen/UIManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneComponents.h"
+#include "engine/scene/SceneFactory.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiRaycaster.h"
+#include "engine/world/Camera.h"
+#include "engine/world/WorldComponents.h"
+#include "engine/world/WorldRaycaster.h"
+#include "platform/LocalServices.h"
+
+namespace {
+
+const std::filesystem::path kShippedData = VORLANTH_SHIPPED_DATA;
+
+std::filesystem::path freshDataDir() {
+    static std::atomic<int> counter{0};
+    auto dir = std::filesystem::temp_directory_path() /
+               ("vorlanth-battle-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+}  // namespace
+
+BattleHarness::BattleHarness() : BattleHarness(Options{}) {}
+
+BattleHarness::BattleHarness(Options options) : options_(std::move(options)), dataDir_(freshDataDir()) {
+    previousSink_ = engine::Log::setSink([this](engine::LogLevel level, std::string_view line) {
+        if (level != engine::LogLevel::Info) logLines_.emplace_back(line);
+    });
+    engine::registerUiComponents(registry_);
+    engine::registerWorldComponents(registry_);
+    engine::registerSceneComponents(registry_);
+    registerGameComponents(registry_);
+
+    engine_ = std::make_unique<engine::Engine>();
+    engine_->random.setSeed(options_.seed);
+    services_ = std::make_unique<platform::LocalServices>(engine_->mainThread, dataDir_, kShippedData);
+    previousServices_ = platform::Services::install(&services_->services());
+    engine_->addRaycaster(std::make_unique<engine::UiRaycaster>());
+    engine_->addRaycaster(std::make_unique<engine::WorldRaycaster>());
+    engine::installSceneFactory(*engine_, registry_, kShippedData / "scene");
+    engine_->loadSceneNow(options_.scene);
+
+    // The roster's objects come from the tower definitions, not from the scene file.
+    if (towers().allTowers.empty())
+        TowerRoster::build(engine_->activeScene(), TowerDefinitions::load(TowerDefinitions::shippedFile()), towers());
+    data().preferences = &services_->preferences;
+    data().backend = &services_->backend;
+    data().doneTut = options_.doneTut;
+}
+
+BattleHarness::~BattleHarness() {
+    engine_.reset();
+    platform::Services::install(previousServices_);
+    services_.reset();
+    engine::Log::setSink(previousSink_);
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+}
+
+GameManager& BattleHarness::gm() { return *GameManager::Instance; }
+DataManager& BattleHarness::data() { return *DataManager::Instance; }
+UIManager& BattleHarness::ui() { return *UIManager::Instance; }
+TowerManager& BattleHarness::towers() { return *TowerManager::Instance; }
+EnemyManager& BattleHarness::enemies() { return *EnemyManager::Instance; }
+
+void BattleHarness::startBattle() {
+    loadBattle();
+    enemies().spawnNewWave();
+}
+
+void BattleHarness::loadBattle() {
+    data().gameIsLoaded = true;
+    gm().setMapPlacementsPath();
+    gm().updEverything();
+    if (UIManager::Instance != nullptr) {
+        ui().updateWavePanel();
+        ui().updateResPanel();
+    }
+}
+
+Enemy& BattleHarness::releaseEnemy(const std::string& objectName, float wait) {
+    Enemy& enemy = component<Enemy>(objectName);
+    enemies().listCurrEnemies.push_back(&enemy);
+    enemy.onPathNum = 1;
+    enemy.waitToMoveTimer = wait;
+    enemy.spawnEnemy();
+    return enemy;
+}
+
+Tower& BattleHarness::placeTower(std::string_view towerId, int slotNum) {
+    const auto& order = TowerDefinitions::rosterOrder;
+    auto it = std::find(order.begin(), order.end(), towerId);
+    if (it == order.end()) throw std::out_of_range("no roster tower \"" + std::string(towerId) + "\"");
+    Tower& tower = *towers().allTowers.at(static_cast<std::size_t>(it - order.begin()));
+    tower.loadData("{\"onPlaceNum\":" + std::to_string(slotNum) + "}");
+    if (tower.onPlaceNum != slotNum)
+        throw std::runtime_error("tower \"" + std::string(towerId) + "\" did not take slot " + std::to_string(slotNum));
+    // A tower's stats read the ranges of the others: refresh twice, as the full recalculation does.
+    for (int pass = 0; pass < 2; ++pass)
+        for (TowerPlacement* slot : towers().placementsUseList)
+            if (slot->thisTower != nullptr) slot->thisTower->updStats();
+    gm().updEverything();
+    return tower;
+}
+
+void BattleHarness::frame(float dt) { engine_->runFrame(dt); }
+
+void BattleHarness::advance(float seconds, float step) {
+    // Whole frames only: the last one may run a little past `seconds`, never stop short.
+    for (float passed = 0.0f; passed < seconds; passed += step) frame(step);
+}
+
+bool BattleHarness::advanceUntil(const std::function<bool()>& done, float timeoutSeconds, float step) {
+    for (float passed = 0.0f; passed < timeoutSeconds; passed += step) {
+        frame(step);
+        if (done()) return true;
+    }
+    return false;
+}
+
+engine::GameObject& BattleHarness::object(const std::string& name) const {
+    engine::GameObject* found = engine_->find(name);
+    if (found == nullptr) throw std::out_of_range("no object \"" + name + "\" in the scene");
+    return *found;
+}
+
+std::string BattleHarness::text(const std::string& objectName) const {
+    return component<engine::Text>(objectName).text;
+}
+
+bool BattleHarness::shown(const std::string& objectName) const { return object(objectName).activeInHierarchy(); }
+
+void BattleHarness::tap(const std::string& objectName) {
+    engine::GameObject& target = object(objectName);
+    engine::Vec2 point;
+    if (target.hasRect) {
+        engine::Rect r = engine::Canvas::of(*engine_).screenRectOf(target);
+        point = {r.x + r.w / 2.0f, r.y + r.h / 2.0f};
+    } else {
+        const engine::Camera* camera = engine::Camera::main(*engine_);
+        if (camera == nullptr) throw std::logic_error("tap on a world object without a camera");
+        engine::Vec3 p = target.worldPosition();
+        p.y += 0.05f;  // just above the feet, inside a tap box or disc
+        point = camera->worldToScreen(p);
+    }
+    engine_->input.pointerDown(point);
+    engine_->input.pointerUp(point);
+    frame();
+}
+
+std::vector<Enemy*> BattleHarness::waveEnemies() const {
+    std::vector<Enemy*> wave;
+    for (Enemy* e : EnemyManager::Instance->listCurrEnemies)
+        if (e->enemyType < Enemy::kSwarm) wave.push_back(e);
+    return wave;
+}
+
+std::vector<std::string> BattleHarness::sounds() const {
+    std::vector<std::string> clips;
+    if (auto* recording = dynamic_cast<engine::RecordingAudio*>(&engine_->audio()))
+        for (const auto& played : recording->played) clips.push_back(played.clip);
+    return clips;
+}

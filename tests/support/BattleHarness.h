@@ -1,0 +1,110 @@
+#pragma once
+// The real battlefield scene (data/scene/GameScene.json), built headless for scene tests: the game's
+// and the engine's component types, a seeded random source, a manual clock (time moves only when a
+// test advances it), the local stand-in services in a throw-away data directory, and helpers to
+// start the battle, place towers, advance time, tap objects and read texts and flags.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+class DataManager;
+class Enemy;
+class EnemyManager;
+class GameManager;
+class Tower;
+class TowerManager;
+class UIManager;
+
+namespace platform {
+class LocalServices;
+class Services;
+}
+
+class BattleHarness {
+public:
+    struct Options {
+        std::uint64_t seed = 1;
+        // A player past the tutorial: the screens take taps and the record saves.
+        bool doneTut = true;
+        std::string scene = "GameScene";
+    };
+    // One frame of a phone at 60 fps; advance() steps by it unless told otherwise.
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    BattleHarness();
+    explicit BattleHarness(Options options);
+    BattleHarness(const BattleHarness&) = delete;
+    BattleHarness& operator=(const BattleHarness&) = delete;
+    ~BattleHarness();
+
+    engine::Engine& engine() { return *engine_; }
+    GameManager& gm();
+    DataManager& data();
+    UIManager& ui();
+    TowerManager& towers();
+    EnemyManager& enemies();
+
+    // What the end of the loading does for a new record: the record counts as loaded, the map's
+    // slots and path are picked, the recalculation runs and the first wave is released.
+    void startBattle();
+    // The same without the first wave, for tests that release their own enemies.
+    void loadBattle();
+    // Releases the named scene enemy as the swarm trickle does: into the registry, heading for
+    // waypoint 1, entering after `wait` game seconds.
+    Enemy& releaseEnemy(const std::string& objectName, float wait = 0.01f);
+    // Loads the roster tower `towerId` onto slot `slotNum` of the current map (as a stored record
+    // that places it would) and refreshes the stats.
+    Tower& placeTower(std::string_view towerId, int slotNum);
+
+    // One frame of dt real seconds.
+    void frame(float dt = kFrame);
+    // Frames of `step` until `seconds` of real time have passed.
+    void advance(float seconds, float step = kFrame);
+    // Frames of `step` until `done` holds (checked after each frame) or `timeoutSeconds` passed;
+    // whether it held.
+    bool advanceUntil(const std::function<bool()>& done, float timeoutSeconds, float step = kFrame);
+
+    // The object of that name in the scene; throws std::out_of_range when there is none.
+    engine::GameObject& object(const std::string& name) const;
+    template <class T>
+    T& component(const std::string& objectName) const;
+    // The text of the Text on that object.
+    std::string text(const std::string& objectName) const;
+    // Whether that object is shown (active in the hierarchy).
+    bool shown(const std::string& objectName) const;
+    // A press and release over the object's screen point (a world object's position or a UI
+    // object's centre), delivered on the next frame, which this runs.
+    void tap(const std::string& objectName);
+
+    // Every enemy of the registry that has a type below 5 (the running wave).
+    std::vector<Enemy*> waveEnemies() const;
+    // Sounds played so far, in order.
+    std::vector<std::string> sounds() const;
+    // Log lines so far (warnings and errors by default).
+    const std::vector<std::string>& logLines() const { return logLines_; }
+
+private:
+    Options options_;
+    std::filesystem::path dataDir_;
+    engine::ComponentRegistry registry_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<platform::LocalServices> services_;
+    platform::Services* previousServices_ = nullptr;
+    engine::Log::Sink previousSink_;
+    std::vector<std::string> logLines_;
+};
+
+template <class T>
+T& BattleHarness::component(const std::string& objectName) const {
+    T* c = object(objectName).getComponent<T>();
+    if (c == nullptr) throw std::out_of_range("object \"" + objectName + "\" has no component of the type asked for");
+    return *c;
+}
