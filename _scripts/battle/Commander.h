@@ -12,11 +12,8 @@ class TowerCharInfo;
 // the saved container keeps under CommanderDpsData ... CommanderExoticData.
 class Commander : public engine::Component {
 public:
-#define SAVED(type, name, init) type name = init;
-#define RUN(type, name, init) type name = init;
-#include "_scripts/battle/CommanderFields.inc"
-#undef SAVED
-#undef RUN
+#define RECORD_FIELDS "_scripts/battle/CommanderFields.inc"
+#include "_scripts/record/RecordFields.inc"
 
     // ---- used by the rules ----
     TowerInfo towerInfo;  // towerType 1 damage, 2 support, 3 debuff, 4 special, 5 exotic
@@ -31,12 +28,4 @@ public:
     // (nothing is changed then).
     bool loadData(std::string_view loadData, std::string* error = nullptr);
 
-    template <class V>
-    void visitSaved(V& v) {
-#define SAVED(type, name, init) v(#name, name);
-#define RUN(type, name, init)
-#include "_scripts/battle/CommanderFields.inc"
-#undef SAVED
-#undef RUN
-    }
 };

@@ -17,11 +17,8 @@ struct TowerDefinition;
 // the saved container keeps under Tower0Data ... Tower39Data.
 class Tower : public engine::Component {
 public:
-#define SAVED(type, name, init) type name = init;
-#define RUN(type, name, init) type name = init;
-#include "_scripts/battle/TowerFields.inc"
-#undef SAVED
-#undef RUN
+#define RECORD_FIELDS "_scripts/battle/TowerFields.inc"
+#include "_scripts/record/RecordFields.inc"
 
     // The JSON of the saved fields, in declaration order, without white space.
     std::string saveData();
@@ -106,15 +103,6 @@ public:
     // The last enemy life hit by a first-hit skill.
     Enemy* lastEnemy = nullptr;
     int lastEnemyLifeNumber = 0;
-
-    template <class V>
-    void visitSaved(V& v) {
-#define SAVED(type, name, init) v(#name, name);
-#define RUN(type, name, init)
-#include "_scripts/battle/TowerFields.inc"
-#undef SAVED
-#undef RUN
-    }
 
 private:
     // ---- Targeting and attacks ----

@@ -39,11 +39,8 @@ public:
     void onApplicationQuit() override;
     void onDisable() override;
 
-#define SAVED(type, name, init) type name = init;
-#define RUN(type, name, init) type name = init;
-#include "_scripts/record/DataManagerFields.inc"
-#undef SAVED
-#undef RUN
+#define RECORD_FIELDS "_scripts/record/DataManagerFields.inc"
+#include "_scripts/record/RecordFields.inc"
 
     // Services handed over at start-up; without them the device or backend copy is not written.
     platform::PreferenceStore* preferences = nullptr;
@@ -74,15 +71,6 @@ public:
         std::string reason;  // when Unreadable
     };
     DeviceCopy readDeviceCopy();
-
-    template <class V>
-    void visitSaved(V& v) {
-#define SAVED(type, name, init) v(#name, name);
-#define RUN(type, name, init)
-#include "_scripts/record/DataManagerFields.inc"
-#undef SAVED
-#undef RUN
-    }
 
 private:
     friend struct DataManagerProbe;  // tests set the timers

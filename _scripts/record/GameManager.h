@@ -24,11 +24,8 @@ public:
     // Dates and numbers of the record are written and read with this culture.
     const platform::Culture* enUS = &platform::Culture::enUS();
 
-#define SAVED(type, name, init) type name = init;
-#define RUN(type, name, init) type name = init;
-#include "_scripts/record/GameManagerFields.inc"
-#undef SAVED
-#undef RUN
+#define RECORD_FIELDS "_scripts/record/GameManagerFields.inc"
+#include "_scripts/record/RecordFields.inc"
 
     // The JSON of the saved fields, in declaration order, without white space.
     std::string saveData();
@@ -36,15 +33,6 @@ public:
     // an empty text changes nothing. False, with the reason in `error`, when the text is not a JSON
     // object (nothing is changed then).
     bool loadData(std::string_view loadData, std::string* error = nullptr);
-
-    template <class V>
-    void visitSaved(V& v) {
-#define SAVED(type, name, init) v(#name, name);
-#define RUN(type, name, init)
-#include "_scripts/record/GameManagerFields.inc"
-#undef SAVED
-#undef RUN
-    }
 
     // ---- Frame driver and waves ----
     // Energy never leaves 0 ... 1,500,000,000; the wave number never passes 20,999.
