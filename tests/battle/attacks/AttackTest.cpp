@@ -23,7 +23,7 @@ TEST_F(AttackBoard, OverdriveAttacksEveryTenthOfAGameSecond) {
     Tower& tower = placeTower("bee");
     tower.useAttSpeed = 100.0f;
     tower.perkOverdriveTimer = 10.0f;
-    record->gameSpeed = 2.0f;
+    gm->gameSpeed = 2.0f;
     Enemy& enemy = addEnemy({1, 0, 0}, 1e6);
     runSteps(25);  // 1 game second at speed 2: the first attack, then one every 0.1 s
     EXPECT_EQ(enemy.savedHp, 1e6 - 10 * 100.0);
@@ -44,9 +44,9 @@ TEST_F(AttackBoard, NothingMovesBeforeLoadingOrWhilePausedOrOffTheBoard) {
     data->gameIsLoaded = false;
     runSteps(3);
     data->gameIsLoaded = true;
-    record->gameIsPaused = true;
+    gm->gameIsPaused = true;
     runSteps(3);
-    record->gameIsPaused = false;
+    gm->gameIsPaused = false;
     tower.isDragAndDropping = true;
     runSteps(3);
     tower.isDragAndDropping = false;
@@ -60,7 +60,7 @@ TEST_F(AttackBoard, PerkTimersRunOffTheBoardButAttackTimersDoNot) {
     tower.onPlaceNum = 0;
     tower.attSpeedTimer = 1.0f;
     tower.perkGamblerTimer = 1.0f;
-    record->gameSpeed = 5.0f;
+    gm->gameSpeed = 5.0f;
     runSteps(5);  // 0.5 game seconds
     EXPECT_FLOAT_EQ(tower.perkGamblerTimer, 0.5f);
     EXPECT_FLOAT_EQ(tower.attSpeedTimer, 1.0f);
@@ -76,7 +76,7 @@ class CritRolls : public AttackBoard, public ::testing::WithParamInterface<RollC
 
 TEST_P(CritRolls, FollowTheSeededDrawsInOrder) {
     const RollCase c = GetParam();
-    record->settingsTextDamage = false;  // the damage numbers draw their own jitter
+    gm->settingsTextDamage = false;  // the damage numbers draw their own jitter
     Tower& tower = placeTower("bee");
     tower.useCritChance = c.critChance;
     tower.useAttSpeed = 0.001f;
@@ -147,7 +147,7 @@ TEST_F(AttackBoard, TowersDropATargetThatHitsInFlightWillKill) {
 }
 
 TEST_F(AttackBoard, BossBonusesSpareTheHaulerButKingslayerDoesNot) {
-    record->resBossDmg = 2;  // x 1.1
+    gm->resBossDmg = 2;  // x 1.1
     Tower& wolf = placeTower("wolf");
     Enemy& hauler = addEnemy({1, 0, 0}, 1e6, Enemy::kResHauler);
     runSteps(1);

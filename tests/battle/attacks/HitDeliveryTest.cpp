@@ -20,7 +20,7 @@ TEST_F(AttackBoard, AHitInFlightLandsWhileTheGameIsPaused) {
     Tower& tower = placeTower("bee");
     Enemy& enemy = addEnemy({1, 0, 0});
     runSteps(1);
-    record->gameIsPaused = true;
+    gm->gameIsPaused = true;
     runSeconds(1.0f);
     EXPECT_EQ(enemy.currHp, 900.0);
     EXPECT_GT(tower.attSpeedTimer, 0.0f) << "the paused tower fires no second shot";
@@ -52,7 +52,7 @@ TEST_F(AttackBoard, AHitOnAnEnemyThatDiedMeanwhileIsLost) {
 class WithEffects : public AttackBoard {
 protected:
     WithEffects() {
-        record->settingsParticleEffects = true;
+        gm->settingsParticleEffects = true;
         for (int i = 0; i < 2; ++i) {
             engine::GameObject& shot = eng.activeScene().createObject("shot" + std::to_string(i));
             pools->projectileDamage.push_back(&shot.addComponent<Projectile>());
@@ -70,7 +70,7 @@ TEST_F(WithEffects, TheHitLandsAfterTheFlightTimeAndTheProjectileOnlyShowsIt) {
     Tower& tower = placeTower("bee");
     tower.useRange = 7.0f;
     tower.useAttSpeed = 100.0f;
-    record->gameSpeed = 2.0f;
+    gm->gameSpeed = 2.0f;
     Enemy& enemy = addEnemy({6, 0, 0});
     runSteps(1);
     EXPECT_TRUE(shot(0).gameObject().activeSelf()) << "without an attack clip the shot leaves at once";

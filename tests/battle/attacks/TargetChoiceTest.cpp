@@ -105,7 +105,7 @@ TEST_F(AttackBoard, TheTargetIsSearchedAgainEverySecondOfRealTime) {
     Enemy& first = addEnemy({1, 0, 0}, 1000);
     runSteps(1);
     ASSERT_EQ(tower.targetEnemy, &first);
-    record->gameSpeed = 10.0f;  // game speed does not hurry the search
+    gm->gameSpeed = 10.0f;  // game speed does not hurry the search
     Enemy& stronger = addEnemy({2, 0, 0}, 5000);
     runSteps(48);
     EXPECT_EQ(tower.targetEnemy, &first);

@@ -1,49 +1,23 @@
 #pragma once
-// A headless board for the damage and payout tests: the record and the managers a hit reaches, the
-// 40 towers of data/towers.json, four slots in a row and enemies put straight into the registry.
-// Time moves by running the delayed calls that are due, so nothing walks or attacks on its own.
+// A headless board for the damage and payout tests: the managers a hit reaches, the 40 towers of
+// data/towers.json, four slots in a row and enemies put straight into the registry. Time moves by
+// running the delayed calls that are due, so nothing walks or attacks on its own.
+#include <cstdint>
 #include <string>
 #include <string_view>
-
-#include <gtest/gtest.h>
+#include <vector>
 
 #include "_scripts/battle/Commander.h"
-#include "_scripts/battle/Enemy.h"
-#include "_scripts/battle/EnemyManager.h"
-#include "_scripts/battle/Tower.h"
-#include "_scripts/battle/TowerDefinitions.h"
-#include "_scripts/battle/TowerManager.h"
-#include "_scripts/battle/TowerPlacement.h"
-#include "_scripts/battle/TowerRoster.h"
-#include "_scripts/record/DataManager.h"
-#include "_scripts/record/GameManager.h"
-#include "_scripts/screen/UIManager.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/world/SpriteRenderer.h"
+#include "engine/core/Random.h"
+#include "tests/support/ManagerBoard.h"
 
-class DamageBoard : public ::testing::Test {
+class DamageBoard : public ManagerBoard {
 protected:
     static constexpr std::uint64_t kSeed = 11;
 
-    DamageBoard() {
-        eng.random.setSeed(kSeed);
-        engine::Scene& scene = eng.activeScene();
-        gm = &add<GameManager>("GameManager");
-        data = &add<DataManager>("DataManager");
-        data->gameIsLoaded = true;
-        ui = &add<UIManager>("UIManager");
-        towers = &add<TowerManager>("TowerManager");
-        TowerRoster::build(scene, TowerDefinitions::load(TowerDefinitions::shippedFile()), *towers);
-        enemies = &add<EnemyManager>("EnemyManager");
-        for (int n = 1; n <= 4; ++n) {
-            engine::GameObject& object = scene.createObject("slot" + std::to_string(n));
-            object.transform.position = {static_cast<float>(3 * (n - 1)), 0.0f, 0.0f};
-            object.addComponent<engine::SpriteRenderer>();
-            auto& slot = object.addComponent<TowerPlacement>();
-            slot.placeNum = n;
-            towers->placementsUseList.push_back(&slot);
-        }
+    DamageBoard() : ManagerBoard(kSeed) {
+        buildShippedRoster();
+        addSlots({{0.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, {6.0f, 0.0f, 0.0f}, {9.0f, 0.0f, 0.0f}});
         stockSpawnLists();
         gm->onWaveNum = 6;
         gm->currHighestWave = 5;
@@ -52,19 +26,9 @@ protected:
         gm->calcBaseKillExp();
     }
 
-    template <class T>
-    T& add(const std::string& objectName) {
-        return eng.activeScene().createObject(objectName).addComponent<T>();
-    }
-
-    Tower& tower(std::string_view id) {
-        const auto& order = TowerDefinitions::rosterOrder;
-        return *towers->allTowers.at(static_cast<std::size_t>(std::find(order.begin(), order.end(), id) - order.begin()));
-    }
     // The tower on slot 1 (at the origin) or another slot, stats refreshed.
     Tower& place(std::string_view id, int slotNum = 1) {
-        Tower& t = tower(id);
-        t.loadData("{\"onPlaceNum\":" + std::to_string(slotNum) + "}");
+        Tower& t = load(id, slotNum);
         t.updStats();
         return t;
     }
@@ -72,11 +36,7 @@ protected:
     // The parked enemies the next wave is drawn from, as many as a wave can take of each kind.
     void stockSpawnLists() {
         auto stock = [this](std::vector<Enemy*>& list, int type, int count) {
-            for (int i = 0; i < count; ++i) {
-                Enemy& e = add<Enemy>("parked" + std::to_string(++enemyCount));
-                e.enemyType = type;
-                list.push_back(&e);
-            }
+            for (int i = 0; i < count; ++i) list.push_back(&makeEnemy(type));
         };
         stock(enemies->enemies1, Enemy::kNormal, 10);
         stock(enemies->enemies2, Enemy::kNormal, 4);
@@ -88,8 +48,7 @@ protected:
 
     // A live enemy of that kind in the registry and the game area, at x along the row of slots.
     Enemy& spawn(int type, double hp, float x = 0.5f) {
-        Enemy& e = add<Enemy>("enemy" + std::to_string(++enemyCount));
-        e.enemyType = type;
+        Enemy& e = makeEnemy(type);
         e.currHp = e.maxHp = e.savedHp = hp;
         e.isInGameArea = true;
         e.gameObject().transform.position = {x, 0.0f, 0.0f};
@@ -126,12 +85,4 @@ protected:
         towers->*field = &c;
         return c;
     }
-
-    engine::Engine eng;
-    GameManager* gm = nullptr;
-    DataManager* data = nullptr;
-    UIManager* ui = nullptr;
-    TowerManager* towers = nullptr;
-    EnemyManager* enemies = nullptr;
-    int enemyCount = 0;
 };

@@ -136,25 +136,25 @@ TEST_F(TowerStatsTest, AFasterIntervalRaisesDpsButNotTheHitAndStopsAtTheFloor) {
     EXPECT_EQ(bee.getDps(false, false, bee.levelDps), 40.0);  // 30 x (1.0 / 0.75)
     EXPECT_EQ(bee.getDmg(false, false), 30.0);
 
-    record->spellAttSpeedActiveTime = 5.0f;
-    record->spellAttSpeedLvl = 2;  // interval 0.75 / 1.2 = 0.625 s
+    gm->spellAttSpeedActiveTime = 5.0f;
+    gm->spellAttSpeedLvl = 2;  // interval 0.75 / 1.2 = 0.625 s
     EXPECT_FLOAT_EQ(bee.getAttSpeed(false, false), 0.625f);
     EXPECT_EQ(bee.getDps(false, false, bee.levelDps), 48.0);
     EXPECT_EQ(bee.getDmg(false, false), 30.0) << "the hit is DPS x interval";
     EXPECT_FLOAT_EQ(bee.getAttSpeed(true, false), 0.75f) << "display leaves the spell out";
 
-    record->spellAttSpeedLvl = 100;  // 0.75 / 11 = 0.068 s
+    gm->spellAttSpeedLvl = 100;  // 0.75 / 11 = 0.068 s
     EXPECT_FLOAT_EQ(bee.getAttSpeed(false, false), 0.1f);
     EXPECT_EQ(bee.getDps(false, false, bee.levelDps), 300.0) << "the ratio uses the floor";
 }
 
 TEST_F(TowerStatsTest, CriticalChanceAbove100TurnsIntoCriticalDamage) {
     Tower& bee = load("bee");
-    record->prestigeCritChance = 119;  // 1 + 119 = 120 %
+    gm->prestigeCritChance = 119;  // 1 + 119 = 120 %
     bee.updStats();
     EXPECT_FLOAT_EQ(bee.useCritChance, 120.0f);
     EXPECT_EQ(bee.useCritDmg, 120.0) << "60 x (1 + 0.05 x 20)";
-    record->prestigeCritChance = 99;
+    gm->prestigeCritChance = 99;
     bee.updStats();
     EXPECT_EQ(bee.useCritDmg, 60.0);
 }
@@ -233,7 +233,7 @@ TEST_F(TowerStatsTest, SkillsStartOnFullCooldownAndPassivesNeverFire) {
     EXPECT_FLOAT_EQ(load("mole").skillCooldownTimer1, 120.0f) << "Teleport I";
     EXPECT_FLOAT_EQ(load("oneeyebot").skillCooldownTimer1, 90.0f) << "Teleport II";
     EXPECT_FLOAT_EQ(load("windmage").skillCooldownTimer4, 45.0f) << "Restore II";
-    record->resSkillCd = 10;  // x 0.8
+    gm->resSkillCd = 10;  // x 0.8
     EXPECT_FLOAT_EQ(bee.getSkillCooldownTime(1), 12.0f);
     EXPECT_FLOAT_EQ(bee.getSkillCooldownTime(5), Tower::passiveCooldown);
 }
