@@ -17,6 +17,7 @@
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/UtilityMethods.h"
 #include "_scripts/screen/UIManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PropertyReader.h"
@@ -270,9 +271,12 @@ void Enemy::startDefeat() {
     if (ui.defeatPanel != nullptr) ui.defeatPanel->setActive(true);
     for (Enemy* enemy : EnemyManager::Instance->listCurrEnemies)
         if (enemy->currHp > 0.0) play(enemy->animator, "Idle");
+    const int failedWave = gm.onWaveNum;
     gm.onWaveNum = firstWaveOfStage(gm.onWaveNum);
     gm.baseEnemyHp = gm.baseHpAtStage;
     ++gm.statCurrRunWavesFailed;
+    engine::Log::info("defeat at wave " + std::to_string(failedWave) + ": the stage starts again at wave " +
+                      std::to_string(gm.onWaveNum));
     checkDefeatTitles();
 }
 

@@ -91,10 +91,12 @@ DataManager::DeviceCopy DataManager::readDeviceCopy() {
     // An empty copy holds nothing worth keeping, and must not replace an earlier kept copy.
     if (stored.empty()) {
         engine::Log::error("the saved record on this device is empty (" + copy.reason + ")");
+        copy.safeToReplace = true;
         return copy;
     }
     preferences->setString(kUnreadableUserDataKey, stored);
     bool kept = preferences->flush();
+    copy.safeToReplace = kept;
     engine::Log::error("the saved record on this device cannot be read (" + copy.reason + "); " +
                        (kept ? std::string("it is kept under \"") + kUnreadableUserDataKey + "\""
                              : std::string("keeping a copy of it failed")));

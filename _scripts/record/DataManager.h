@@ -69,8 +69,43 @@ public:
         enum class Status { Missing, Read, Unreadable } status = Status::Missing;
         std::string json;    // when Read
         std::string reason;  // when Unreadable
+        // When Unreadable: nothing of the player's can be lost by a new game, because the copy
+        // was empty or is kept under kUnreadableUserDataKey.
+        bool safeToReplace = false;
     };
     DeviceCopy readDeviceCopy();
+
+    // ---- Loading ----
+    // Called once by the sign-in's first answer: the backend copy when signed in and it holds more
+    // play time than the device, the device copy otherwise.
+    void loadData();
+    // The device copy (or a developer switch's text). A missing copy starts a new player; an
+    // unreadable one stops the loading, so no save can replace it with a new game.
+    void loadLocalData();
+    // Applies the container to the record, the commanders and the towers, repairs old values and
+    // refreshes the screen; a container of a newer version stops here with nothing applied.
+    void loadScene();
+    // After the server-time step: the one-time upgrades of an old record, or a new player's start;
+    // then the recalculation, the loaded state and the first wave.
+    void finishLoadingScene();
+
+    // The pure rules of the one-time upgrades.
+    // hasV5: the base DPS of a tower of that rarity.
+    static double baseDpsForRarity(int rarity);
+    // hasV2: the card milestone a tower with that many cards stands at.
+    struct CardMilestone {
+        int level = 1;
+        int lastAmt = 0;
+        int nextReq = 5;
+    };
+    static CardMilestone cardMilestoneFor(int cards);
+    // hasV1: the evolution experience rebased onto the newer, steeper evolution costs.
+    struct EvolutionExp {
+        double currExp = 0.0;
+        double nextExp = 0.0;
+    };
+    static EvolutionExp rebasedEvolutionExp(int rarity, int evolveLvl, double evolveCurrExp);
+    // ---- end of loading ----
 
 private:
     friend struct DataManagerProbe;  // tests set the timers
@@ -80,6 +115,16 @@ private:
     void writeBackendCopy(const std::string& encoded, int timePlayed, float secondsSinceServerSave);
     bool cloudLoginCoverShown() const;
     bool anyInputHeld() const;
+
+    // ---- Loading ----
+    void loadBackendData(const std::string& playerId);
+    bool applyContainerJson(const std::string& json, const std::string& source);
+    bool ensureTowerRoster();
+    void loadCommandersAndTowers();
+    void repairLoadedValues();
+    void applyOneTimeUpgrades();
+    void grantEarlierLeaderboardTitles();
+    void startNewPlayer();
 
     float playerIsIdleTimer = 0.0f;
     float lastServerSave = 0.0f;

@@ -33,6 +33,10 @@ public:
     // an empty text changes nothing. False, with the reason in `error`, when the text is not a JSON
     // object (nothing is changed then).
     bool loadData(std::string_view loadData, std::string* error = nullptr);
+    // A version text as one comparable number: every '.' after the first is dropped and the first
+    // becomes ',', parsed with the running culture, so with en-US "6.8" gives 68 and "1.2.3" 123.
+    // 0 for a text that does not parse.
+    static double VersionToDouble(std::string_view version);
 
     // ---- Frame driver and waves ----
     // Energy never leaves 0 ... 1,500,000,000; the wave number never passes 20,999.

@@ -1,0 +1,379 @@
+// The loading sequence: which copy of the container is read, how it is applied to the record, the
+// commanders and the towers, the repairs and one-time upgrades of old records, and the start of play.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "_scripts/battle/EnemyManager.h"
+#include "_scripts/battle/TowerDefinitions.h"
+#include "_scripts/battle/TowerManager.h"
+#include "_scripts/battle/TowerPlacement.h"
+#include "_scripts/battle/TowerRoster.h"
+#include "_scripts/online/LoginManager.h"
+#include "_scripts/record/DataManager.h"
+#include "_scripts/record/GameManager.h"
+#include "_scripts/record/SavedForm.h"
+#include "_scripts/screen/UIManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "platform/Culture.h"
+#include "platform/Services.h"
+
+namespace {
+
+constexpr int kMapCount = 6;
+constexpr int kSpellCount = 12;
+// The new player's first tower goes where the tutorial's first build puts it.
+constexpr int kFirstTowerSlot = 3;
+
+int parseWholeNumber(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end ? value : 0;
+}
+
+// Each spell's saved cooldown, by spell number 1..12.
+constexpr std::array<float GameManager::*, kSpellCount> kSpellCooldowns{
+    &GameManager::spellMapDmgCooldownTime,      &GameManager::spellPctDmgCooldownTime,
+    &GameManager::spellDpsCooldownTime,         &GameManager::spellAttSpeedCooldownTime,
+    &GameManager::spellCritDmgCooldownTime,     &GameManager::spellCritChanceCooldownTime,
+    &GameManager::spellGoldDropCooldownTime,    &GameManager::spellBlocksChanceCooldownTime,
+    &GameManager::spellFreezeCooldownTime,      &GameManager::spellExpBoostCooldownTime,
+    &GameManager::spellGameSpeedCooldownTime,   &GameManager::spellWeakenCooldownTime};
+
+struct LoadoutNames {
+    std::string GameManager::*first;
+    std::string GameManager::*second;
+    std::string GameManager::*third;
+};
+constexpr std::array<LoadoutNames, kMapCount> kLoadoutNames{{
+    {&GameManager::map0Name, &GameManager::map0Name2, &GameManager::map0Name3},
+    {&GameManager::map1Name, &GameManager::map1Name2, &GameManager::map1Name3},
+    {&GameManager::map2Name, &GameManager::map2Name2, &GameManager::map2Name3},
+    {&GameManager::map3Name, &GameManager::map3Name2, &GameManager::map3Name3},
+    {&GameManager::map4Name, &GameManager::map4Name2, &GameManager::map4Name3},
+    {&GameManager::map5Name, &GameManager::map5Name2, &GameManager::map5Name3},
+}};
+
+void nameWhenEmpty(std::string& name, const char* fallback) {
+    if (name.empty()) name = fallback;
+}
+
+// A special enemy killed just before the game closed is stored with no health left; it would come
+// back unable to die, so it returns with 5 % of its health.
+void repairSpecialEnemyHp(double& currHp, double maxHp) {
+    if (currHp <= 0.0) currHp = std::max(1.0, std::nearbyint(maxHp * 0.05));
+}
+
+}  // namespace
+
+void DataManager::loadData() {
+    const LoginManager* login = LoginManager::Instance;
+    const bool signedIn = login != nullptr && login->isConnectedBackend;
+    engine::Log::info(signedIn ? "loading data: signed in to the game backend" : "loading data: not signed in");
+    if (!preferences) preferences = platform::Services::current().preferences;
+    if (!backend) backend = platform::Services::current().backend;
+    if (testResetGame || testLoadPlayer || testLoadLocal || !signedIn || !backend) {
+        loadLocalData();
+        return;
+    }
+    loadBackendData(login->backendPlayerId);
+}
+
+// The backend copy wins only with more play time than the device's; the answer arrives on a later
+// frame, so it reaches the DataManager through Instance.
+void DataManager::loadBackendData(const std::string& playerId) {
+    const int deviceTimePlayed = preferences ? preferences->getInt(kTimePlayedKey, 0) : 0;
+    backend->getUserData(
+        playerId, {},
+        [deviceTimePlayed](const platform::UserData& values) {
+            DataManager* data = Instance;
+            if (data == nullptr) return;
+            int serverTimePlayed = 0;
+            std::string userData;
+            if (auto it = values.find(kTimePlayedKey); it != values.end()) serverTimePlayed = parseWholeNumber(it->second.value);
+            if (auto it = values.find(kUserDataKey); it != values.end()) userData = it->second.value;
+            // An empty backend copy holds nothing to load, and would otherwise start a new game
+            // over the device copy.
+            if (deviceTimePlayed >= serverTimePlayed || userData.empty()) {
+                data->timePlayedServer = serverTimePlayed;
+                data->loadLocalData();
+                return;
+            }
+            encoding::SavedFormError error;
+            auto json = encoding::decodeSavedForm(userData, error);
+            if (!json) {
+                // This run never writes the backend, so the copy stays there for a later look.
+                engine::Log::error("the saved record on the server cannot be read (" + error.message() +
+                                   "); loading the device copy");
+                data->loadLocalData();
+                return;
+            }
+            data->timePlayedServer = serverTimePlayed;
+            engine::Log::info("loaded user data from server (" + std::to_string(json->size()) + " characters)");
+            if (data->applyContainerJson(*json, "server")) data->loadScene();
+        },
+        [](const platform::BackendError& error) {
+            engine::Log::warning("failed to load user data from server // code = " + error.name);
+            if (Instance != nullptr) Instance->loadLocalData();
+        });
+}
+
+void DataManager::loadLocalData() {
+    const bool resetGame = testResetGame, loadPlayer = testLoadPlayer;
+    testResetGame = testLoadPlayer = testLoadLocal = false;
+    if (resetGame) {
+        engine::Log::info("loading as a new player (developer switch)");
+    } else if (loadPlayer) {
+        encoding::SavedFormError error;
+        auto json = encoding::decodeSavedForm(testUserData, error);
+        if (!json) {
+            engine::Log::error("the developer test record cannot be read (" + error.message() + ")");
+            return;
+        }
+        if (!applyContainerJson(*json, "developer test record")) return;
+    } else {
+        const DeviceCopy copy = readDeviceCopy();
+        switch (copy.status) {
+            case DeviceCopy::Status::Missing: engine::Log::info("no saved record on this device: a new game starts"); break;
+            case DeviceCopy::Status::Read:
+                if (!applyContainerJson(copy.json, "device")) return;
+                break;
+            case DeviceCopy::Status::Unreadable:
+                // The player can play on with a new game only when nothing of theirs can be lost
+                // by it: readDeviceCopy has kept the unreadable text aside (or it was empty).
+                if (!copy.safeToReplace) {
+                    engine::Log::error("loading stopped: the saved record on this device cannot be read (" +
+                                       copy.reason + ") and could not be kept aside");
+                    gameIsLoaded = false;
+                    return;
+                }
+                engine::Log::error(std::string("starting a new game: the saved record on this device cannot be read; ") +
+                                   "the old one stays under \"" + kUnreadableUserDataKey + "\"");
+                break;
+        }
+    }
+    loadScene();
+}
+
+bool DataManager::applyContainerJson(const std::string& json, const std::string& source) {
+    std::string error;
+    if (loadContainer(json, &error)) return true;
+    engine::Log::error("loading stopped: the " + source + " record is not a saved container (" + error + ")");
+    gameIsLoaded = false;
+    return false;
+}
+
+void DataManager::loadScene() {
+    GameManager* gm = GameManager::Instance;
+    if (gm == nullptr) {
+        engine::Log::error("loading stopped: the scene has no GameManager");
+        return;
+    }
+    const double version = GameManager::VersionToDouble(engine().app.version);
+    if (version < highestVersionPlayed) {
+        engine::Log::error("Incompatible Version: the saved record was written by a newer version of the game (" +
+                           platform::Culture::enUS().formatNumber(highestVersionPlayed, "f0") + " > " +
+                           platform::Culture::enUS().formatNumber(version, "f0") + "); nothing is loaded or saved");
+        gameIsLoaded = false;
+        return;
+    }
+    std::string error;
+    if (!gm->loadData(GameManagerData, &error)) {
+        engine::Log::error("loading stopped: the stored game record is unreadable (" + error + ")");
+        gameIsLoaded = false;
+        return;
+    }
+    if (!ensureTowerRoster()) return;
+    highestVersionPlayed = std::max(highestVersionPlayed, version);
+    if (LoginManager::Instance != nullptr && !LoginManager::Instance->backendPlayerId.empty())
+        gm->playerId = LoginManager::Instance->backendPlayerId;
+
+    if (gm->onMapNum < 0 || gm->onMapNum >= kMapCount) gm->onMapNum = 0;
+    engine::AppInfo& app = engine().app;
+    app.qualityLevel = gm->settingsHighQuality ? 1 : 0;
+    if (gm->settingsFps == 0) gm->settingsFps = app.platform == "ios" || app.platform == "android" ? 30 : 60;
+    app.targetFrameRate = gm->settingsFps;
+
+    gm->setMapPlacementsPath();
+    loadCommandersAndTowers();
+    gm->calcBaseKillGold();
+    gm->calcBaseKillExp();
+    gm->setGameSpeed();
+    repairLoadedValues();
+    if (UIManager* ui = UIManager::Instance) {
+        ui->updateWavePanel();
+        ui->updateResPanel();
+    }
+    // Offline, the server-time step has nothing to ask and finishes the loading at once, without
+    // offline progress.
+    finishLoadingScene();
+}
+
+// The scene file lays out the maps; the roster's 40 towers come from the tower definitions, made
+// once, before the first record is applied to them.
+bool DataManager::ensureTowerRoster() {
+    TowerManager* towers = TowerManager::Instance;
+    if (towers == nullptr) {
+        engine::Log::error("loading stopped: the scene has no TowerManager");
+        gameIsLoaded = false;
+        return false;
+    }
+    if (!towers->allTowers.empty()) return true;
+    try {
+        TowerRoster::build(engine().activeScene(), TowerDefinitions::load(TowerDefinitions::shippedFile()), *towers);
+        return true;
+    } catch (const TowerDataError& e) {
+        for (const std::string& fault : e.errors()) engine::Log::error(fault);
+        engine::Log::error("loading stopped: the tower definitions cannot be used");
+        gameIsLoaded = false;
+        return false;
+    }
+}
+
+void DataManager::loadCommandersAndTowers() {
+    TowerManager& towers = *TowerManager::Instance;
+    const std::array<Commander*, 5> commanders{towers.commanderDps, towers.commanderSupport, towers.commanderDebuff,
+                                               towers.commanderSpecial, towers.commanderExotic};
+    const auto commanderTexts = commanderData();
+    for (std::size_t i = 0; i < commanders.size(); ++i) {
+        std::string error;
+        if (commanders[i] && !commanders[i]->loadData(*commanderTexts[i], &error))
+            engine::Log::warning("commander " + std::to_string(i + 1) + ": the stored record is unreadable (" + error +
+                                 "); it keeps its values");
+    }
+    const auto towerTexts = towerData();
+    for (std::size_t k = 0; k < towerTexts.size() && k < towers.allTowers.size(); ++k)
+        if (towers.allTowers[k]) towers.allTowers[k]->loadData(*towerTexts[k]);
+}
+
+void DataManager::repairLoadedValues() {
+    GameManager& gm = *GameManager::Instance;
+    for (const LoadoutNames& map : kLoadoutNames) {
+        nameWhenEmpty(gm.*map.first, "Loadout1");
+        nameWhenEmpty(gm.*map.second, "Loadout2");
+        nameWhenEmpty(gm.*map.third, "Loadout3");
+    }
+    for (int* slot : {&gm.spellActive1, &gm.spellActive2, &gm.spellActive3, &gm.spellActive4})
+        if (*slot > kSpellCount) *slot = 0;
+    // A cooldown is never shorter than half of what the spell's full cooldown is now.
+    for (int spell = 1; spell <= kSpellCount; ++spell) {
+        float& cooldown = gm.*kSpellCooldowns[static_cast<std::size_t>(spell - 1)];
+        const float half = UIManager::getSpellCooldownTime(spell) / 2.0f;
+        if (cooldown > 0.0f && cooldown < half) cooldown = half;
+    }
+    repairSpecialEnemyHp(gm.tankEnemyCurrHp, gm.tankEnemyMaxHp);
+    repairSpecialEnemyHp(gm.techEnemyCurrHp, gm.techEnemyMaxHp);
+}
+
+void DataManager::finishLoadingScene() {
+    GameManager& gm = *GameManager::Instance;
+    if (doneTut) {
+        applyOneTimeUpgrades();
+    } else {
+        startNewPlayer();
+    }
+    // The full recalculation, the ready-to-evolve markers included.
+    gm.updEverything();
+    gameIsLoaded = true;
+    if (EnemyManager::Instance != nullptr) EnemyManager::Instance->spawnNewWave();
+}
+
+// Stands in for the tutorial's first build step ("build tower 1"), which this game does not show
+// yet: the tower a new player owns goes onto the first map's slot 3, or the first free slot.
+void DataManager::startNewPlayer() {
+    TowerManager& towers = *TowerManager::Instance;
+    Tower* first = towers.bee;
+    if (first != nullptr && first->onPlaceNum == 0) {
+        const auto& slots = towers.placementsUseList;
+        int slotNum = 0;
+        if (slots.size() >= static_cast<std::size_t>(kFirstTowerSlot) && slots[kFirstTowerSlot - 1]->thisTower == nullptr) {
+            slotNum = kFirstTowerSlot;
+        } else {
+            auto freeSlot = std::find_if(slots.begin(), slots.end(), [](const TowerPlacement* s) { return !s->thisTower; });
+            if (freeSlot != slots.end()) slotNum = (*freeSlot)->placeNum;
+        }
+        if (slotNum != 0) {
+            // The tower's own load places it on the slot its record names.
+            first->onPlaceNum = slotNum;
+            first->loadData({});
+        } else {
+            engine::Log::warning("the first tower has no free slot on this map");
+        }
+    }
+    for (bool* flag : {&hasV1, &hasV2, &hasV3, &hasV4, &hasV5, &hasV6, &hasV7, &hasV8}) *flag = true;
+}
+
+// Each upgrade runs once, in order, and sets its flag afterwards. The mission upgrades (hasV3,
+// hasV4) wait for the daily missions: their flags stay unset until those can be recomputed.
+void DataManager::applyOneTimeUpgrades() {
+    GameManager& gm = *GameManager::Instance;
+    const std::vector<Tower*>& roster = TowerManager::Instance->allTowers;
+    if (!hasV1) {
+        gm.resGameSpeed = std::min(gm.resGameSpeed, 5);
+        gm.tournGameSpeed = std::min(gm.tournGameSpeed, 5);
+        for (Tower* tower : roster) {
+            const EvolutionExp exp = rebasedEvolutionExp(tower->towerInfo.rarity, tower->evolveLvl, tower->evolveCurrExp);
+            tower->evolveCurrExp = exp.currExp;
+            tower->evolveNextExp = exp.nextExp;
+        }
+        hasV1 = true;
+    }
+    if (!hasV2) {
+        for (Tower* tower : roster) {
+            const CardMilestone milestone = cardMilestoneFor(tower->cards);
+            tower->cardsMilestoneLevel = milestone.level;
+            tower->cardsMilestoneLastAmt = milestone.lastAmt;
+            tower->cardsMilestoneNextReq = milestone.nextReq;
+        }
+        hasV2 = true;
+    }
+    if (!hasV5) {
+        for (Tower* tower : roster) tower->baseDps = baseDpsForRarity(tower->towerInfo.rarity);
+        hasV5 = true;
+    }
+    if (!hasV8) {
+        grantEarlierLeaderboardTitles();
+        hasV8 = true;
+    }
+    // A title bonus once stored with the wrong step.
+    if (gm.lbTitleDpsBoost == 3.5f) gm.lbTitleDpsBoost = 5.0f;
+}
+
+double DataManager::baseDpsForRarity(int rarity) {
+    static constexpr std::array<double, 8> kBaseDps{10.0, 12.5, 18.75, 32.8125, 65.625, 147.65625, 369.140625,
+                                                    1015.13671875};
+    return std::nearbyint(kBaseDps[static_cast<std::size_t>(std::clamp(rarity, 1, 8) - 1)]);
+}
+
+DataManager::CardMilestone DataManager::cardMilestoneFor(int cards) {
+    const int repeats = cards - 1;
+    if (repeats < 5) return {};
+    // The repeat cards milestone n asks for, in single precision: 15, 45, 100, ... Compared as a
+    // real number, so the requirement past the largest card count never has to fit an int.
+    auto required = [](int n) {
+        const float nf = static_cast<float>(n);
+        return std::trunc(1.25f * nf * nf * (nf + 1.0f));
+    };
+    int lastAmt = 5;
+    for (int n = 2;; ++n) {
+        const float req = required(n);
+        if (static_cast<double>(repeats) < req)
+            return {n, lastAmt, static_cast<int>(std::min(static_cast<double>(req), 2147483647.0))};
+        lastAmt = static_cast<int>(req);
+    }
+}
+
+DataManager::EvolutionExp DataManager::rebasedEvolutionExp(int rarity, int evolveLvl, double evolveCurrExp) {
+    double step = rarity >= 1 && rarity <= 8 ? std::ldexp(2000.0, rarity - 1) : 0.0;
+    double spent = 0.0;
+    for (int i = 0; evolveLvl >= i + 2; ++i) {
+        spent += step;
+        const double factor = i == 0 ? 8.0 : i == 1 ? 5.0 : i == 2 ? 4.0 : i == 3 ? 3.0 : i + 2 <= 10 ? 2.0 : 1.5;
+        step = std::nearbyint(step * factor);
+    }
+    return {std::max(0.0, evolveCurrExp - spent), step};
+}

@@ -1,0 +1,226 @@
+// The one-time upgrade that grants the leaderboard titles a player earned before the titles
+// existed. Each grant runs only while its title (or its ladder's fifth level) is still missing; the
+// recalculation at the end of the loading picks the new bonuses up.
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "_scripts/battle/TowerManager.h"
+#include "_scripts/record/DataManager.h"
+#include "_scripts/record/GameManager.h"
+#include "_scripts/screen/UIManager.h"
+
+namespace {
+
+using Icon = std::string UIManager::*;
+
+// The five ladders whose fifth level came later: at level 4 with the goal met they climb to 5.
+struct LadderGrant {
+    int GameManager::*level;
+    float GameManager::*boost;
+    float boostStep;
+    std::function<bool(const GameManager&)> goalMet;
+    const char* ladderName;
+    Icon icon;
+    const char* bonusText;
+};
+
+enum class TitleKind { Challenge, SecretBold, SecretCyan };
+
+struct TitleGrant {
+    bool GameManager::*flag;
+    std::function<bool(const GameManager&, const TowerManager&)> earned;
+    TitleKind kind;
+    const char* titleName;
+    Icon icon;
+    const char* bonusText;
+};
+
+std::string ladderText(const std::string& ladderName) {
+    return "Unlocked a new <b><color=yellow>" + ladderName + "</color></b> Leaderboard Title!";
+}
+
+std::string titleText(TitleKind kind, const std::string& titleName) {
+    const std::string name = "<b><color=yellow>'" + titleName + "'</color></b> ";
+    switch (kind) {
+        case TitleKind::Challenge: return "Unlocked the " + name + "<b><color=cyan>Challenge</color></b> Leaderboard Title!";
+        case TitleKind::SecretBold: return "Unlocked the " + name + "<b><color=cyan>Secret</color></b> Leaderboard Title!";
+        case TitleKind::SecretCyan: return "Unlocked the " + name + "<color=cyan><b>Secret</b></color> Leaderboard Title!";
+    }
+    return {};
+}
+
+bool allTowers(const TowerManager& towers, const std::function<bool(const Tower&)>& test) {
+    return towers.allTowers.size() == 40 &&
+           std::all_of(towers.allTowers.begin(), towers.allTowers.end(), [&](const Tower* t) { return t && test(*t); });
+}
+
+// Pets 1 to 5 of each tower type (the sixth is the tier the titles leave out).
+using PetLevels = std::array<int GameManager::*, 5>;
+constexpr std::array<PetLevels, 4> kPetLevelsByType{{
+    {&GameManager::petLvlDmg1, &GameManager::petLvlDmg2, &GameManager::petLvlDmg3, &GameManager::petLvlDmg4,
+     &GameManager::petLvlDmg5},
+    {&GameManager::petLvlSupport1, &GameManager::petLvlSupport2, &GameManager::petLvlSupport3,
+     &GameManager::petLvlSupport4, &GameManager::petLvlSupport5},
+    {&GameManager::petLvlDebuff1, &GameManager::petLvlDebuff2, &GameManager::petLvlDebuff3,
+     &GameManager::petLvlDebuff4, &GameManager::petLvlDebuff5},
+    {&GameManager::petLvlSpecial1, &GameManager::petLvlSpecial2, &GameManager::petLvlSpecial3,
+     &GameManager::petLvlSpecial4, &GameManager::petLvlSpecial5},
+}};
+constexpr int kMaxedPetLevel = 10;
+
+int maxedPetsOfType(const GameManager& gm, const PetLevels& pets) {
+    return static_cast<int>(std::count_if(pets.begin(), pets.end(), [&](auto lvl) { return gm.*lvl >= kMaxedPetLevel; }));
+}
+
+struct SpellTop {
+    int GameManager::*level;
+    bool GameManager::*autoUnlocked;
+    int topLevelAbove;
+};
+const std::array<SpellTop, 12> kSpellTops{{
+    {&GameManager::spellMapDmgLvl, &GameManager::spellMapDmgAutoUnlocked, 14},
+    {&GameManager::spellPctDmgLvl, &GameManager::spellPctDmgAutoUnlocked, 9},
+    {&GameManager::spellDpsLvl, &GameManager::spellDpsAutoUnlocked, 14},
+    {&GameManager::spellAttSpeedLvl, &GameManager::spellAttSpeedAutoUnlocked, 14},
+    {&GameManager::spellCritDmgLvl, &GameManager::spellCritDmgAutoUnlocked, 14},
+    {&GameManager::spellCritChanceLvl, &GameManager::spellCritChanceAutoUnlocked, 14},
+    {&GameManager::spellGoldDropLvl, &GameManager::spellGoldDropAutoUnlocked, 14},
+    {&GameManager::spellBlocksChanceLvl, &GameManager::spellBlocksChanceAutoUnlocked, 14},
+    {&GameManager::spellFreezeLvl, &GameManager::spellFreezeAutoUnlocked, 9},
+    {&GameManager::spellExpBoostLvl, &GameManager::spellExpBoostAutoUnlocked, 14},
+    {&GameManager::spellGameSpeedLvl, &GameManager::spellGameSpeedAutoUnlocked, 14},
+    {&GameManager::spellWeakenLvl, &GameManager::spellWeakenAutoUnlocked, 9},
+}};
+
+const std::array<int GameManager::*, 20> kAchievementLevels{
+    &GameManager::achTimePlayedLevel,     &GameManager::achHighestWaveLevel,  &GameManager::achPrestigesLevel,
+    &GameManager::achDailyMissionsLevel,  &GameManager::achLbIconsLevel,      &GameManager::achTournamentsLevel,
+    &GameManager::achEnemyKillsLevel,     &GameManager::achBossKillsLevel,    &GameManager::achResHaulerKillsLevel,
+    &GameManager::achSwarmKillsLevel,     &GameManager::achTankKillsLevel,    &GameManager::achTechKillsLevel,
+    &GameManager::achUniqueTowersLevel,   &GameManager::achEvolutionsLevel,   &GameManager::achPetsUnlockedLevel,
+    &GameManager::achCardPacksLevel,      &GameManager::achTowerLevelsLevel,  &GameManager::achCritHitsLevel,
+    &GameManager::achSkillsUsedLevel,     &GameManager::achSpellsUsedLevel};
+
+const std::array<LadderGrant, 5>& ladderGrants() {
+    static const std::array<LadderGrant, 5> grants{{
+        {&GameManager::lbTitleDpsLvl, &GameManager::lbTitleDpsBoost, 2.5f,
+         [](const GameManager& gm) { return gm.achHighestWaveValue > 7499; }, "Highest Wave", &UIManager::dpsSprite,
+         "+250%"},
+        {&GameManager::lbTitleGoldDropLvl, &GameManager::lbTitleGoldDropBoost, 0.5f,
+         [](const GameManager& gm) { return gm.statGemsSpent > 49999; }, "Gems Spent", &UIManager::goldDropSprite,
+         "+50%"},
+        {&GameManager::lbTitleKillExpLvl, &GameManager::lbTitleKillExpBoost, 0.25f,
+         [](const GameManager& gm) { return gm.achEnemyKillsValue > 49999999; }, "Enemy Kills",
+         &UIManager::killExpSprite, "+25%"},
+        {&GameManager::lbTitlePrestigePtsLvl, &GameManager::lbTitlePrestigePtsBoost, 1.0f,
+         [](const GameManager& gm) { return gm.achPrestigesValue > 1999; }, "Prestiges", &UIManager::prestigePtsSprite,
+         "+100%"},
+        {&GameManager::lbTitleGameSpeedLvl, &GameManager::lbTitleGameSpeedBoost, 0.5f,
+         [](const GameManager& gm) { return gm.achTimePlayedValue > 8639999; }, "Time Played",
+         &UIManager::gameSpeedSprite, "+50%"},
+    }};
+    return grants;
+}
+
+// UIManager has no star, daily or pet-perk sprite yet; those toasts show the info sprite.
+const std::vector<TitleGrant>& titleGrants() {
+    using TM = const TowerManager&;
+    using GM = const GameManager&;
+    static const std::vector<TitleGrant> grants{
+        {&GameManager::lbTitleEvo3, [](GM, TM t) { return allTowers(t, [](const Tower& x) { return x.evolveLvl > 2; }); },
+         TitleKind::Challenge, "Evolved", &UIManager::dpsSprite, "+25%"},
+        {&GameManager::lbTitleEvo11,
+         [](GM, TM t) { return allTowers(t, [](const Tower& x) { return x.evolveLvl > 10; }); }, TitleKind::Challenge,
+         "Beast Tamer", &UIManager::killExpSprite, "+10%"},
+        {&GameManager::lbTitleTotalEvolutions, [](GM g, TM) { return g.achEvolutionsValue > 999; }, TitleKind::Challenge,
+         "Beastmaster", &UIManager::dpsSprite, "+50%"},
+        {&GameManager::lbTitleMonsterLevel, [](GM g, TM) { return g.highestTowerLvl > 499; }, TitleKind::Challenge,
+         "Monster Trainer", &UIManager::goldDropSprite, "+25%"},
+        {&GameManager::lbTitleMaxedPets,
+         [](GM g, TM) {
+             return std::any_of(kPetLevelsByType.begin(), kPetLevelsByType.end(),
+                                [&](const PetLevels& pets) { return maxedPetsOfType(g, pets) == 5; });
+         },
+         TitleKind::Challenge, "Pet Master", &UIManager::killExpSprite, "+10%"},
+        {&GameManager::lbTitleCardPacks, [](GM g, TM) { return g.achCardPacksValue > 1499; }, TitleKind::Challenge,
+         "Collector", &UIManager::cardsInDeckSprite, "+25%"},
+        {&GameManager::lbTitleMaxedSpells,
+         [](GM g, TM) {
+             return std::all_of(kSpellTops.begin(), kSpellTops.end(), [&](const SpellTop& s) {
+                 return g.*s.level > s.topLevelAbove && g.*s.autoUnlocked;
+             });
+         },
+         TitleKind::Challenge, "Archmage", &UIManager::spellCdSprite, "-5%"},
+        {&GameManager::lbTitleMaxEnergy, [](GM g, TM) { return g.statEnergyMax > 99999999; }, TitleKind::Challenge,
+         "Energyholic", &UIManager::energySprite, "+3"},
+        {&GameManager::lbTitleSwarmKills, [](GM g, TM) { return g.achSwarmKillsValue > 2499999; }, TitleKind::Challenge,
+         "Mob Hunter", &UIManager::goldDropSprite, "+25%"},
+        {&GameManager::lbTitleTankKills, [](GM g, TM) { return g.achTankKillsValue > 324; }, TitleKind::Challenge,
+         "General", &UIManager::gemsSprite, "+10"},
+        {&GameManager::lbTitlePerfectTank, [](GM g, TM) { return g.statPerfectTankProcs > 3; }, TitleKind::Challenge,
+         "Perfect Tank", &UIManager::goldDropSprite, "+25%"},
+        {&GameManager::lbTitleTechKills, [](GM g, TM) { return g.achTechKillsValue > 2749; }, TitleKind::Challenge,
+         "Necromonger", &UIManager::techSprite, "+5"},
+        {&GameManager::lbTitleTournJoined, [](GM g, TM) { return g.achTournamentsValue > 59; }, TitleKind::Challenge,
+         "Gladiator", &UIManager::tournPtsSprite, "+25%"},
+        {&GameManager::lbTitleTournChampion, [](GM g, TM) { return g.tournBestPlace == 1; }, TitleKind::Challenge,
+         "Champion", &UIManager::infoSprite, ""},
+        {&GameManager::lbTitleCompleteAch,
+         [](GM g, TM) {
+             return std::all_of(kAchievementLevels.begin(), kAchievementLevels.end(),
+                                [&](auto level) { return g.*level >= 10; });
+         },
+         TitleKind::Challenge, "Completionist", &UIManager::infoSprite, "+5x"},
+        {&GameManager::lbTitleHoarder, [](GM g, TM) { return g.lbTrackHoarder > 9999; }, TitleKind::SecretCyan,
+         "Hoarder", &UIManager::gemsSprite, "+5"},
+        {&GameManager::lbTitleThePowerful, [](GM g, TM) { return g.lbTrackThePowerful > 249; }, TitleKind::SecretCyan,
+         "The Powerful", &UIManager::techSprite, "+5"},
+        {&GameManager::lbTitleDexMaster, [](GM g, TM) { return g.lbTrackDexMaster == 20; }, TitleKind::SecretCyan,
+         "Dex Master", &UIManager::infoSprite, "+50%"},
+        {&GameManager::lbTitlePredator, [](GM g, TM) { return g.lbTrackPredator > 24999999; }, TitleKind::SecretBold,
+         "Predator", &UIManager::killExpSprite, "+10%"},
+        {&GameManager::lbTitleTheStinger, [](GM g, TM) { return g.lbTrackTheStinger > 4999999; }, TitleKind::SecretBold,
+         "The Stinger", &UIManager::dpsSprite, "+25%"},
+        {&GameManager::lbTitleImBatman, [](GM g, TM) { return g.lbTrackImBatman > 29; }, TitleKind::SecretBold,
+         "Im Batman", &UIManager::goldDropSprite, "+25%"},
+        {&GameManager::lbTitleScorpionKing, [](GM g, TM) { return g.lbTrackScorpionKing > 29; }, TitleKind::SecretBold,
+         "The Real Scorpion King", &UIManager::critDmgSprite, "+25%"},
+    };
+    return grants;
+}
+
+// The progress counters the secret titles read, brought up to what the record already shows.
+void refreshTitleTracks(GameManager& gm, const TowerManager& towers) {
+    // A highest-ever statistic: the current balance can only raise it.
+    gm.statEnergyMax = std::max(gm.statEnergyMax, gm.resEnergy);
+    gm.lbTrackHoarder = gm.statGemsMax;
+    gm.lbTrackThePowerful = gm.techHpReduction;
+    gm.lbTrackDexMaster = 0;
+    for (const PetLevels& pets : kPetLevelsByType) gm.lbTrackDexMaster += maxedPetsOfType(gm, pets);
+    for (const Tower* tower : towers.allTowers)
+        if (tower) gm.lbTrackPredator = std::max(gm.lbTrackPredator, tower->statKills);
+    if (towers.bee) gm.lbTrackTheStinger = towers.bee->statKills;
+    if (towers.bat) gm.lbTrackImBatman = towers.bat->evolveLvl;
+    if (towers.scorpion) gm.lbTrackScorpionKing = towers.scorpion->evolveLvl;
+}
+
+}  // namespace
+
+void DataManager::grantEarlierLeaderboardTitles() {
+    GameManager& gm = *GameManager::Instance;
+    const TowerManager& towers = *TowerManager::Instance;
+    for (const LadderGrant& grant : ladderGrants()) {
+        if (gm.*grant.level != 4 || !grant.goalMet(gm)) continue;
+        gm.*grant.level = 5;
+        gm.*grant.boost += grant.boostStep;
+        UIManager::notifyOnScreen(ladderText(grant.ladderName), grant.icon, grant.bonusText);
+    }
+    refreshTitleTracks(gm, towers);
+    for (const TitleGrant& grant : titleGrants()) {
+        if (gm.*grant.flag || !grant.earned(gm, towers)) continue;
+        gm.*grant.flag = true;
+        UIManager::notifyOnScreen(titleText(grant.kind, grant.titleName), grant.icon, grant.bonusText);
+    }
+}
