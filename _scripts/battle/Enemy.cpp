@@ -224,7 +224,7 @@ void Enemy::runBleedTick(float dt) {
 void Enemy::walk(float dt, const std::vector<engine::GameObject*>& path) {
     float speed = useMoveSpeed;
     const TowerManager* towers = TowerManager::Instance;
-    const Pet* slowPet = towers != nullptr ? towers->petDebuff1 : nullptr;
+    const Pet* slowPet = towers != nullptr ? towers->pet(3, 1) : nullptr;
     if (isPetTowerInRange(slowPet)) speed *= 1.0f - slowPet->usePerkPower1;
     // A perk stronger than 1 would walk the enemy backwards off its path.
     speed = std::max(0.0f, speed);
@@ -250,7 +250,7 @@ void Enemy::walk(float dt, const std::vector<engine::GameObject*>& path) {
 }
 
 void Enemy::reachPathEnd() {
-    if (enemyType < kSwarm) {
+    if (isWaveEnemy()) {
         // Every wave enemy at the end before the pause takes hold would run the defeat again.
         if (!isDefeatShown()) startDefeat();
         return;

@@ -23,6 +23,10 @@ public:
     static constexpr int kSwarm = 5;
     static constexpr int kTank = 6;
     static constexpr int kNecromancer = 7;
+    // Wave enemies end a wave; targeting, boss-only skills and boss kill experience count every
+    // kind but normal and swarm enemies as bosses.
+    bool isWaveEnemy() const { return enemyType < kSwarm; }
+    bool isBoss() const { return enemyType != kNormal && enemyType != kSwarm; }
     // Health never becomes infinite: it stops here.
     static constexpr double kHpCeiling = 1.5e308;
 

@@ -6,7 +6,6 @@
 #include "_scripts/battle/Pet.h"
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
-#include "engine/core/GameObject.h"
 
 namespace {
 
@@ -15,8 +14,7 @@ const std::string kPlainSkill = "null";
 }  // namespace
 
 bool Enemy::isTowerInRange(const Tower* tower) const {
-    if (tower == nullptr || tower->onPlaceNum <= 0 || tower->isDragAndDropping) return false;
-    return engine::Vec3::distance(tower->gameObject().worldPosition(), gameObject().worldPosition()) <= tower->useRange;
+    return tower != nullptr && tower->isStanding() && tower->isInRange(*this);
 }
 
 float Enemy::skillPowerInRange(Tower* tower) const {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "_scripts/battle/Enemy.h"
-#include "_scripts/battle/EnemyManager.h"
 #include "_scripts/battle/Pet.h"
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
@@ -107,7 +106,7 @@ void Enemy::payFarmPerks(Tower& tower) {
 float Enemy::weakenFactor() const {
     const GameManager& gm = *GameManager::Instance;
     float factor = 1.0f + weakenAmt;
-    const Pet* weakenPet = TowerManager::Instance->petDebuff3;
+    const Pet* weakenPet = TowerManager::Instance->pet(3, 3);
     if (isPetTowerInRange(weakenPet)) factor += weakenPet->usePerkPower1;
     if (gm.spellWeakenActiveTime > 0.0f) {
         float spell = static_cast<float>(gm.spellWeakenLvl) * 0.1f;
@@ -121,16 +120,8 @@ float Enemy::weakenFactor() const {
 
 void Enemy::dealSplashDmg(float _radius, float _bonusAmt, double _dmg, Tower* _fromTower) {
     const double share = std::nearbyint(static_cast<double>(_bonusAmt) * _dmg);
-    const std::vector<Enemy*>& around = EnemyManager::Instance->listCurrEnemies;
-    // Walked from the end: a splash kill takes only its own entry out of the registry.
-    for (std::size_t i = around.size(); i-- > 0;) {
-        if (i >= around.size()) continue;
-        Enemy* other = around[i];
-        if (other == this || other->currHp <= 0.0 || !other->isInGameArea) continue;
-        if (engine::Vec3::distance(other->gameObject().worldPosition(), gameObject().worldPosition()) > _radius)
-            continue;
-        other->takeDamage(share, false, _fromTower, false, false, false, false);
-    }
+    for (Enemy* other : enemiesAround(_radius))
+        if (other != this) other->takeDamage(share, false, _fromTower, false, false, false, false);
 }
 
 double Enemy::getPetPerkGoldDrop() {

@@ -3,6 +3,7 @@
 // wave.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,6 @@
 #include "_scripts/battle/Pet.h"
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
-#include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
@@ -132,11 +132,9 @@ void grantPlatformAchievements(const engine::Engine& eng, int count, const Platf
     }
 }
 
-bool isBossForExp(int enemyType) { return enemyType != Enemy::kNormal && enemyType != Enemy::kSwarm; }
-
-int killExpFontSize(int enemyType) {
-    if (enemyType == Enemy::kTank || enemyType == Enemy::kNecromancer) return 26;
-    return isBossForExp(enemyType) ? 22 : 18;
+int killExpFontSize(const Enemy& enemy) {
+    if (enemy.enemyType == Enemy::kTank || enemy.enemyType == Enemy::kNecromancer) return 26;
+    return enemy.isBoss() ? 22 : 18;
 }
 
 }  // namespace
@@ -150,7 +148,7 @@ void Enemy::die(Tower* killer) {
         ++killer->statKills;
         checkTowerKillTitles(*killer);
         // Only a wave the run has not beaten, or a special enemy, teaches the towers anything.
-        if (gm.onWaveNum > gm.currHighestWave || enemyType > kResHauler) creditKiller(*killer);
+        if (gm.onWaveNum > gm.currHighestWave || !isWaveEnemy()) creditKiller(*killer);
     }
     countKillByType();
     ++gm.leadEnemiesKilled;
@@ -163,8 +161,7 @@ void Enemy::die(Tower* killer) {
     registry.erase(std::remove(registry.begin(), registry.end(), this), registry.end());
     awaitsPayout = true;
     invoke("killedEnemy", kPayoutDelay);
-    if (enemyType < kSwarm &&
-        std::none_of(registry.begin(), registry.end(), [](const Enemy* e) { return e->enemyType < kSwarm; }))
+    if (isWaveEnemy() && std::none_of(registry.begin(), registry.end(), std::mem_fn(&Enemy::isWaveEnemy)))
         invoke("getNewWave", kNewWaveDelay);
 }
 
@@ -242,7 +239,7 @@ void Enemy::giveKillExp(Tower& killer) {
     double exp = gm.calcKillExp(enemyType, false);
     if (expBoostAmt > 0.0f) exp *= static_cast<double>(1.0f + expBoostAmt);
     exp *= static_cast<double>(killExpAura());
-    const Pet* tagPet = towers.petSpecial6;
+    const Pet* tagPet = towers.pet(4, 6);
     if (isPetTowerInRange(tagPet))
         exp *= static_cast<double>(1.0f + tagPet->usePerkPower1 * static_cast<float>(specialSkillTags));
     // Both rolls are always drawn, the double one first.
@@ -252,7 +249,7 @@ void Enemy::giveKillExp(Tower& killer) {
     if (is10x) exp *= is2x ? 6.0 : 10.0;
     exp = std::nearbyint(exp);
 
-    int fontSize = killExpFontSize(enemyType);
+    int fontSize = killExpFontSize(*this);
     if (expBoostAmt > 0.0f) fontSize += 4;
     if (is2x) fontSize += 4;
     if (is10x) fontSize += 4;
@@ -260,22 +257,19 @@ void Enemy::giveKillExp(Tower& killer) {
     for (Tower* receiver : killExpReceivers(killer)) {
         // A full bar still counts the kill, but takes nothing.
         const bool barFull = receiver->evolveCurrExp >= receiver->evolveNextExp;
-        receiver->giveExp(barFull ? 0.0 : exp, fontSize, isBossForExp(enemyType), is2x, is10x);
+        receiver->giveExp(barFull ? 0.0 : exp, fontSize, isBoss(), is2x, is10x);
     }
 }
 
 std::vector<Tower*> Enemy::killExpReceivers(Tower& killer) const {
     std::vector<Tower*> receivers{&killer};
     const TowerManager& towers = *TowerManager::Instance;
-    const Pet* sharePet = towers.petSpecial3;
+    const Pet* sharePet = towers.pet(4, 3);
     if (!isPetTowerInRange(sharePet) || sharePet->assignedTower->perkExpShareTimer <= 0.0f) return receivers;
     const Tower& sharer = *sharePet->assignedTower;
-    const engine::Vec3 sharerPosition = sharer.gameObject().worldPosition();
-    for (const TowerPlacement* slot : towers.placementsUseList) {
-        Tower* other = slot->thisTower;
-        if (other == nullptr || other == &killer || other->isDragAndDropping) continue;
-        if (engine::Vec3::distance(other->gameObject().worldPosition(), sharerPosition) <= sharer.useRange)
-            receivers.push_back(other);
+    for (Tower* other : towers.towersOnSlots()) {
+        if (other == &killer || other->isDragAndDropping) continue;
+        if (sharer.reaches(other->gameObject().worldPosition())) receivers.push_back(other);
     }
     return receivers;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "_scripts/battle/TowerManager.h"
@@ -16,8 +17,6 @@
 EnemyManager* EnemyManager::Instance = nullptr;
 
 namespace {
-
-bool isWaveEnemy(const Enemy* e) { return e->enemyType < Enemy::kSwarm; }
 
 // How many of the second, third and fourth kind a wave brings, by its place in the stage
 // (index 0 is the tenth wave).
@@ -125,7 +124,7 @@ void EnemyManager::addEnemyToSpawnList(std::vector<Enemy*>& enemyList, std::vect
 }
 void EnemyManager::spawnNewWave() {
     // A wave still running is never joined by a second one.
-    if (std::any_of(listCurrEnemies.rbegin(), listCurrEnemies.rend(), isWaveEnemy)) return;
+    if (std::any_of(listCurrEnemies.rbegin(), listCurrEnemies.rend(), std::mem_fn(&Enemy::isWaveEnemy))) return;
 
     const GameManager& gm = *GameManager::Instance;
     std::vector<Enemy*> first = enemies1, second = enemies2, third = enemies3, fourth = enemies4;
@@ -173,7 +172,7 @@ void EnemyManager::spawnNewWave() {
 void EnemyManager::removeAllEnemies(bool includeSpecialEnemies) {
     for (std::size_t i = listCurrEnemies.size(); i-- > 0;) {
         Enemy* enemy = listCurrEnemies[i];
-        if (includeSpecialEnemies || isWaveEnemy(enemy)) {
+        if (includeSpecialEnemies || enemy->isWaveEnemy()) {
             enemy->initEnemy();
             listCurrEnemies.erase(listCurrEnemies.begin() + static_cast<std::ptrdiff_t>(i));
         }

@@ -10,7 +10,6 @@
 #include "_scripts/battle/EnemyManager.h"
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
-#include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/NumberRules.h"
@@ -307,11 +306,8 @@ void Enemy::doDrain(float _drainAmt, Tower* _fromTower) {
 }
 
 void Enemy::doRestoreSkills(Tower* _fromTower) {
-    const engine::Vec3 from = _fromTower->gameObject().worldPosition();
-    for (const TowerPlacement* slot : TowerManager::Instance->placementsUseList) {
-        Tower* other = slot->thisTower;
-        if (other == nullptr || other == _fromTower) continue;
-        if (engine::Vec3::distance(other->gameObject().worldPosition(), from) > _fromTower->useRange) continue;
+    for (Tower* other : TowerManager::Instance->towersOnSlots()) {
+        if (other == _fromTower || !_fromTower->reaches(other->gameObject().worldPosition())) continue;
         const std::array<std::pair<float*, const std::string*>, 4> skills{{
             {&other->skillCooldownTimer1, &other->towerInfo.skillTitle1},
             {&other->skillCooldownTimer2, &other->towerInfo.skillTitle2},

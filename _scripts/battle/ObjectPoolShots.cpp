@@ -1,3 +1,4 @@
+#include "_scripts/battle/ByTowerType.h"
 #include "_scripts/battle/ObjectPoolManager.h"
 #include "_scripts/battle/Projectile.h"
 #include "engine/core/GameObject.h"
@@ -16,25 +17,12 @@ Projectile* ObjectPoolManager::getProjectile(const std::vector<Projectile*>& poo
     return nullptr;
 }
 
-namespace {
-template <class List>
-const List& byTowerType(int towerType, const List& damage, const List& support, const List& debuff,
-                        const List& special) {
-    static const List none;
-    switch (towerType) {
-        case 1: return damage;
-        case 2: return support;
-        case 3: return debuff;
-        case 4: return special;
-        default: return none;
-    }
-}
-}  // namespace
-
 const std::vector<Projectile*>& ObjectPoolManager::projectilesOfType(int towerType) const {
-    return byTowerType(towerType, projectileDamage, projectileSupport, projectileDebuff, projectileSpecial);
+    static const std::vector<Projectile*> none;
+    return byTowerType(towerType, projectileDamage, projectileSupport, projectileDebuff, projectileSpecial, none);
 }
 
 const std::vector<engine::GameObject*>& ObjectPoolManager::impactsOfType(int towerType) const {
-    return byTowerType(towerType, impactDamage, impactSupport, impactDebuff, impactSpecial);
+    static const std::vector<engine::GameObject*> none;
+    return byTowerType(towerType, impactDamage, impactSupport, impactDebuff, impactSpecial, none);
 }

@@ -98,6 +98,11 @@ public:
     // A moved tower turns about, waits a full interval and starts every skill on full cooldown.
     void resetAttackThings();
     bool isInRange(const Enemy& enemy) const;
+    // Whether a point on the ground lies within this tower's range.
+    bool reaches(const engine::Vec3& point) const;
+    // On a slot of the map; standing: on a slot and not being dragged.
+    bool isPlaced() const { return onPlaceNum > 0; }
+    bool isStanding() const { return isPlaced() && !isDragAndDropping; }
     // Real seconds since the last search for a target.
     float targetTimer = 0.0f;
     // The last enemy life hit by a first-hit skill.
@@ -116,6 +121,7 @@ private:
 
     void applyFirstTimeDefaults();
     void showEvolutionLook();
+    // Both first let go of the slot or pet an earlier load tied to this tower.
     void placeOnSlot();
     void linkPet();
     void writeAnimationSpeed();

@@ -23,12 +23,8 @@
 
 namespace {
 
-// Targeting, boss-only skills and the boss hit skills treat everything but normal and swarm enemies
-// as bosses; the boss-damage bonus leaves the haulers out as well.
-bool isBossTarget(const Enemy& e) { return e.enemyType != Enemy::kNormal && e.enemyType != Enemy::kSwarm; }
-bool takesBossDamageBonus(const Enemy& e) {
-    return e.enemyType != Enemy::kNormal && e.enemyType != Enemy::kResHauler && e.enemyType != Enemy::kSwarm;
-}
+// The boss-damage bonus leaves the haulers out of the bosses.
+bool takesBossDamageBonus(const Enemy& e) { return e.isBoss() && e.enemyType != Enemy::kResHauler; }
 
 constexpr float kTargetSearchSeconds = 1.0f;
 constexpr float kOverdriveInterval = 0.1f;
@@ -44,9 +40,11 @@ bool runsOut(float& timer, float dt) {
 
 }  // namespace
 
-bool Tower::isInRange(const Enemy& enemy) const {
-    return engine::Vec3::distance(gameObject().worldPosition(), enemy.gameObject().worldPosition()) <= useRange;
+bool Tower::reaches(const engine::Vec3& point) const {
+    return engine::Vec3::distance(gameObject().worldPosition(), point) <= useRange;
 }
+
+bool Tower::isInRange(const Enemy& enemy) const { return reaches(enemy.gameObject().worldPosition()); }
 
 void Tower::fixedUpdate() {
     const DataManager* data = DataManager::Instance;
@@ -56,7 +54,7 @@ void Tower::fixedUpdate() {
     const float dt = step * gm.gameSpeed;
 
     runPerkTimers(dt);
-    if (onPlaceNum <= 0 || isDragAndDropping) return;
+    if (!isStanding()) return;
 
     if (attSpeedTimer > 0.0f) attSpeedTimer -= dt;
     std::array<float*, 4> skillTimers = skillCooldownTimers();
@@ -89,7 +87,7 @@ void Tower::fixedUpdate() {
     SkillFlags fired{};
     const std::array<bool, 4> bossOnly{skillBossOnly1, skillBossOnly2, skillBossOnly3, skillBossOnly4};
     for (std::size_t n = 0; n < 4; ++n) {
-        if (*skillTimers[n] > 0.0f || (bossOnly[n] && !isBossTarget(*targetEnemy))) continue;
+        if (*skillTimers[n] > 0.0f || (bossOnly[n] && !targetEnemy->isBoss())) continue;
         fired[n] = true;
         *skillTimers[n] = getSkillCooldownTime(static_cast<int>(n) + 1);
     }
@@ -126,7 +124,7 @@ void Tower::getTargetEnemy() {
     int bestPathNum = 0;
     for (Enemy* e : enemies->listCurrEnemies) {
         if (!e->isInGameArea || e->currHp <= 0.0 || e->savedHp <= 0.0 || !isInRange(*e)) continue;
-        if (targetFocusBosses && isBossTarget(*e)) {
+        if (targetFocusBosses && e->isBoss()) {
             best = e;
             break;
         }
@@ -211,7 +209,7 @@ float Tower::hitSkillFactor(Enemy& target) {
     }
     // Kingslayer: bosses only.
     if (this == tm.deliverybot || this == tm.wolf || this == tm.nexusbot) {
-        if (!isBossTarget(target)) return 1.0f;
+        if (!target.isBoss()) return 1.0f;
         const float share = this == tm.deliverybot ? 0.25f : this == tm.wolf ? 0.35f : 0.5f;
         return 1.0f + share * sp;
     }

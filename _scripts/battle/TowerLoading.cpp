@@ -75,13 +75,15 @@ void Tower::showEvolutionLook() {
 
 void Tower::placeOnSlot() {
     TowerManager& towers = *TowerManager::Instance;
+    for (TowerPlacement* held : towers.placementsUseList) {
+        if (held->thisTower != this) continue;
+        held->thisTower = nullptr;
+        if (held->spriteRenderer) held->spriteRenderer->sprite = towers.placementEmpty;
+    }
     if (onPlaceNum != 0) {
         // The number comes from stored text, maybe of another map: trust it only when it names a
         // free slot of this map.
-        const auto& slots = towers.placementsUseList;
-        TowerPlacement* slot = onPlaceNum >= 1 && static_cast<std::size_t>(onPlaceNum) <= slots.size()
-                                   ? slots[static_cast<std::size_t>(onPlaceNum - 1)]
-                                   : nullptr;
+        TowerPlacement* slot = towers.towerSlot(onPlaceNum);
         if (slot && (slot->thisTower == nullptr || slot->thisTower == this)) {
             gameObject().setWorldPosition(slot->gameObject().worldPosition());
             slot->thisTower = this;
@@ -96,12 +98,10 @@ void Tower::placeOnSlot() {
 }
 
 void Tower::linkPet() {
+    if (pet != nullptr && pet->assignedTower == this) pet->assignedTower = nullptr;
     pet = nullptr;
     if (petActiveNum == 0) return;
-    const std::vector<Pet*>& list = TowerManager::Instance->petsOfType(towerInfo.towerType);
-    Pet* candidate = petActiveNum >= 1 && static_cast<std::size_t>(petActiveNum) <= list.size()
-                         ? list[static_cast<std::size_t>(petActiveNum - 1)]
-                         : nullptr;
+    Pet* candidate = TowerManager::Instance->pet(towerInfo.towerType, petActiveNum);
     if (candidate && (candidate->assignedTower == nullptr || candidate->assignedTower == this)) {
         pet = candidate;
         pet->assignedTower = this;

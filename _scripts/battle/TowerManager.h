@@ -42,15 +42,6 @@ public:
         *wolf = nullptr, *firedragon = nullptr, *golem = nullptr, *oneeyebot = nullptr, *shade = nullptr,
         *firemage = nullptr, *angel = nullptr, *icemage = nullptr, *deathmage = nullptr, *windmage = nullptr,
         *nexusbot = nullptr, *darkdragon = nullptr, *snake = nullptr, *scorpion = nullptr, *reaper = nullptr;
-    // The pets by name, six per tower type in slot order.
-    Pet *petDmg1 = nullptr, *petDmg2 = nullptr, *petDmg3 = nullptr, *petDmg4 = nullptr, *petDmg5 = nullptr,
-        *petDmg6 = nullptr;
-    Pet *petSupport1 = nullptr, *petSupport2 = nullptr, *petSupport3 = nullptr, *petSupport4 = nullptr,
-        *petSupport5 = nullptr, *petSupport6 = nullptr;
-    Pet *petDebuff1 = nullptr, *petDebuff2 = nullptr, *petDebuff3 = nullptr, *petDebuff4 = nullptr,
-        *petDebuff5 = nullptr, *petDebuff6 = nullptr;
-    Pet *petSpecial1 = nullptr, *petSpecial2 = nullptr, *petSpecial3 = nullptr, *petSpecial4 = nullptr,
-        *petSpecial5 = nullptr, *petSpecial6 = nullptr;
     // Slot sprites: free and occupied.
     std::string placementEmpty = "placementEmpty";
     std::string placementActive = "placementActive";
@@ -59,6 +50,12 @@ public:
     void setRoster(std::vector<Tower*> roster);
     // The pets of a tower type (1 damage ... 4 special); an empty list for any other type.
     const std::vector<Pet*>& petsOfType(int towerType) const;
+    // Pet slotNum (1 to 6) of a tower type's list; none when the list has no such pet.
+    Pet* pet(int towerType, int slotNum) const;
+    // The current map's tower slot of that number (1 up); none for a number the map lacks.
+    TowerPlacement* towerSlot(int placeNum) const;
+    // The towers on the current map's slots, in slot order.
+    std::vector<Tower*> towersOnSlots() const;
 
     // Evolution attributes at the tower's evolution, or the next one: DPS and gold grow with the
     // remote tuning values; speed, critical damage and chance and range stop growing at 11.

@@ -48,10 +48,10 @@ int TowerManager::getCommanderProgressReq(const Commander& commander) {
 
 void TowerManager::updCharOutlines() {
     for (Tower* tower : allTowers)
-        if (tower && tower->onPlaceNum > 0)
+        if (tower && tower->isPlaced())
             setLook(tower->towerCharInfo, lookOf(tower == selectedTower, hasFullKillExp(*tower)));
     for (Pet* pet : allPets) {
-        if (!pet || !pet->assignedTower || pet->assignedTower->onPlaceNum <= 0) continue;
+        if (!pet || !pet->assignedTower || !pet->assignedTower->isPlaced()) continue;
         setLook(pet->petInfo, lookOf(pet->assignedTower == selectedTower, pet->isReadyToUpgrade()));
     }
     for (Commander* commander : listCommanders)

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "_scripts/battle/ByTowerType.h"
 #include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/battle/TowerManager.h"
 
@@ -36,11 +37,11 @@ void TowerManager::setRoster(std::vector<Tower*> roster) {
 
 const std::vector<Pet*>& TowerManager::petsOfType(int towerType) const {
     static const std::vector<Pet*> none;
-    switch (towerType) {
-        case 1: return dmgPets;
-        case 2: return supportPets;
-        case 3: return debuffPets;
-        case 4: return specialPets;
-        default: return none;
-    }
+    return byTowerType(towerType, dmgPets, supportPets, debuffPets, specialPets, none);
+}
+
+Pet* TowerManager::pet(int towerType, int slotNum) const {
+    const std::vector<Pet*>& list = petsOfType(towerType);
+    return slotNum >= 1 && static_cast<std::size_t>(slotNum) <= list.size() ? list[static_cast<std::size_t>(slotNum - 1)]
+                                                                            : nullptr;
 }

@@ -49,6 +49,19 @@ std::vector<T*> readSlotList(engine::PropertyReader& reader, const char* key) {
 
 }  // namespace
 
+TowerPlacement* TowerManager::towerSlot(int placeNum) const {
+    return placeNum >= 1 && static_cast<std::size_t>(placeNum) <= placementsUseList.size()
+               ? placementsUseList[static_cast<std::size_t>(placeNum - 1)]
+               : nullptr;
+}
+
+std::vector<Tower*> TowerManager::towersOnSlots() const {
+    std::vector<Tower*> onSlots;
+    for (const TowerPlacement* slot : placementsUseList)
+        if (slot->thisTower != nullptr) onSlots.push_back(slot->thisTower);
+    return onSlots;
+}
+
 void TowerManager::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
     engine::PropertyReader reader(props, binding, "TowerManager");
     reader.read("targetEnemyIcon", targetEnemyIcon);

@@ -2,5 +2,5 @@
 
 void TowerManager::updAllTowerStats() {
     for (Tower* tower : allTowers)
-        if (tower->onPlaceNum > 0) tower->updStats();
+        if (tower->isPlaced()) tower->updStats();
 }

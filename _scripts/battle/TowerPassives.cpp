@@ -4,7 +4,6 @@
 #include "_scripts/battle/Pet.h"
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
-#include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/GameManager.h"
 #include "engine/core/GameObject.h"
@@ -18,13 +17,10 @@ GameManager& record() { return *GameManager::Instance; }
 TowerManager& towers() { return *TowerManager::Instance; }
 bool event4() { return record().eventActive && record().eventType == 4; }
 
-bool placed(const Tower* tower) { return tower && tower->onPlaceNum > 0; }
+bool placed(const Tower* tower) { return tower && tower->isPlaced(); }
 // A source of an aura or combo counts while it stands on its slot, not while being dragged.
-bool standing(const Tower* tower) { return placed(tower) && !tower->isDragAndDropping; }
-float distance(const Tower& a, const Tower& b) {
-    return engine::Vec3::distance(a.gameObject().worldPosition(), b.gameObject().worldPosition());
-}
-bool withinRangeOf(const Tower& source, const Tower& other) { return distance(source, other) <= source.useRange; }
+bool standing(const Tower* tower) { return tower && tower->isStanding(); }
+bool withinRangeOf(const Tower& source, const Tower& other) { return source.reaches(other.gameObject().worldPosition()); }
 
 enum class Reach { Aura, Combo, Mastery };
 struct PassiveSource {
@@ -55,8 +51,7 @@ const PassiveTable critChanceSources{{{&TM::plantspore, Reach::Aura, 3.0f}, {&TM
 // The support towers standing on the map's slots within the source's range (the source too).
 int supportTowersInRange(const Tower& source) {
     int count = 0;
-    for (TowerPlacement* slot : towers().placementsUseList) {
-        const Tower* t = slot->thisTower;
+    for (const Tower* t : towers().towersOnSlots()) {
         if (placed(t) && t->towerInfo.towerType == 2 && withinRangeOf(source, *t)) ++count;
     }
     return count;
@@ -113,11 +108,10 @@ float Tower::getSkillPowerGlobalBonus() {
 
 float Tower::passiveGetDps() {
     float sum = passiveSum(*this, dpsSources);
-    Pet* levelsPet = towers().petDmg6;
+    Pet* levelsPet = towers().pet(1, 6);
     if (placed(this) && levelsPet && pet == levelsPet) {
         int levels = 0;
-        for (TowerPlacement* slot : towers().placementsUseList) {
-            const Tower* other = slot->thisTower;
+        for (const Tower* other : towers().towersOnSlots()) {
             if (other != this && placed(other) && other->towerInfo.towerType == 1 && withinRangeOf(*this, *other))
                 levels += other->level;
         }
@@ -130,19 +124,19 @@ float Tower::passiveGetCritDmg() { return passiveSum(*this, critDmgSources); }
 float Tower::passiveGetCritChance() { return passiveSum(*this, critChanceSources); }
 
 float Tower::petPassiveDps() {
-    Pet* sharer = towers().petDmg4;
+    Pet* sharer = towers().pet(1, 4);
     Tower* carrier = standingCarrier(sharer);
     if (!placed(this) || towerInfo.towerType != 1 || !carrier || carrier == this) return 0.0f;
     return withinRangeOf(*carrier, *this) ? sharer->usePerkPower1 : 0.0f;
 }
 
 float Tower::petPassiveRange() {
-    return ownPetPower(*this, towers().petSupport1) + areaPetPower(*this, towers().petSupport4);
+    return ownPetPower(*this, towers().pet(2, 1)) + areaPetPower(*this, towers().pet(2, 4));
 }
 
-float Tower::petPassiveSkillCd() { return placed(this) ? areaPetPower(*this, towers().petSupport3) : 0.0f; }
+float Tower::petPassiveSkillCd() { return placed(this) ? areaPetPower(*this, towers().pet(2, 3)) : 0.0f; }
 
 float Tower::petPassiveSkillPower() {
     TowerManager& tm = towers();
-    return ownPetPower(*this, tm.petSupport2) + areaPetPower(*this, tm.petSupport5) + ownPetPower(*this, tm.petSupport6);
+    return ownPetPower(*this, tm.pet(2, 2)) + areaPetPower(*this, tm.pet(2, 5)) + ownPetPower(*this, tm.pet(2, 6));
 }

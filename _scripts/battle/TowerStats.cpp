@@ -70,7 +70,7 @@ double Tower::getDps(bool bypassSkills, bool bypassPassives, double useLevelDps)
         dps *= 1.0 + passiveGetDps();
         float share = petPassiveDps();
         if (share > 0.0f) {
-            Tower& carrier = *towers().petDmg4->assignedTower;
+            Tower& carrier = *towers().pet(1, 4)->assignedTower;
             dps += carrier.getDps(true, false, carrier.levelDps) * share;
         }
     }

@@ -15,6 +15,7 @@
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/SavedForm.h"
+#include "_scripts/record/SpellFields.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr int kMapCount = 6;
-constexpr int kSpellCount = 12;
 // The new player's first tower goes where the tutorial's first build puts it.
 constexpr int kFirstTowerSlot = 3;
 
@@ -34,15 +34,6 @@ int parseWholeNumber(const std::string& text) {
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end ? value : 0;
 }
-
-// Each spell's saved cooldown, by spell number 1..12.
-constexpr std::array<float GameManager::*, kSpellCount> kSpellCooldowns{
-    &GameManager::spellMapDmgCooldownTime,      &GameManager::spellPctDmgCooldownTime,
-    &GameManager::spellDpsCooldownTime,         &GameManager::spellAttSpeedCooldownTime,
-    &GameManager::spellCritDmgCooldownTime,     &GameManager::spellCritChanceCooldownTime,
-    &GameManager::spellGoldDropCooldownTime,    &GameManager::spellBlocksChanceCooldownTime,
-    &GameManager::spellFreezeCooldownTime,      &GameManager::spellExpBoostCooldownTime,
-    &GameManager::spellGameSpeedCooldownTime,   &GameManager::spellWeakenCooldownTime};
 
 struct LoadoutNames {
     std::string GameManager::*first;
@@ -258,10 +249,10 @@ void DataManager::repairLoadedValues() {
         nameWhenEmpty(gm.*map.third, "Loadout3");
     }
     for (int* slot : {&gm.spellActive1, &gm.spellActive2, &gm.spellActive3, &gm.spellActive4})
-        if (*slot > kSpellCount) *slot = 0;
+        if (*slot > static_cast<int>(kSpellFields.size())) *slot = 0;
     // A cooldown is never shorter than half of what the spell's full cooldown is now.
-    for (int spell = 1; spell <= kSpellCount; ++spell) {
-        float& cooldown = gm.*kSpellCooldowns[static_cast<std::size_t>(spell - 1)];
+    for (int spell = 1; spell <= static_cast<int>(kSpellFields.size()); ++spell) {
+        float& cooldown = gm.*SpellFields::of(spell)->cooldownTime;
         const float half = UIManager::getSpellCooldownTime(spell) / 2.0f;
         if (cooldown > 0.0f && cooldown < half) cooldown = half;
     }

@@ -5,10 +5,13 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/LeaderboardTitles.h"
+#include "_scripts/record/SpellFields.h"
 #include "_scripts/screen/UIManager.h"
 
 namespace {
@@ -26,7 +29,7 @@ struct LadderGrant {
     const char* bonusText;
 };
 
-enum class TitleKind { Challenge, SecretBold, SecretCyan };
+using TitleKind = LeaderboardTitles::Kind;
 
 struct TitleGrant {
     bool GameManager::*flag;
@@ -36,20 +39,6 @@ struct TitleGrant {
     Icon icon;
     const char* bonusText;
 };
-
-std::string ladderText(const std::string& ladderName) {
-    return "Unlocked a new <b><color=yellow>" + ladderName + "</color></b> Leaderboard Title!";
-}
-
-std::string titleText(TitleKind kind, const std::string& titleName) {
-    const std::string name = "<b><color=yellow>'" + titleName + "'</color></b> ";
-    switch (kind) {
-        case TitleKind::Challenge: return "Unlocked the " + name + "<b><color=cyan>Challenge</color></b> Leaderboard Title!";
-        case TitleKind::SecretBold: return "Unlocked the " + name + "<b><color=cyan>Secret</color></b> Leaderboard Title!";
-        case TitleKind::SecretCyan: return "Unlocked the " + name + "<color=cyan><b>Secret</b></color> Leaderboard Title!";
-    }
-    return {};
-}
 
 bool allTowers(const TowerManager& towers, const std::function<bool(const Tower&)>& test) {
     return towers.allTowers.size() == 40 &&
@@ -74,25 +63,8 @@ int maxedPetsOfType(const GameManager& gm, const PetLevels& pets) {
     return static_cast<int>(std::count_if(pets.begin(), pets.end(), [&](auto lvl) { return gm.*lvl >= kMaxedPetLevel; }));
 }
 
-struct SpellTop {
-    int GameManager::*level;
-    bool GameManager::*autoUnlocked;
-    int topLevelAbove;
-};
-const std::array<SpellTop, 12> kSpellTops{{
-    {&GameManager::spellMapDmgLvl, &GameManager::spellMapDmgAutoUnlocked, 14},
-    {&GameManager::spellPctDmgLvl, &GameManager::spellPctDmgAutoUnlocked, 9},
-    {&GameManager::spellDpsLvl, &GameManager::spellDpsAutoUnlocked, 14},
-    {&GameManager::spellAttSpeedLvl, &GameManager::spellAttSpeedAutoUnlocked, 14},
-    {&GameManager::spellCritDmgLvl, &GameManager::spellCritDmgAutoUnlocked, 14},
-    {&GameManager::spellCritChanceLvl, &GameManager::spellCritChanceAutoUnlocked, 14},
-    {&GameManager::spellGoldDropLvl, &GameManager::spellGoldDropAutoUnlocked, 14},
-    {&GameManager::spellBlocksChanceLvl, &GameManager::spellBlocksChanceAutoUnlocked, 14},
-    {&GameManager::spellFreezeLvl, &GameManager::spellFreezeAutoUnlocked, 9},
-    {&GameManager::spellExpBoostLvl, &GameManager::spellExpBoostAutoUnlocked, 14},
-    {&GameManager::spellGameSpeedLvl, &GameManager::spellGameSpeedAutoUnlocked, 14},
-    {&GameManager::spellWeakenLvl, &GameManager::spellWeakenAutoUnlocked, 9},
-}};
+// The level above which spell 1..12 counts as maxed (its auto-cast must be unlocked too).
+constexpr std::array<int, 12> kSpellTopLevelAbove{14, 9, 14, 14, 14, 14, 14, 14, 9, 14, 14, 9};
 
 const std::array<int GameManager::*, 20> kAchievementLevels{
     &GameManager::achTimePlayedLevel,     &GameManager::achHighestWaveLevel,  &GameManager::achPrestigesLevel,
@@ -148,9 +120,10 @@ const std::vector<TitleGrant>& titleGrants() {
          "Collector", &UIManager::cardsInDeckSprite, "+25%"},
         {&GameManager::lbTitleMaxedSpells,
          [](GM g, TM) {
-             return std::all_of(kSpellTops.begin(), kSpellTops.end(), [&](const SpellTop& s) {
-                 return g.*s.level > s.topLevelAbove && g.*s.autoUnlocked;
-             });
+             for (std::size_t i = 0; i < kSpellFields.size(); ++i)
+                 if (g.*kSpellFields[i].level <= kSpellTopLevelAbove[i] || !(g.*kSpellFields[i].autoUnlocked))
+                     return false;
+             return true;
          },
          TitleKind::Challenge, "Archmage", &UIManager::spellCdSprite, "-5%"},
         {&GameManager::lbTitleMaxEnergy, [](GM g, TM) { return g.statEnergyMax > 99999999; }, TitleKind::Challenge,
@@ -215,12 +188,13 @@ void DataManager::grantEarlierLeaderboardTitles() {
         if (gm.*grant.level != 4 || !grant.goalMet(gm)) continue;
         gm.*grant.level = 5;
         gm.*grant.boost += grant.boostStep;
-        UIManager::notifyOnScreen(ladderText(grant.ladderName), grant.icon, grant.bonusText);
+        UIManager::notifyOnScreen(LeaderboardTitles::ladderText(grant.ladderName), grant.icon, grant.bonusText);
     }
     refreshTitleTracks(gm, towers);
     for (const TitleGrant& grant : titleGrants()) {
         if (gm.*grant.flag || !grant.earned(gm, towers)) continue;
         gm.*grant.flag = true;
-        UIManager::notifyOnScreen(titleText(grant.kind, grant.titleName), grant.icon, grant.bonusText);
+        UIManager::notifyOnScreen(LeaderboardTitles::unlockedText(grant.kind, grant.titleName), grant.icon,
+                                  grant.bonusText);
     }
 }

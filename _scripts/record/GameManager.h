@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <chrono>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -74,7 +76,16 @@ public:
     // The enemy health of wave newWaveNum after previousHp; never the same or less.
     static double nextBaseEnemyHp(int newWaveNum, double previousHp);
 
+    // A desktop platform achievement, sent once when its counter passes `above`.
+    struct DesktopAchievement {
+        int above;
+        const char* id;
+        bool GameManager::*sent;
+    };
+
 private:
+    // On the desktop build: every achievement that `value` passes and that was not sent yet.
+    void sendDesktopAchievements(std::span<const DesktopAchievement> achievements, int value);
     void runOncePerSecond();
     void runSpellTimers(float gameDelta);
     void endSpellEffect(int spellNum);
@@ -101,6 +112,12 @@ public:
     // count as 1). bypassSkills leaves out the running spells and video-ad boosts.
     double calcKillGold(int enemyType, bool bypassSkills);
     double calcKillExp(int enemyType, bool bypassSkills);
+    // The bonus event of that type (1 gold, 2 speed and tank energy, 3 experience
+    // and pet kills, 4 spells) runs.
+    bool isEventActive(int eventType) const;
+    // What a running spell adds: perLevel x its level, stronger with the special commander's
+    // talent and in the spell event.
+    float getSpellBoost(int spellLvl, float perLevel) const;
     // mapPerk1..3 holds the id.
     bool isMapPerkActive(std::string_view perk) const;
     // The strength every map perk multiplies its effect by.
@@ -140,6 +157,10 @@ public:
     // ---- end of kill rewards, packs and global bonuses ----
 
 private:
+    // The leaderboard icons 1..14 of one kind that the player owns, their values summed in icon
+    // order in single precision (every kind has the same values).
+    float ownedIconSum(const std::array<bool GameManager::*, 14>& icons) const;
+
     friend struct GameManagerProbe;  // tests read the private timers
 
     // ---- Title Data ----

@@ -15,47 +15,15 @@
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/record/NumberRules.h"
+#include "_scripts/record/SpellFields.h"
 #include "_scripts/screen/StatsMenu.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Engine.h"
 
 namespace {
-
-// The record fields of one spell, in spell-number order (1 MapDmg ... 12 Weaken).
-struct SpellFields {
-    float GameManager::*activeTime;
-    float GameManager::*cooldownTime;
-    bool GameManager::*autoActive;
-    bool GameManager::*autoBosses;
-};
-constexpr std::array<SpellFields, 12> kSpells{{
-    {&GameManager::spellMapDmgActiveTime, &GameManager::spellMapDmgCooldownTime, &GameManager::spellMapDmgAutoActive,
-     &GameManager::spellMapDmgAutoBosses},
-    {&GameManager::spellPctDmgActiveTime, &GameManager::spellPctDmgCooldownTime, &GameManager::spellPctDmgAutoActive,
-     &GameManager::spellPctDmgAutoBosses},
-    {&GameManager::spellDpsActiveTime, &GameManager::spellDpsCooldownTime, &GameManager::spellDpsAutoActive,
-     &GameManager::spellDpsAutoBosses},
-    {&GameManager::spellAttSpeedActiveTime, &GameManager::spellAttSpeedCooldownTime,
-     &GameManager::spellAttSpeedAutoActive, &GameManager::spellAttSpeedAutoBosses},
-    {&GameManager::spellCritDmgActiveTime, &GameManager::spellCritDmgCooldownTime, &GameManager::spellCritDmgAutoActive,
-     &GameManager::spellCritDmgAutoBosses},
-    {&GameManager::spellCritChanceActiveTime, &GameManager::spellCritChanceCooldownTime,
-     &GameManager::spellCritChanceAutoActive, &GameManager::spellCritChanceAutoBosses},
-    {&GameManager::spellGoldDropActiveTime, &GameManager::spellGoldDropCooldownTime,
-     &GameManager::spellGoldDropAutoActive, &GameManager::spellGoldDropAutoBosses},
-    {&GameManager::spellBlocksChanceActiveTime, &GameManager::spellBlocksChanceCooldownTime,
-     &GameManager::spellBlocksChanceAutoActive, &GameManager::spellBlocksChanceAutoBosses},
-    {&GameManager::spellFreezeActiveTime, &GameManager::spellFreezeCooldownTime, &GameManager::spellFreezeAutoActive,
-     &GameManager::spellFreezeAutoBosses},
-    {&GameManager::spellExpBoostActiveTime, &GameManager::spellExpBoostCooldownTime,
-     &GameManager::spellExpBoostAutoActive, &GameManager::spellExpBoostAutoBosses},
-    {&GameManager::spellGameSpeedActiveTime, &GameManager::spellGameSpeedCooldownTime,
-     &GameManager::spellGameSpeedAutoActive, &GameManager::spellGameSpeedAutoBosses},
-    {&GameManager::spellWeakenActiveTime, &GameManager::spellWeakenCooldownTime, &GameManager::spellWeakenAutoActive,
-     &GameManager::spellWeakenAutoBosses},
-}};
 
 constexpr int kSpellGameSpeed = 11, kSpellWeaken = 12;
 
@@ -69,13 +37,10 @@ const std::vector<std::string> kTips{
 const std::string kAndroidTip = "<b>Tip:</b> Use the Android 'Back' button to quickly close menus.";
 const std::string kDesktopTip = "<b>Tip:</b> Use the ESC key to quickly close menus.";
 
+using Kind = LeaderboardTitles::Kind;
+
 // The Time Played title ladder, one row per level of lbTitleGameSpeedLvl.
-struct LadderStep {
-    int threshold;
-    float step;
-    const char* text;
-};
-constexpr std::array<LadderStep, 5> kTimePlayedLadder{{
+constexpr std::array<LeaderboardTitles::LadderStep, 5> kTimePlayedLadder{{
     {86400, 0.05f, "+5%"},
     {432000, 0.1f, "+10%"},
     {1296000, 0.15f, "+15%"},
@@ -83,39 +48,19 @@ constexpr std::array<LadderStep, 5> kTimePlayedLadder{{
     {8640000, 0.5f, "+50%"},
 }};
 
-// Desktop platform achievements for play time, each granted once.
-struct PlayTimeAchievement {
-    int above;
-    const char* id;
-    bool GameManager::*sent;
-};
-constexpr std::array<PlayTimeAchievement, 3> kPlayTimeAchievements{{
+constexpr std::array<GameManager::DesktopAchievement, 3> kPlayTimeAchievements{{
     {86399, "timePlayed1", &GameManager::steamAchTimePlayed1},
     {863999, "timePlayed2", &GameManager::steamAchTimePlayed2},
     {2159999, "timePlayed3", &GameManager::steamAchTimePlayed3},
 }};
 
-// The leaderboard speed icons 1..14 and what each adds before the icons' sum is doubled.
-struct SpeedIcon {
-    bool GameManager::*owned;
-    float bonus;
-};
-constexpr std::array<SpeedIcon, 14> kSpeedIcons{{
-    {&GameManager::lbIconGameSpeed1, 0.02f},
-    {&GameManager::lbIconGameSpeed2, 0.03f},
-    {&GameManager::lbIconGameSpeed3, 0.04f},
-    {&GameManager::lbIconGameSpeed4, 0.05f},
-    {&GameManager::lbIconGameSpeed5, 0.06f},
-    {&GameManager::lbIconGameSpeed6, 0.07f},
-    {&GameManager::lbIconGameSpeed7, 0.08f},
-    {&GameManager::lbIconGameSpeed8, 0.09f},
-    {&GameManager::lbIconGameSpeed9, 0.10f},
-    {&GameManager::lbIconGameSpeed10, 0.12f},
-    {&GameManager::lbIconGameSpeed11, 0.14f},
-    {&GameManager::lbIconGameSpeed12, 0.20f},
-    {&GameManager::lbIconGameSpeed13, 0.25f},
-    {&GameManager::lbIconGameSpeed14, 0.30f},
-}};
+// The leaderboard speed icons 1..14; their sum is doubled.
+constexpr std::array<bool GameManager::*, 14> kGameSpeedIcons{
+    &GameManager::lbIconGameSpeed1,  &GameManager::lbIconGameSpeed2,  &GameManager::lbIconGameSpeed3,
+    &GameManager::lbIconGameSpeed4,  &GameManager::lbIconGameSpeed5,  &GameManager::lbIconGameSpeed6,
+    &GameManager::lbIconGameSpeed7,  &GameManager::lbIconGameSpeed8,  &GameManager::lbIconGameSpeed9,
+    &GameManager::lbIconGameSpeed10, &GameManager::lbIconGameSpeed11, &GameManager::lbIconGameSpeed12,
+    &GameManager::lbIconGameSpeed13, &GameManager::lbIconGameSpeed14};
 
 constexpr int kSpeedDemonTrack = 1250;  // game speed x 100
 
@@ -190,23 +135,14 @@ void GameManager::runOncePerSecond() {
 
     ++achTimePlayedValue;
 
-    if (platform == "desktop") {
-        for (const PlayTimeAchievement& ach : kPlayTimeAchievements) {
-            if (achTimePlayedValue > ach.above && !(this->*ach.sent)) {
-                this->*ach.sent = true;
-                if (UIManager::Instance != nullptr) UIManager::Instance->doSteamAch(ach.id);
-            }
-        }
-    }
+    sendDesktopAchievements(kPlayTimeAchievements, achTimePlayedValue);
 
     if (resEnergy >= statEnergyMax) {
         statEnergyMax = resEnergy;
         if (!lbTitleMaxEnergy && statEnergyMax > 99999999) {
             lbTitleMaxEnergy = true;
-            UIManager::notifyOnScreen(
-                "Unlocked the <b><color=yellow>'Energyholic'</color></b> <b><color=cyan>Challenge</color></b> "
-                "Leaderboard Title!",
-                &UIManager::energySprite, "+3");
+            UIManager::notifyOnScreen(LeaderboardTitles::unlockedText(Kind::Challenge, "Energyholic"),
+                                      &UIManager::energySprite, "+3");
         }
     }
 
@@ -216,10 +152,8 @@ void GameManager::runOncePerSecond() {
             lbTrackHoarder = statGemsMax;
             if (lbTrackHoarder > 9999) {
                 lbTitleHoarder = true;
-                UIManager::notifyOnScreen(
-                    "Unlocked the <b><color=yellow>'Hoarder'</color></b> <color=cyan><b>Secret</b></color> "
-                    "Leaderboard Title!",
-                    &UIManager::gemsSprite, "+5");
+                UIManager::notifyOnScreen(LeaderboardTitles::unlockedText(Kind::SecretCyan, "Hoarder"),
+                                          &UIManager::gemsSprite, "+5");
             }
         }
     }
@@ -228,22 +162,17 @@ void GameManager::runOncePerSecond() {
         lbTrackTechnician = resTechPts;
         if (lbTrackTechnician > 14999 && !lbTitleTechnician) {
             lbTitleTechnician = true;
-            UIManager::notifyOnScreen(
-                "Unlocked the <b><color=yellow>'Technician'</color></b> <color=cyan><b>Secret</b></color> "
-                "Leaderboard Title!",
-                &UIManager::techSprite, "+5");
+            UIManager::notifyOnScreen(LeaderboardTitles::unlockedText(Kind::SecretCyan, "Technician"),
+                                      &UIManager::techSprite, "+5");
         }
     }
 
-    if (lbTitleGameSpeedLvl >= 0 && lbTitleGameSpeedLvl < static_cast<int>(kTimePlayedLadder.size())) {
-        const LadderStep& next = kTimePlayedLadder[static_cast<std::size_t>(lbTitleGameSpeedLvl)];
-        if (achTimePlayedValue >= next.threshold) {
-            ++lbTitleGameSpeedLvl;
-            lbTitleGameSpeedBoost += next.step;
-            setGameSpeed();
-            UIManager::notifyOnScreen("Unlocked a new <b><color=yellow>Time Played</color></b> Leaderboard Title!",
-                                      &UIManager::gameSpeedSprite, next.text);
-        }
+    if (const auto* next = LeaderboardTitles::nextStep(kTimePlayedLadder, lbTitleGameSpeedLvl, achTimePlayedValue)) {
+        ++lbTitleGameSpeedLvl;
+        lbTitleGameSpeedBoost += next->step;
+        setGameSpeed();
+        UIManager::notifyOnScreen(LeaderboardTitles::ladderText("Time Played"), &UIManager::gameSpeedSprite,
+                                  next->bonusText);
     }
 
     // The swarm's running time counts down first; the wait for the next swarm only after it.
@@ -257,8 +186,8 @@ void GameManager::runOncePerSecond() {
 }
 
 void GameManager::runSpellTimers(float gameDelta) {
-    for (std::size_t i = 0; i < kSpells.size(); ++i) {
-        const SpellFields& spell = kSpells[i];
+    for (std::size_t i = 0; i < kSpellFields.size(); ++i) {
+        const SpellFields& spell = kSpellFields[i];
         const int spellNum = static_cast<int>(i) + 1;
         float& active = this->*spell.activeTime;
         float& cooldown = this->*spell.cooldownTime;
@@ -314,12 +243,7 @@ float GameManager::getGameSpeedBonus(float useBonusAmt) {
     float s = 0.0f;
     if (achTimePlayedValue < 5400) s += 0.25f;
     s += 0.25f * CommanderCells::exotic(&Commander::row1_col1);
-    if (spellGameSpeedActiveTime > 0.0f) {
-        float spell = spellGameSpeedLvl * 0.1f;
-        spell *= 1.0f + 0.1f * CommanderCells::special(&Commander::row5_col2);
-        if (eventActive && eventType == 4) spell *= 1.1f;
-        s += spell;
-    }
+    if (spellGameSpeedActiveTime > 0.0f) s += getSpellBoost(spellGameSpeedLvl, 0.1f);
     if (UIManager::Instance != nullptr && UIManager::Instance->videoAdSpeedBoostTimer > 0.0f) s += 1.0f;
     if (const TowerManager* towers = TowerManager::Instance; towers != nullptr) {
         s += skillSpeedTerm(towers->ghost, 0.1f);
@@ -332,12 +256,9 @@ float GameManager::getGameSpeedBonus(float useBonusAmt) {
     s += lbTitleGameSpeedBoost +
          0.05f * (resGameSpeed + artGameSpeed + getPrestigeTempBoostLevel("gameSpeed") + tournGameSpeed) +
          0.1f * gemGameSpeed;
-    float icons = 0.0f;
-    for (const SpeedIcon& icon : kSpeedIcons)
-        if (this->*icon.owned) icons += icon.bonus;
-    s += 2.0f * icons;
+    s += 2.0f * ownedIconSum(kGameSpeedIcons);
     if (const TowerManager* towers = TowerManager::Instance; towers != nullptr) {
-        const Pet* timeWizard = towers->petSpecial2;
+        const Pet* timeWizard = towers->pet(4, 2);
         if (timeWizard != nullptr && isPlaced(timeWizard->assignedTower) &&
             timeWizard->assignedTower->perkTimeWizardTimer > 0.0f)
             s += 0.5f;
@@ -345,7 +266,7 @@ float GameManager::getGameSpeedBonus(float useBonusAmt) {
     if (isMapPerkActive("gameSpeed")) s += 0.2f * getMapPerkBonus();
     if (lbTitleSpeedDemon) s += 0.25f;
     if (lbTitleZoologist) s += 0.25f;
-    if (eventActive && eventType == 2) s += 1.0f;
+    if (isEventActive(2)) s += 1.0f;
     s += 1.0f;
     return 1.0f + s * useBonusAmt;
 }
@@ -357,10 +278,8 @@ void GameManager::setGameSpeed() {
     if (a >= lbTrackSpeedDemon) lbTrackSpeedDemon = a;
     if (a >= kSpeedDemonTrack) {
         lbTitleSpeedDemon = true;
-        UIManager::notifyOnScreen(
-            "Unlocked the <b><color=yellow>'Speed Demon'</color></b> <color=cyan><b>Secret</b></color> "
-            "Leaderboard Title!",
-            &UIManager::gameSpeedSprite, "+25%");
+        UIManager::notifyOnScreen(LeaderboardTitles::unlockedText(Kind::SecretCyan, "Speed Demon"),
+                                  &UIManager::gameSpeedSprite, "+25%");
     }
 }
 
@@ -397,6 +316,15 @@ void GameManager::setMapPlacementsPath() {
     towers->placementsUseList = towers->*map.towerSlots;
     towers->commPlacementsUseList = towers->*map.commanderSlots;
     enemies->pathUseList = enemies->*map.path;
+}
+
+void GameManager::sendDesktopAchievements(std::span<const DesktopAchievement> achievements, int value) {
+    if (engine().app.platform != "desktop") return;
+    for (const DesktopAchievement& ach : achievements) {
+        if (value <= ach.above || this->*ach.sent) continue;
+        this->*ach.sent = true;
+        if (UIManager::Instance != nullptr) UIManager::Instance->doSteamAch(ach.id);
+    }
 }
 
 void GameManager::addEnergy(std::int64_t amount) {

@@ -25,29 +25,16 @@ using C = Commander;
 
 float fac(int level, float step) { return NumberRules::factor(level, step); }
 
-// The leaderboard icons' gold values, icon 1 to 14, summed in icon order in float.
-float ownedGoldIconSum(const GameManager& g) {
-    const std::array<bool, 14> owned{g.lbIconGoldDrop1,  g.lbIconGoldDrop2,  g.lbIconGoldDrop3,  g.lbIconGoldDrop4,
-                                     g.lbIconGoldDrop5,  g.lbIconGoldDrop6,  g.lbIconGoldDrop7,  g.lbIconGoldDrop8,
-                                     g.lbIconGoldDrop9,  g.lbIconGoldDrop10, g.lbIconGoldDrop11, g.lbIconGoldDrop12,
-                                     g.lbIconGoldDrop13, g.lbIconGoldDrop14};
-    constexpr std::array<float, 14> value{0.02f, 0.03f, 0.04f, 0.05f, 0.06f, 0.07f, 0.08f,
-                                          0.09f, 0.10f, 0.12f, 0.14f, 0.20f, 0.25f, 0.30f};
-    float sum = 0.0f;
-    for (size_t i = 0; i < owned.size(); ++i)
-        if (owned[i]) sum += value[i];
-    return sum;
-}
+// What each leaderboard icon 1..14 of a kind is worth.
+constexpr std::array<float, 14> kIconValues{0.02f, 0.03f, 0.04f, 0.05f, 0.06f, 0.07f, 0.08f,
+                                            0.09f, 0.10f, 0.12f, 0.14f, 0.20f, 0.25f, 0.30f};
 
-bool inEvent(const GameManager& g, int type) { return g.eventActive && g.eventType == type; }
-
-// The running spell's boost a = 0.25 x level, stronger with the special commander and in event 4.
-float spellBoost(const GameManager& g, int spellLvl) {
-    float a = 0.25f * static_cast<float>(spellLvl);
-    a *= fac(CommanderCells::special(&C::row5_col2), 0.1f);
-    if (inEvent(g, 4)) a *= 1.1f;
-    return a;
-}
+constexpr std::array<bool GameManager::*, 14> kGoldDropIcons{
+    &GameManager::lbIconGoldDrop1,  &GameManager::lbIconGoldDrop2,  &GameManager::lbIconGoldDrop3,
+    &GameManager::lbIconGoldDrop4,  &GameManager::lbIconGoldDrop5,  &GameManager::lbIconGoldDrop6,
+    &GameManager::lbIconGoldDrop7,  &GameManager::lbIconGoldDrop8,  &GameManager::lbIconGoldDrop9,
+    &GameManager::lbIconGoldDrop10, &GameManager::lbIconGoldDrop11, &GameManager::lbIconGoldDrop12,
+    &GameManager::lbIconGoldDrop13, &GameManager::lbIconGoldDrop14};
 
 // The reward value rates the roster's best ten towers by their gold attribute, each with the best
 // pet of its type (chosen or not). Equal attributes keep roster order, so the tenth place is fixed.
@@ -87,7 +74,23 @@ double scaledFlat(int amount, int cell, float step) {
 }
 }  // namespace
 
-// ---- Map perks ----
+// ---- Events, spells, icons and map perks ----
+
+bool GameManager::isEventActive(int type) const { return eventActive && eventType == type; }
+
+float GameManager::getSpellBoost(int spellLvl, float perLevel) const {
+    float a = perLevel * static_cast<float>(spellLvl);
+    a *= fac(CommanderCells::special(&C::row5_col2), 0.1f);
+    if (isEventActive(4)) a *= 1.1f;
+    return a;
+}
+
+float GameManager::ownedIconSum(const std::array<bool GameManager::*, 14>& icons) const {
+    float sum = 0.0f;
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        if (this->*icons[i]) sum += kIconValues[i];
+    return sum;
+}
 
 bool GameManager::isMapPerkActive(std::string_view perk) const {
     // An empty slot holds no perk, so an empty id never matches it.
@@ -148,7 +151,7 @@ double GameManager::calcGoldDrop(int waveNum, bool isReward) {
                                    fac(CommanderCells::special(&C::row2_col1), 0.1f),
                                    fac(CommanderCells::special(&C::row3_col1), 0.25f)});
 
-    b = NumberRules::times(b, {1.0f + 2.0f * ownedGoldIconSum(*this), 1.0f + lbTitleGoldDropBoost});
+    b = NumberRules::times(b, {1.0f + 2.0f * ownedIconSum(kGoldDropIcons), 1.0f + lbTitleGoldDropBoost});
     for (bool title : {lbTitleMonsterLevel, lbTitleSwarmKills, lbTitlePerfectTank, lbTitleImBatman, lbTitleBotanist})
         if (title) b *= 1.25;
     b = NumberRules::times(b, {fac(resGoldDropPct, 0.1f), fac(artGoldDropPct, 0.03f), fac(artGoldDropPct2, 0.15f),
@@ -159,7 +162,7 @@ double GameManager::calcGoldDrop(int waveNum, bool isReward) {
     if (isReward) return std::nearbyint(2.0 * b);
 
     if (isMapPerkActive("goldDrop")) b = NumberRules::times(b, {1.0f + 0.2f * getMapPerkBonus()});
-    if (inEvent(*this, 1)) b *= 2.0;
+    if (isEventActive(1)) b *= 2.0;
     if (tournActive) b *= 2.0;
     b *= 2.0;
     return std::nearbyint(b);
@@ -179,7 +182,7 @@ double GameManager::calcKillGold(int enemyType, bool bypassSkills) {
     }
     if (!bypassSkills) {
         if (spellGoldDropActiveTime > 0.0f) {
-            const double r = std::nearbyint(g * static_cast<double>(1.0f + spellBoost(*this, spellGoldDropLvl)));
+            const double r = std::nearbyint(g * static_cast<double>(1.0f + getSpellBoost(spellGoldDropLvl, 0.25f)));
             // The spell always pays at least one more gold.
             g = r > g ? r : r + 1.0;
         }
@@ -220,7 +223,7 @@ void GameManager::calcBaseKillExp() {
     for (bool title : {lbTitleEvo11, lbTitleMaxedPets, lbTitlePredator, lbTitleMechalord})
         if (title) e = NumberRules::times(e, {1.1f});
     if (isMapPerkActive("killExp")) e = NumberRules::times(e, {1.0f + 0.03f * getMapPerkBonus()});
-    if (inEvent(*this, 3)) e *= 2.0;
+    if (isEventActive(3)) e *= 2.0;
     e *= 2.0;
     baseKillExp = std::nearbyint(e);
 }
@@ -237,7 +240,7 @@ double GameManager::calcKillExp(int enemyType, bool bypassSkills) {
     }
     if (!bypassSkills) {
         if (spellExpBoostActiveTime > 0.0f) {
-            const double b = e * static_cast<double>(1.0f + spellBoost(*this, spellExpBoostLvl));
+            const double b = e * static_cast<double>(1.0f + getSpellBoost(spellExpBoostLvl, 0.25f));
             // The whole-number parts decide (std::trunc needs no int range); the spell always adds
             // at least one.
             e = std::trunc(b) > std::trunc(e) ? b : b + 1.0;
@@ -296,7 +299,7 @@ int GameManager::getTankEnergyGlobalBonus() const {
     const int64_t t = 200LL * prestigeTankEnergy + 500LL * getPrestigeTempBoostLevel("tankEnergy") +
                       250LL * tournTankEnergy;
     int64_t bonus = t + t * (achTankKillsValue / 10);
-    if (inEvent(*this, 2)) bonus *= 2;
+    if (isEventActive(2)) bonus *= 2;
     return static_cast<int>(std::clamp<int64_t>(bonus, INT32_MIN, INT32_MAX));
 }
 
@@ -320,5 +323,5 @@ float GameManager::getBossExpGlobalBonus() const { return fac(CommanderCells::sp
 
 float GameManager::getRewardWaveScalingBonus(int waveNum, float bonusAmt) const {
     if (waveNum >= achHighestWaveValue) return 1.0f;
-    return 1.0f + static_cast<float>(achHighestWaveValue - waveNum) * bonusAmt;
+    return fac(achHighestWaveValue - waveNum, bonusAmt);
 }

@@ -14,10 +14,12 @@
 #include "_scripts/online/AttributionEvents.h"
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/record/NumberRules.h"
+#include "_scripts/record/SpellFields.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/world/Animator.h"
 
 namespace {
@@ -30,13 +32,19 @@ void show(engine::GameObject* object) {
 
 enum class Recalc { None, KillGold, GameSpeed, KillExp };
 
+// A pet by its tower type (1 damage ... 4 special) and its slot 1..6 in that type's list.
+struct PetSlot {
+    int towerType;
+    int slotNum;
+};
+
 struct SetTitle {
     bool GameManager::*flag;
     int GameManager::*track;
     std::initializer_list<Tower * TowerManager::*> towers;
-    std::initializer_list<Pet * TowerManager::*> pets;
+    std::initializer_list<PetSlot> pets;
     Recalc recalc;
-    const char* text;
+    const char* titleName;
     std::string UIManager::*icon;
     const char* bonus;
 };
@@ -47,37 +55,36 @@ const std::array<SetTitle, 5>& setTitles() {
          &GameManager::lbTrackBotanist,
          {&TowerManager::flower, &TowerManager::sunflower, &TowerManager::plantspore, &TowerManager::blossom,
           &TowerManager::mushroom, &TowerManager::cactus},
-         {&TowerManager::petSupport1, &TowerManager::petSupport4, &TowerManager::petSpecial2},
+         {{2, 1}, {2, 4}, {4, 2}},
          Recalc::KillGold,
-         "Unlocked the <b><color=yellow>'Botanist'</color></b> <b><color=cyan>Secret</color></b> Leaderboard Title!",
+         "Botanist",
          &UIManager::goldDropSprite,
          "+25%"},
         {&GameManager::lbTitleReaper,
          &GameManager::lbTrackReaper,
          {&TowerManager::ghost, &TowerManager::skeleton, &TowerManager::creeper, &TowerManager::worm,
           &TowerManager::shade, &TowerManager::deathmage, &TowerManager::reaper},
-         {&TowerManager::petDmg4},
+         {{1, 4}},
          Recalc::None,  // the damage bonus is read by the tower stats
-         "Unlocked the <b><color=yellow>'Reaper'</color></b> <b><color=cyan>Secret</color></b> Leaderboard Title!",
+         "Reaper",
          &UIManager::dpsSprite,
          "+25%"},
         {&GameManager::lbTitleZoologist,
          &GameManager::lbTrackZoologist,
          {&TowerManager::bird, &TowerManager::rabbit, &TowerManager::cat, &TowerManager::bat, &TowerManager::mole,
           &TowerManager::crab, &TowerManager::dog, &TowerManager::wolf, &TowerManager::snake, &TowerManager::scorpion},
-         {&TowerManager::petSupport2},
+         {{2, 2}},
          Recalc::GameSpeed,
-         "Unlocked the <b><color=yellow>'Zoologist'</color></b> <b><color=cyan>Secret</color></b> Leaderboard Title!",
+         "Zoologist",
          &UIManager::gameSpeedSprite,
          "+25%"},
         {&GameManager::lbTitleMechalord,
          &GameManager::lbTrackMechalord,
          {&TowerManager::deliverybot, &TowerManager::tentaclebot, &TowerManager::ballbot, &TowerManager::oneeyebot,
           &TowerManager::nexusbot},
-         {&TowerManager::petDmg1, &TowerManager::petDmg2, &TowerManager::petDmg5, &TowerManager::petSupport3,
-          &TowerManager::petSupport5, &TowerManager::petDebuff2, &TowerManager::petDebuff4},
+         {{1, 1}, {1, 2}, {1, 5}, {2, 3}, {2, 5}, {3, 2}, {3, 4}},
          Recalc::KillExp,
-         "Unlocked the <b><color=yellow>'MechaLord'</color></b> <b><color=cyan>Secret</color></b> Leaderboard Title!",
+         "MechaLord",
          &UIManager::killExpSprite,
          "+10%"},
         {&GameManager::lbTitleBattlemage,
@@ -86,7 +93,7 @@ const std::array<SetTitle, 5>& setTitles() {
           &TowerManager::angel, &TowerManager::icemage, &TowerManager::windmage, &TowerManager::deathmage},
          {},
          Recalc::None,
-         "Unlocked the <b><color=yellow>'Battlemage'</color></b> <b><color=cyan>Secret</color></b> Leaderboard Title!",
+         "Battlemage",
          &UIManager::spellDurationSprite,
          "+5s"},
     }};
@@ -98,8 +105,8 @@ bool isPlaced(const Tower* tower) { return tower != nullptr && tower->onPlaceNum
 bool setIsComplete(const TowerManager& towers, const SetTitle& title) {
     for (Tower* TowerManager::*tower : title.towers)
         if (!isPlaced(towers.*tower)) return false;
-    for (Pet* TowerManager::*pet : title.pets) {
-        const Pet* p = towers.*pet;
+    for (PetSlot slot : title.pets) {
+        const Pet* p = towers.pet(slot.towerType, slot.slotNum);
         if (p == nullptr || !isPlaced(p->assignedTower)) return false;
     }
     return true;
@@ -107,12 +114,7 @@ bool setIsComplete(const TowerManager& towers, const SetTitle& title) {
 
 // ---- The Highest Wave title ladder and the wave milestones ----
 
-struct LadderStep {
-    int threshold;
-    float step;
-    const char* text;
-};
-constexpr std::array<LadderStep, 5> kHighestWaveLadder{{
+constexpr std::array<LeaderboardTitles::LadderStep, 5> kHighestWaveLadder{{
     {200, 0.25f, "+25%"},
     {750, 0.5f, "+50%"},
     {2000, 0.75f, "+75%"},
@@ -120,12 +122,7 @@ constexpr std::array<LadderStep, 5> kHighestWaveLadder{{
     {7500, 2.5f, "+250%"},
 }};
 
-struct HighestWaveAchievement {
-    int above;
-    const char* id;
-    bool GameManager::*sent;
-};
-constexpr std::array<HighestWaveAchievement, 3> kHighestWaveAchievements{{
+constexpr std::array<GameManager::DesktopAchievement, 3> kHighestWaveAchievements{{
     {99, "highestWave1", &GameManager::steamAchHighestWave1},
     {999, "highestWave2", &GameManager::steamAchHighestWave2},
     {2499, "highestWave3", &GameManager::steamAchHighestWave3},
@@ -221,11 +218,7 @@ void GameManager::completedWave(bool offlineProgress) {
     const int w0 = onWaveNum;
     const int n = bossRushWaveCount(UIManager::Instance != nullptr ? UIManager::Instance->bossRushActive : 0, w0);
 
-    for (int GameManager::*marker :
-         {&GameManager::spell1Wave, &GameManager::spell2Wave, &GameManager::spell3Wave, &GameManager::spell4Wave,
-          &GameManager::spell5Wave, &GameManager::spell6Wave, &GameManager::spell7Wave, &GameManager::spell8Wave,
-          &GameManager::spell9Wave, &GameManager::spell10Wave, &GameManager::spell11Wave, &GameManager::spell12Wave})
-        this->*marker = 0;
+    for (const SpellFields& spell : kSpellFields) this->*spell.castWave = 0;
 
     checkSetTitles();
 
@@ -269,7 +262,8 @@ void GameManager::checkSetTitles() {
             case Recalc::None:
                 break;
         }
-        UIManager::notifyOnScreen(title.text, title.icon, title.bonus);
+        UIManager::notifyOnScreen(LeaderboardTitles::unlockedText(LeaderboardTitles::Kind::SecretBold, title.titleName),
+                                  title.icon, title.bonus);
     }
 }
 
@@ -309,23 +303,13 @@ void GameManager::reachNewHighestWave() {
         show(screen->bossRushInfoBox);
     }
 
-    if (engine().app.platform == "desktop") {
-        for (const HighestWaveAchievement& ach : kHighestWaveAchievements) {
-            if (achHighestWaveValue > ach.above && !(this->*ach.sent)) {
-                this->*ach.sent = true;
-                if (screen != nullptr) screen->doSteamAch(ach.id);
-            }
-        }
-    }
+    sendDesktopAchievements(kHighestWaveAchievements, achHighestWaveValue);
 
-    if (lbTitleDpsLvl >= 0 && lbTitleDpsLvl < static_cast<int>(kHighestWaveLadder.size())) {
-        const LadderStep& next = kHighestWaveLadder[static_cast<std::size_t>(lbTitleDpsLvl)];
-        if (achHighestWaveValue >= next.threshold) {
-            ++lbTitleDpsLvl;
-            lbTitleDpsBoost += next.step;
-            UIManager::notifyOnScreen("Unlocked a new <b><color=yellow>Highest Wave</color></b> Leaderboard Title!",
-                                      &UIManager::dpsSprite, next.text);
-        }
+    if (const auto* next = LeaderboardTitles::nextStep(kHighestWaveLadder, lbTitleDpsLvl, achHighestWaveValue)) {
+        ++lbTitleDpsLvl;
+        lbTitleDpsBoost += next->step;
+        UIManager::notifyOnScreen(LeaderboardTitles::ladderText("Highest Wave"), &UIManager::dpsSprite,
+                                  next->bonusText);
     }
 
     if (onWaveNum % 10 == 0) {

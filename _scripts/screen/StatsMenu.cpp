@@ -21,10 +21,6 @@ constexpr std::array<const char*, 6> kMapNames{"Enchanted Forest", "Snowfall",  
 
 std::string n0(double value) { return platform::Culture::format(value, "n0"); }
 
-std::string shortForm(double value) {
-    return UIManager::Instance->convertNumberFormat(platform::Culture::format(value, "0"));
-}
-
 }  // namespace
 
 std::string StatsMenu::formatDuration(int seconds) {
@@ -70,11 +66,11 @@ void StatsMenu::updCurrRun() {
         {"black", n0(gm.statCurrRunTechsKilled)},
         {"#00B9FF", n0(gm.statCurrRunSkills)},
         {"#00B9FF", n0(gm.statCurrRunSpells)},
-        {"lime", shortForm(gm.statCurrRunExp)},
+        {"lime", UIManager::shortNumber(gm.statCurrRunExp)},
         {"lime", "+" + n0(static_cast<double>(gm.onWaveNum) * gm.getWaveExpGlobalBonus())},
         {"cyan", n0(gm.statCurrRunEnergy)},
-        {"yellow", shortForm(gm.statCurrRunGold)},
-        {"yellow", shortForm(gm.statCurrRunHighestGoldDrop)},
+        {"yellow", UIManager::shortNumber(gm.statCurrRunGold)},
+        {"yellow", UIManager::shortNumber(gm.statCurrRunHighestGoldDrop)},
         {"orange", "+" + n0(static_cast<double>(gm.onWaveNum) * gm.getWaveGoldGlobalBonus(false))},
         {"orange", "+" + n0(towerGold)},
         {"orange", "+" + n0(petGold)},
@@ -83,9 +79,9 @@ void StatsMenu::updCurrRun() {
         {"black", n0(countPerHour(gm.statCurrRunEnemiesKilled, t))},
         {"#00B9FF", n0(countPerHour(gm.statCurrRunSkills, t))},
         {"#00B9FF", n0(countPerHour(gm.statCurrRunSpells, t))},
-        {"lime", shortForm(totalPerHour(gm.statCurrRunExp, t))},
+        {"lime", UIManager::shortNumber(totalPerHour(gm.statCurrRunExp, t))},
         {"cyan", n0(countPerHour(gm.statCurrRunEnergy, t))},
-        {"yellow", shortForm(totalPerHour(gm.statCurrRunGold, t))},
+        {"yellow", UIManager::shortNumber(totalPerHour(gm.statCurrRunGold, t))},
     };
 
     std::string text = "<b>";

@@ -148,6 +148,11 @@ double exactPowerOfTen(std::size_t exponent) {
     return value;
 }
 
+bool scientificNotationChosen() {
+    const GameManager* record = GameManager::Instance;
+    return record != nullptr && record->settingsScientificNotation;
+}
+
 }  // namespace
 
 UIManager::~UIManager() {
@@ -180,8 +185,7 @@ void UIManager::configure(const nlohmann::json& props, engine::SceneBinding& bin
 }
 
 std::string UIManager::convertNumberFormat(std::string_view inputNumString) const {
-    const GameManager* record = GameManager::Instance;
-    return convertNumberFormat(inputNumString, record && record->settingsScientificNotation);
+    return convertNumberFormat(inputNumString, scientificNotationChosen());
 }
 
 std::string UIManager::convertNumberFormat(std::string_view inputNumString, bool scientificNotation) {
@@ -201,6 +205,10 @@ std::string UIManager::convertNumberFormat(std::string_view inputNumString, bool
     std::size_t groups = (length - 1) / 3;
     double shortValue = x / exactPowerOfTen(3 * groups);
     return platform::Culture::format(shortValue, "n2") + suffixForGroups(groups);
+}
+
+std::string UIManager::shortNumber(double wholeValue) {
+    return convertNumberFormat(platform::Culture::format(wholeValue, "0"), scientificNotationChosen());
 }
 
 std::string UIManager::valueToString(float useVal) {

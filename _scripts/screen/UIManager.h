@@ -27,7 +27,8 @@ public:
     ~UIManager() override;
     void awake() override;
 
-    // Takes the sprite fields from the scene: each key is a field name, each value a sprite name.
+    // Takes the sprite fields and the HUD objects from the scene: each key is a field name, each
+    // value a sprite name or an object name.
     void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
 
     // ---- Static colours shared by all screens ----
@@ -76,7 +77,8 @@ public:
     static inline const engine::Color yellow = engine::Color::fromRgba8(255, 235, 4, 255);
     static inline const engine::Color transparent = engine::Color::fromRgba8(0, 0, 0, 0);
 
-    // ---- Frame sprites: one card frame per rarity ----
+    // ---- Sprites, by the names the scene gives them ----
+    // One card frame per rarity.
     std::string frameCommon;
     std::string frameUncommon;
     std::string frameRare;
@@ -86,14 +88,14 @@ public:
     std::string frameImmortal;
     std::string frameGodly;
 
-    // ---- Tower type sprites ----
+    // Tower types.
     std::string typeDamageSprite;
     std::string typeSupportSprite;
     std::string typeDebuffSprite;
     std::string typeSpecialSprite;
     std::string typeExoticSprite;
 
-    // ---- Upgrade icon sprites ----
+    // Upgrade icons (getUpgIcon names them by field).
     std::string attSpeedSprite;
     std::string critChanceSprite;
     std::string critDmgSprite;
@@ -132,6 +134,20 @@ public:
     std::string cardsSprite;
     std::string gameSpeedFlatSprite;
 
+    // Resource, flat and other icons that toasts, cells and panels show.
+    std::string infoSprite;
+    std::string gemsSprite;
+    std::string energySprite;
+    std::string gameSpeedSprite;
+    std::string dpsSprite;
+    std::string chestSprite;
+    std::string spellsSprite;
+    std::string levelsSprite;
+    std::string gemsFlatSprite;
+    std::string techFlatSprite;
+    std::string evolveSprite;
+    std::string moveSpeedSprite;
+
     // ---- Number formats ----
     // The short form of a whole number given as its plain digit string ("0" format): "999",
     // "1.00K", "1,000.00K", "1.00aa", or "1.50E+15" when the player chose scientific notation.
@@ -139,6 +155,9 @@ public:
     std::string convertNumberFormat(std::string_view inputNumString) const;
     // The same with the player's scientific-notation choice given.
     static std::string convertNumberFormat(std::string_view inputNumString, bool scientificNotation);
+    // The short form of a whole value, with the record's scientific-notation choice (off without a
+    // record); it needs no main screen.
+    static std::string shortNumber(double wholeValue);
     // A whole value with group separators ("1,500"), otherwise with one decimal ("1500.5").
     static std::string valueToString(float useVal);
 
@@ -157,7 +176,7 @@ public:
     // The description with the caller's already formatted amount placed inside it.
     static std::string getUpgDesc(std::string_view upgName, std::string_view amtString);
 
-    // ---- used by the rules ----
+    // ---- Notifications, badges and buttons the rules post through ----
     // One toast of the three-slot notification stack; slot 0 holds the newest.
     struct NotifSlot {
         std::string desc;
@@ -182,20 +201,11 @@ public:
                       engine::UiGraphic* text2 = nullptr);
     // The upgrades tab's badge shows exactly while the artifacts or the prestige badge does.
     void updUpgPanelNotif();
-    // The wave number and the enemy health of the HUD's wave panel (the boss-rush button joins
-    // with the boss-rush menu).
-    void updateWavePanel();
-    engine::Text* waveText = nullptr;
-    engine::Text* hpText = nullptr;
 
-    float videoAdSpeedBoostTimer = 0.0f;
-    // Seconds left of the video-ad gold and kill-experience boosts (each doubles its reward).
-    float videoAdGoldBoostTimer = 0.0f;
-    float videoAdExpBoostTimer = 0.0f;
-    // 0 off, 1 up to the next mini boss, 2 up to the next hauler or boss, 3 up to the next stage boss.
-    int bossRushActive = 0;
-    bool tournHudButtonShowNotif = true;
-
+    // Tabs, badges and pop-ups that the wave rules show.
+    engine::GameObject* upgPanelNotif = nullptr;
+    engine::GameObject* artPanelNotif = nullptr;
+    engine::GameObject* prestigePanelNotif = nullptr;
     engine::GameObject* prestigeFirstInfoBox = nullptr;
     engine::GameObject* prestigeFirstNotifArrow = nullptr;
     engine::GameObject* prestigeHudButtonNotif = nullptr;
@@ -204,20 +214,22 @@ public:
     engine::Button* storeMainMenuButton = nullptr;
     engine::UiGraphic* storeMainMenuIcon = nullptr;
     engine::UiGraphic* storeMainMenuText = nullptr;
-    engine::GameObject* upgPanelNotif = nullptr;
-    engine::GameObject* artPanelNotif = nullptr;
-    engine::GameObject* prestigePanelNotif = nullptr;
     // The statistics tab of the challenges menu (its StatsMenu refreshes while it is shown).
     engine::GameObject* chalStatsPanel = nullptr;
 
-    std::string infoSprite;
-    std::string gemsSprite;
-    std::string energySprite;
-    std::string gameSpeedSprite;
-    std::string dpsSprite;
-    std::string chestSprite;
-    std::string spellsSprite;
+    // ---- Screen state the rules read ----
+    // Seconds left of the video-ad boosts: game speed +1, and gold and kill experience doubled.
+    float videoAdSpeedBoostTimer = 0.0f;
+    float videoAdGoldBoostTimer = 0.0f;
+    float videoAdExpBoostTimer = 0.0f;
+    // 0 off, 1 up to the next mini boss, 2 up to the next hauler or boss, 3 up to the next stage boss.
+    int bossRushActive = 0;
+    // The tournament button's badge may show.
+    bool tournHudButtonShowNotif = true;
+    // The last tank was called with the safe button: its gold is tripled instead of rolled.
+    bool tankSpawnSafe = false;
 
+    // ---- Spells HUD ----
     // The four HUD spell slots.
     SpellButton* spellButton1 = nullptr;
     SpellButton* spellButton2 = nullptr;
@@ -228,14 +240,6 @@ public:
     static int getSpellDurationGlobalBonus();
     static float getSpellCooldownTime(int spellNum);
     static float getSpellCdGlobalBonus();
-    std::string levelsSprite;
-
-    // ---- Kill payout ----
-    // The last tank was called with the safe button: its gold is tripled instead of rolled.
-    bool tankSpawnSafe = false;
-    std::string gemsFlatSprite;
-    std::string techFlatSprite;
-    std::string evolveSprite;
 
     // ---- Battlefield HUD and defeat ----
     // The defeat countdown: a wave enemy at the path's end shows the panel with 10 s; the game is
@@ -244,17 +248,20 @@ public:
     engine::GameObject* defeatPanel = nullptr;
     engine::Text* defeatTimeText = nullptr;
     float defeatTimer = kDefeatSeconds;
+    engine::Text* waveText = nullptr;
+    engine::Text* hpText = nullptr;
     engine::Text* goldText = nullptr;
     engine::Text* secondaryResText = nullptr;
     engine::Text* gemsText = nullptr;
-    std::string moveSpeedSprite;
-    // The frame step's steps that exist so far: the defeat countdown and the pause derivation.
+    // The defeat countdown and the pause that follows the screens holding the game.
     void update() override;
+    // The wave number and the enemy health of the HUD's wave panel (the boss-rush button joins
+    // with the boss-rush menu).
+    void updateWavePanel();
     // The three resource counters of the HUD.
     void updateResPanel();
     // A tap on the defeat panel shortens the countdown to 1.5 s.
     void clickedDefeatMenu();
-    // ---- end of battlefield HUD and defeat ----
 
 private:
     // The sprite field of that scene name, or nullptr.

@@ -79,7 +79,7 @@ void UIManager::update() {
 
 void UIManager::updateResPanel() {
     const GameManager& gm = *GameManager::Instance;
-    setText(goldText, convertNumberFormat(platform::Culture::format(gm.resGold, "0")));
+    setText(goldText, shortNumber(gm.resGold));
     setText(secondaryResText, platform::Culture::format(static_cast<double>(gm.resEnergy), "n0"));
     setText(gemsText, platform::Culture::format(static_cast<double>(gm.resGems), "n0"));
 }

@@ -5,6 +5,7 @@
 
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/NumberRules.h"
 #include "_scripts/screen/UIManager.h"
 
 namespace {
@@ -31,7 +32,7 @@ constexpr std::array<SpellTiming, 12> kSpellTimings{{
 }};
 constexpr int kSpellFreeze = 9;
 
-bool inEvent4(const GameManager& gm) { return gm.eventActive && gm.eventType == 4; }
+float fac(int level, float step) { return NumberRules::factor(level, step); }
 
 const SpellTiming* timingOf(int spellNum) {
     if (spellNum < 1 || spellNum > static_cast<int>(kSpellTimings.size())) return nullptr;
@@ -45,8 +46,8 @@ float UIManager::getSpellActiveTime(int spellNum) {
     if (spellNum == 1 || spellNum == 2) return 1.0f;
     if (spellNum == kSpellFreeze) {
         float f = std::max(3.0f, 3.0f + 0.5f * static_cast<float>(gm.spellFreezeLvl - 1));
-        f *= 1.0f + 0.05f * CommanderCells::debuff(&Commander::row5_col2);
-        if (inEvent4(gm)) f *= 1.1f;
+        f *= fac(CommanderCells::debuff(&Commander::row5_col2), 0.05f);
+        if (gm.isEventActive(4)) f *= 1.1f;
         return f;
     }
     const SpellTiming* timing = timingOf(spellNum);
@@ -63,17 +64,17 @@ int UIManager::getSpellDurationGlobalBonus() {
 float UIManager::getSpellCooldownTime(int spellNum) {
     const SpellTiming* timing = timingOf(spellNum);
     if (timing == nullptr) return 0.0f;
-    const float talent = 1.0f - 0.02f * CommanderCells::ofType(timing->commanderType, &Commander::row6_col2);
+    const float talent = fac(CommanderCells::ofType(timing->commanderType, &Commander::row6_col2), -0.02f);
     return std::nearbyint(timing->baseCooldown * talent * getSpellCdGlobalBonus());
 }
 
 float UIManager::getSpellCdGlobalBonus() {
     const GameManager& gm = *GameManager::Instance;
-    float bonus = (1.0f - 0.02f * CommanderCells::exotic(&Commander::row4_col1)) * (1.0f - 0.03f * gm.artSpellCd) *
-                  (1.0f - 0.02f * gm.prestigeSpellCd) * (1.0f - 0.01f * gm.getPrestigeTempBoostLevel("spellCd")) *
-                  (1.0f - 0.02f * gm.tournSpellCd);
+    float bonus = fac(CommanderCells::exotic(&Commander::row4_col1), -0.02f) * fac(gm.artSpellCd, -0.03f) *
+                  fac(gm.prestigeSpellCd, -0.02f) * fac(gm.getPrestigeTempBoostLevel("spellCd"), -0.01f) *
+                  fac(gm.tournSpellCd, -0.02f);
     if (gm.lbTitleMaxedSpells) bonus *= 0.95f;
     if (gm.isMapPerkActive("spellCd")) bonus *= 1.0f - 0.08f * gm.getMapPerkBonus();
-    if (inEvent4(gm)) bonus *= 0.9f;
+    if (gm.isEventActive(4)) bonus *= 0.9f;
     return bonus;
 }

@@ -7,7 +7,6 @@
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/ui/Text.h"
-#include "platform/Culture.h"
 
 void UIManager::updateWavePanel() {
     const GameManager& gm = *GameManager::Instance;
@@ -16,6 +15,6 @@ void UIManager::updateWavePanel() {
         // Never below 1 and never infinite, whatever the record holds.
         double h = std::max(1.0, std::nearbyint(gm.baseEnemyHp * Enemy::getEnemyHpGlobalBonus()));
         if (!std::isfinite(h)) h = Enemy::kHpCeiling;
-        hpText->text = convertNumberFormat(platform::Culture::format(h, "0")) + " HP";
+        hpText->text = shortNumber(h) + " HP";
     }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "_scripts/battle/Pet.h"
 #include "_scripts/battle/SpellButton.h"
 #include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/screen/StatsMenu.h"
@@ -111,6 +112,23 @@ TEST_F(FrameDriver, SpeedTowersCountWhilePlacedAndTheAuraCountsSpecialTowersInRa
     const float power = bomb.getSkillBonusAmt("null");
     EXPECT_FLOAT_EQ(gm->getGameSpeedBonus(1.0f), base + 0.03f * power * 1.0f);
     bomb.isDragAndDropping = true;
+    EXPECT_FLOAT_EQ(gm->getGameSpeedBonus(1.0f), base);
+}
+
+TEST_F(FrameDriver, TheTimeWizardSpeedsTheGameUpWhileItsPerkRunsOnAPlacedTower) {
+    makeRoster();
+    const float base = gm->getGameSpeedBonus(1.0f);
+    // The time wizard is the second special pet.
+    Pet& first = add<Pet>("pet_special_1");
+    Pet& timeWizard = add<Pet>("pet_special_2");
+    towers->specialPets = {&first, &timeWizard};
+    Tower& owner = *towers->angel;
+    timeWizard.assignedTower = &owner;
+    owner.perkTimeWizardTimer = 3.0f;
+    EXPECT_FLOAT_EQ(gm->getGameSpeedBonus(1.0f), base);  // its tower is off the map
+    owner.onPlaceNum = 1;
+    EXPECT_FLOAT_EQ(gm->getGameSpeedBonus(1.0f), base + 0.5f);
+    owner.perkTimeWizardTimer = 0.0f;
     EXPECT_FLOAT_EQ(gm->getGameSpeedBonus(1.0f), base);
 }
 
@@ -287,6 +305,18 @@ TEST_F(FrameDriver, TheShownStatisticsTabIsRewrittenEverySecond) {
     text.text.clear();
     gm->frameStep(1.0f);
     EXPECT_EQ(text.text, "");
+}
+
+TEST_F(FrameDriver, TheStatisticsTabNeedsNoMainScreenAndFollowsTheNotationChoice) {
+    StatsMenu& stats = add<StatsMenu>("chalStatsPanel");
+    engine::Text& text = add<engine::Text>("currRunText");
+    stats.currRunText = &text;
+    gm->statCurrRunGold = 2e15;
+    gm->settingsScientificNotation = true;
+    UIManager::Instance = nullptr;  // a tool or test scene without the main screen
+    stats.updCurrRun();
+    UIManager::Instance = ui;
+    EXPECT_NE(text.text.find("<color=yellow>2.00E+15</color>"), std::string::npos) << text.text;
 }
 
 TEST(StatsMenuFormats, DurationsAndHourlyRates) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "_scripts/battle/Pet.h"
 #include "_scripts/online/AnalyticsEvents.h"
 #include "_scripts/online/AttributionEvents.h"
 #include "platform/services/Analytics.h"
@@ -194,6 +195,23 @@ TEST_F(WaveCompletion, AFullSetCountsOncePerCallAndUnlocksItsTitlePastTenThousan
     towers->golem->onPlaceNum = 0;
     gm->completedWave(true);
     EXPECT_EQ(gm->lbTrackBattlemage, 0);
+}
+
+TEST_F(WaveCompletion, ASetWithPetsCountsOnlyWhileItsPetsServePlacedTowers) {
+    makeRoster();
+    for (Tower* t : {towers->bird, towers->rabbit, towers->cat, towers->bat, towers->mole, towers->crab, towers->dog,
+                     towers->wolf, towers->snake, towers->scorpion})
+        t->onPlaceNum = 1;
+    // The Zoologist set needs the second support pet.
+    Pet& first = add<Pet>("pet_support_1");
+    Pet& second = add<Pet>("pet_support_2");
+    towers->supportPets = {&first, &second};
+    gm->completedWave(true);
+    EXPECT_EQ(gm->lbTrackZoologist, 0);
+
+    second.assignedTower = towers->cat;
+    gm->completedWave(true);
+    EXPECT_EQ(gm->lbTrackZoologist, 1);
 }
 
 // ---- The wave cap ----
