@@ -11,10 +11,10 @@
 #include "_scripts/battle/Pet.h"
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
-#include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/record/UtilityMethods.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Log.h"
@@ -142,13 +142,7 @@ float Enemy::calcUseMoveSpeed() const {
     const GameManager& gm = *GameManager::Instance;
     float v = baseMoveSpeed * getEnemySpeedGlobalBonus();
     if (slowTimer > 0.0f) v *= 1.0f - slowAmt;
-    if (gm.spellWeakenActiveTime > 0.0f) {
-        // The talent and the event make the weaken spell slow more, never less.
-        float w = 0.05f * gm.spellWeakenLvl;
-        w *= 1.0f + 0.05f * CommanderCells::debuff(&Commander::row5_col2);
-        if (gm.eventActive && gm.eventType == 4) w *= 1.1f;
-        v *= 1.0f - w;
-    }
+    if (gm.spellWeakenActiveTime > 0.0f) v *= 1.0f - weakenSpellPower(0.05f);
     return std::max(1.0f, v);
 }
 
@@ -289,22 +283,18 @@ void Enemy::checkDefeatTitles() {
     GameManager& gm = *GameManager::Instance;
     UIManager& ui = *UIManager::Instance;
     const TowerManager* towers = TowerManager::Instance;
-    const bool boardEmpty =
-        towers == nullptr || std::none_of(towers->placementsUseList.begin(), towers->placementsUseList.end(),
-                                          [](const TowerPlacement* slot) { return slot->thisTower != nullptr; });
+    const bool boardEmpty = towers == nullptr || towers->towersOnSlots().empty();
     if (!gm.lbTitleFalseStart && boardEmpty && ++gm.lbTrackFalseStart >= kTitleDefeats) {
         gm.lbTitleFalseStart = true;
-        ui.doNotification(
-            "Unlocked the <b><color=yellow>'False Start'</color></b> <color=cyan><b>Secret</b></color> Leaderboard Title!",
-            ui.moveSpeedSprite, "-5%");
+        ui.doNotification(LeaderboardTitles::unlockedText(LeaderboardTitles::Kind::SecretCyan, "False Start"),
+                          ui.moveSpeedSprite, "-5%");
     }
     const auto& current = EnemyManager::Instance->listCurrEnemies;
     if (!gm.lbTitleNeverLucky && current.size() == 1 && currHp <= 0.1 * maxHp &&
         ++gm.lbTrackNeverLucky >= kTitleDefeats) {
         gm.lbTitleNeverLucky = true;
-        ui.doNotification(
-            "Unlocked the <b><color=yellow>'Never Lucky'</color></b> <color=cyan><b>Secret</b></color> Leaderboard Title!",
-            ui.enemyHpSprite, "-10%");
+        ui.doNotification(LeaderboardTitles::unlockedText(LeaderboardTitles::Kind::SecretCyan, "Never Lucky"),
+                          ui.enemyHpSprite, "-10%");
     }
 }
 

@@ -195,6 +195,9 @@ private:
     static bool isDefeatShown();
     void payFarmPerks(Tower& tower);
     float weakenFactor() const;
+    // The running weaken spell's strength at perLevel a spell level, raised by the debuff commander
+    // and event 4; it both slows enemies and raises the damage they take.
+    static float weakenSpellPower(float perLevel);
     void die(Tower* killer);
     bool wasAssassinTarget() const;
     void checkTowerKillTitles(Tower& killer);

@@ -108,14 +108,17 @@ float Enemy::weakenFactor() const {
     float factor = 1.0f + weakenAmt;
     const Pet* weakenPet = TowerManager::Instance->pet(3, 3);
     if (isPetTowerInRange(weakenPet)) factor += weakenPet->usePerkPower1;
-    if (gm.spellWeakenActiveTime > 0.0f) {
-        float spell = static_cast<float>(gm.spellWeakenLvl) * 0.1f;
-        // A commander off its slot reads 0: its factor is exactly 1.
-        spell *= 1.0f + 0.05f * static_cast<float>(CommanderCells::debuff(&Commander::row5_col2));
-        if (gm.eventActive && gm.eventType == 4) spell *= 1.1f;
-        factor += spell;
-    }
+    if (gm.spellWeakenActiveTime > 0.0f) factor += weakenSpellPower(0.1f);
     return factor;
+}
+
+float Enemy::weakenSpellPower(float perLevel) {
+    const GameManager& gm = *GameManager::Instance;
+    float power = perLevel * static_cast<float>(gm.spellWeakenLvl);
+    // A commander off its slot reads 0: its factor is exactly 1.
+    power *= 1.0f + 0.05f * static_cast<float>(CommanderCells::debuff(&Commander::row5_col2));
+    if (gm.isEventActive(4)) power *= 1.1f;
+    return power;
 }
 
 void Enemy::dealSplashDmg(float _radius, float _bonusAmt, double _dmg, Tower* _fromTower) {

@@ -2,6 +2,7 @@
 // the counters and titles of the record, and the two delayed steps that pay the kill and end the
 // wave.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -27,39 +29,33 @@ constexpr float kNewWaveDelay = 1.0f;
 
 enum class Recalc { None, KillGold, KillExp, TowerStats };
 
+using TitleKind = LeaderboardTitles::Kind;
+
 struct KillTitle {
     bool GameManager::*flag;
-    const char* text;
+    TitleKind kind;
+    const char* titleName;
     std::string UIManager::*icon;
     const char* bonus;
     Recalc recalc;
 };
 
-#define SECRET_TITLE(name) "Unlocked the <b><color=yellow>'" name "'</color></b> <b><color=cyan>Secret</color></b> Leaderboard Title!"
-#define CHALLENGE_TITLE(name) \
-    "Unlocked the <b><color=yellow>'" name "'</color></b> <b><color=cyan>Challenge</color></b> Leaderboard Title!"
-
-const KillTitle kPredator{&GameManager::lbTitlePredator, SECRET_TITLE("Predator"), &UIManager::killExpSprite, "+10%",
-                          Recalc::KillExp};
-const KillTitle kTheStinger{&GameManager::lbTitleTheStinger, SECRET_TITLE("The Stinger"), &UIManager::dpsSprite,
-                            "+25%", Recalc::TowerStats};
-const KillTitle kArachnid{&GameManager::lbTitleArachnid, SECRET_TITLE("Arachnid"), &UIManager::critChanceSprite,
-                          "+5%", Recalc::TowerStats};
-const KillTitle kDragonTamer{&GameManager::lbTitleDragonTamer, SECRET_TITLE("Dragon Tamer"), &UIManager::dpsSprite,
-                             "+50%", Recalc::TowerStats};
-const KillTitle kMobHunter{&GameManager::lbTitleSwarmKills, CHALLENGE_TITLE("Mob Hunter"), &UIManager::goldDropSprite,
-                           "+25%", Recalc::KillGold};
-const KillTitle kGeneral{&GameManager::lbTitleTankKills, CHALLENGE_TITLE("General"), &UIManager::gemsFlatSprite, "+10",
-                         Recalc::None};
-const KillTitle kNecromonger{&GameManager::lbTitleTechKills, CHALLENGE_TITLE("Necromonger"),
+const KillTitle kPredator{&GameManager::lbTitlePredator, TitleKind::SecretBold, "Predator", &UIManager::killExpSprite,
+                          "+10%", Recalc::KillExp};
+const KillTitle kTheStinger{&GameManager::lbTitleTheStinger, TitleKind::SecretBold, "The Stinger",
+                            &UIManager::dpsSprite, "+25%", Recalc::TowerStats};
+const KillTitle kArachnid{&GameManager::lbTitleArachnid, TitleKind::SecretBold, "Arachnid",
+                          &UIManager::critChanceSprite, "+5%", Recalc::TowerStats};
+const KillTitle kDragonTamer{&GameManager::lbTitleDragonTamer, TitleKind::SecretBold, "Dragon Tamer",
+                             &UIManager::dpsSprite, "+50%", Recalc::TowerStats};
+const KillTitle kMobHunter{&GameManager::lbTitleSwarmKills, TitleKind::Challenge, "Mob Hunter",
+                           &UIManager::goldDropSprite, "+25%", Recalc::KillGold};
+const KillTitle kGeneral{&GameManager::lbTitleTankKills, TitleKind::Challenge, "General", &UIManager::gemsFlatSprite,
+                         "+10", Recalc::None};
+const KillTitle kNecromonger{&GameManager::lbTitleTechKills, TitleKind::Challenge, "Necromonger",
                              &UIManager::techFlatSprite, "+5", Recalc::None};
-const KillTitle kTheAssassin{&GameManager::lbTitleTheAssassin,
-                             "Unlocked the <b><color=yellow>'The Assassin'</color></b> <color=cyan><b>Secret</b></color> "
-                             "Leaderboard Title!",
+const KillTitle kTheAssassin{&GameManager::lbTitleTheAssassin, TitleKind::SecretCyan, "The Assassin",
                              &UIManager::skillCdSprite, "-5%", Recalc::None};
-
-#undef SECRET_TITLE
-#undef CHALLENGE_TITLE
 
 void unlock(const KillTitle& title) {
     GameManager& gm = *GameManager::Instance;
@@ -71,7 +67,7 @@ void unlock(const KillTitle& title) {
         case Recalc::None: break;
     }
     UIManager& ui = *UIManager::Instance;
-    ui.doNotification(title.text, ui.*title.icon, title.bonus);
+    ui.doNotification(LeaderboardTitles::unlockedText(title.kind, title.titleName), ui.*title.icon, title.bonus);
 }
 
 // Unlocks the title once, when its condition holds.
@@ -80,57 +76,36 @@ void unlockWhen(const KillTitle& title, bool condition) {
 }
 
 // The enemy-kills title ladder: one level per kill at most, level 5 the last.
-struct LadderStep {
-    int kills;
-    float gain;
-    const char* bonus;
-};
-constexpr LadderStep kEnemyKillsLadder[] = {
-    {25000, 0.03f, "+3%"}, {750000, 0.05f, "+5%"}, {4000000, 0.07f, "+7%"}, {10000000, 0.1f, "+10%"},
+constexpr std::array<LeaderboardTitles::LadderStep, 5> kEnemyKillsLadder{{
+    {25000, 0.03f, "+3%"},
+    {750000, 0.05f, "+5%"},
+    {4000000, 0.07f, "+7%"},
+    {10000000, 0.1f, "+10%"},
     {50000000, 0.25f, "+25%"},
-};
+}};
 
 void climbEnemyKillsLadder() {
     GameManager& gm = *GameManager::Instance;
-    const int level = gm.lbTitleKillExpLvl;
-    if (level < 0 || level >= static_cast<int>(std::size(kEnemyKillsLadder))) return;
-    const LadderStep& next = kEnemyKillsLadder[level];
-    if (gm.achEnemyKillsValue < next.kills) return;
+    const auto* next = LeaderboardTitles::nextStep(kEnemyKillsLadder, gm.lbTitleKillExpLvl, gm.achEnemyKillsValue);
+    if (next == nullptr) return;
     ++gm.lbTitleKillExpLvl;
-    gm.lbTitleKillExpBoost += next.gain;
+    gm.lbTitleKillExpBoost += next->step;
     gm.calcBaseKillExp();
     UIManager& ui = *UIManager::Instance;
-    ui.doNotification("Unlocked a new <b><color=yellow>Enemy Kills</color></b> Leaderboard Title!", ui.killExpSprite,
-                      next.bonus);
+    ui.doNotification(LeaderboardTitles::ladderText("Enemy Kills"), ui.killExpSprite, next->bonusText);
 }
 
 // The desktop build's platform achievements for kill counts, each granted once.
-struct PlatformAchievement {
-    int above;
-    bool GameManager::*granted;
-    const char* id;
+constexpr GameManager::DesktopAchievement kEnemyKillsAchievements[] = {
+    {9999, "enemyKills1", &GameManager::steamAchEnemyKills1},
+    {999999, "enemyKills2", &GameManager::steamAchEnemyKills2},
+    {9999999, "enemyKills3", &GameManager::steamAchEnemyKills3},
 };
-constexpr PlatformAchievement kEnemyKillsAchievements[] = {
-    {9999, &GameManager::steamAchEnemyKills1, "enemyKills1"},
-    {999999, &GameManager::steamAchEnemyKills2, "enemyKills2"},
-    {9999999, &GameManager::steamAchEnemyKills3, "enemyKills3"},
+constexpr GameManager::DesktopAchievement kBossKillsAchievements[] = {
+    {999, "bossKills1", &GameManager::steamAchBossKills1},
+    {9999, "bossKills2", &GameManager::steamAchBossKills2},
+    {99999, "bossKills3", &GameManager::steamAchBossKills3},
 };
-constexpr PlatformAchievement kBossKillsAchievements[] = {
-    {999, &GameManager::steamAchBossKills1, "bossKills1"},
-    {9999, &GameManager::steamAchBossKills2, "bossKills2"},
-    {99999, &GameManager::steamAchBossKills3, "bossKills3"},
-};
-
-template <std::size_t N>
-void grantPlatformAchievements(const engine::Engine& eng, int count, const PlatformAchievement (&list)[N]) {
-    if (eng.app.platform != "desktop") return;
-    GameManager& gm = *GameManager::Instance;
-    for (const PlatformAchievement& ach : list) {
-        if (count <= ach.above || gm.*ach.granted) continue;
-        gm.*ach.granted = true;
-        UIManager::Instance->doSteamAch(ach.id);
-    }
-}
 
 int killExpFontSize(const Enemy& enemy) {
     if (enemy.enemyType == Enemy::kTank || enemy.enemyType == Enemy::kNecromancer) return 26;
@@ -198,12 +173,12 @@ void Enemy::countKillByType() {
         case kNormal:
             ++gm.achEnemyKillsValue;
             climbEnemyKillsLadder();
-            grantPlatformAchievements(engine(), gm.achEnemyKillsValue, kEnemyKillsAchievements);
+            gm.sendDesktopAchievements(kEnemyKillsAchievements, gm.achEnemyKillsValue);
             break;
         case kMiniBoss:
         case kStageBoss:
             ++gm.achBossKillsValue;
-            grantPlatformAchievements(engine(), gm.achBossKillsValue, kBossKillsAchievements);
+            gm.sendDesktopAchievements(kBossKillsAchievements, gm.achBossKillsValue);
             break;
         case kResHauler: ++gm.achResHaulerKillsValue; break;
         case kSwarm:

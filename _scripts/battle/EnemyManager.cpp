@@ -7,6 +7,7 @@
 #include <string>
 
 #include "_scripts/battle/TowerManager.h"
+#include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
 #include "engine/core/Engine.h"
@@ -149,7 +150,7 @@ void EnemyManager::spawnNewWave() {
         append(resHauler);
         const Commander* support =
             TowerManager::Instance != nullptr ? TowerManager::Instance->commanderSupport : nullptr;
-        if (support != nullptr && support->onPlaceNum > 0) {
+        if (CommanderCells::isPlaced(support)) {
             if (support->row7_col3 >= 1) append(resHauler2);
             if (support->row7_col3 >= 2) append(resHauler3);
         }
@@ -185,8 +186,9 @@ void EnemyManager::allEnemiesPlayAnim(const std::string& animName) {
 }
 
 void EnemyManager::update() {
+    if (DataManager::Instance == nullptr || !DataManager::Instance->gameIsLoaded) return;
     const GameManager& gm = *GameManager::Instance;
-    if (!DataManager::Instance->gameIsLoaded || gm.gameIsPaused || gm.swarmEnemyActiveTime <= 0) return;
+    if (gm.gameIsPaused || gm.swarmEnemyActiveTime <= 0) return;
     swarmTimer += engine().time.deltaTime * gm.gameSpeed;
     if (swarmTimer < kSwarmInterval) return;
     // The rest over the interval is dropped: a slow frame never releases two at once.

@@ -9,6 +9,7 @@
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
 
@@ -72,7 +73,7 @@ void Enemy::killedEnemy() {
         default: gold = gm.calcKillGold(kNormal, false); break;
     }
 
-    if (gm.eventActive && gm.eventType == 2) energy *= 2;
+    if (gm.isEventActive(2)) energy *= 2;
 
     int tankProcs = 0;
     if (goldLustAmt > 0.0f) {
@@ -128,10 +129,8 @@ void Enemy::checkPerfectTank(int procs) {
     gm.lbTitlePerfectTank = true;
     gm.calcBaseKillGold();
     UIManager& ui = *UIManager::Instance;
-    ui.doNotification(
-        "Unlocked the <b><color=yellow>'Perfect Tank'</color></b> <b><color=cyan>Challenge</color></b> Leaderboard "
-        "Title!",
-        ui.goldDropSprite, "+25%");
+    ui.doNotification(LeaderboardTitles::unlockedText(LeaderboardTitles::Kind::Challenge, "Perfect Tank"),
+                      ui.goldDropSprite, "+25%");
 }
 
 int Enemy::bonusEnergy() {
@@ -145,10 +144,7 @@ int Enemy::bonusEnergy() {
 int Enemy::blocksSpellEnergy() {
     const GameManager& gm = *GameManager::Instance;
     if (gm.spellBlocksChanceActiveTime <= 0.0f) return 0;
-    float chance = 5.0f * static_cast<float>(gm.spellBlocksChanceLvl);
-    // A commander off its slot reads 0: its factor is exactly 1.
-    chance *= 1.0f + 0.1f * static_cast<float>(CommanderCells::special(&Commander::row5_col2));
-    if (gm.eventActive && gm.eventType == 4) chance *= 1.1f;
+    const float chance = gm.getSpellBoost(gm.spellBlocksChanceLvl, 5.0f);
     if (!(chance > static_cast<float>(engine().random.range(0, 100)))) return 0;
     return chance >= 150.0f ? 2 : 1;
 }

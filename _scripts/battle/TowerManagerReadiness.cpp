@@ -6,6 +6,7 @@
 #include "_scripts/battle/TowerCharInfo.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/battle/TowerPlacement.h"
+#include "_scripts/record/CommanderCells.h"
 #include "engine/core/GameObject.h"
 #include "engine/world/OutlineRenderer.h"
 
@@ -55,7 +56,7 @@ void TowerManager::updCharOutlines() {
         setLook(pet->petInfo, lookOf(pet->assignedTower == selectedTower, pet->isReadyToUpgrade()));
     }
     for (Commander* commander : listCommanders)
-        if (commander && commander->onPlaceNum > 0)
+        if (CommanderCells::isPlaced(commander))
             setLook(commander->towerCharInfo, lookOf(commander == selectedCommander,
                                                      commander->progVal >= getCommanderProgressReq(*commander)));
 }

@@ -15,7 +15,6 @@ namespace {
 
 GameManager& record() { return *GameManager::Instance; }
 TowerManager& towers() { return *TowerManager::Instance; }
-bool event4() { return record().eventActive && record().eventType == 4; }
 
 bool placed(const Tower* tower) { return tower && tower->isPlaced(); }
 // A source of an aura or combo counts while it stands on its slot, not while being dragged.
@@ -103,7 +102,7 @@ float Tower::getSkillBonusAmt(const std::string& skillType) {
 }
 
 float Tower::getSkillPowerGlobalBonus() {
-    return 0.25f * CommanderCells::support(&Commander::row1_col1) + (event4() ? 0.1f : 0.0f);
+    return 0.25f * CommanderCells::support(&Commander::row1_col1) + (record().isEventActive(4) ? 0.1f : 0.0f);
 }
 
 float Tower::passiveGetDps() {

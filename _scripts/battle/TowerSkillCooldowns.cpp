@@ -49,5 +49,5 @@ float Tower::getSkillCdGlobalBonus() {
     return (1.0f - 0.02f * gm.resSkillCd) * (1.0f - 0.03f * gm.artSkillCd) *
            (1.0f - 0.01f * gm.getPrestigeTempBoostLevel("skillCd")) * (1.0f - 0.03f * gm.techSkillCd) *
            (1.0f - 0.02f * CommanderCells::support(&Commander::row4_col1)) * perk *
-           (gm.lbTitleTheAssassin ? 0.95f : 1.0f) * (gm.eventActive && gm.eventType == 4 ? 0.9f : 1.0f);
+           (gm.lbTitleTheAssassin ? 0.95f : 1.0f) * (gm.isEventActive(4) ? 0.9f : 1.0f);
 }

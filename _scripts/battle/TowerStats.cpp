@@ -20,8 +20,7 @@ constexpr float attackIntervalFloor = 0.1f;
 GameManager& record() { return *GameManager::Instance; }
 TowerManager& towers() { return *TowerManager::Instance; }
 
-bool eventIs(int type) { return record().eventActive && record().eventType == type; }
-float event4Factor() { return eventIs(4) ? 1.1f : 1.0f; }
+float event4Factor() { return record().isEventActive(4) ? 1.1f : 1.0f; }
 // The boost every spell gets from the damage commander and from event 4.
 float spellBoost() { return (1.0f + 0.1f * CommanderCells::dps(&Commander::row5_col2)) * event4Factor(); }
 int tempBoost(const std::string& id) { return record().getPrestigeTempBoostLevel(id); }
@@ -169,7 +168,7 @@ float Tower::getDpsGlobalBonus() {
     f *= (1.0f + 0.5f * gm.gemDps) * (1.0f + 0.1f * gm.adMilestones);
     f *= 1.0f + mapPerk("dps", 0.25f);
     f *= 3.0f;
-    if (eventIs(1)) f *= 2.0f;
+    if (record().isEventActive(1)) f *= 2.0f;
     if (gm.tournActive) f *= 2.0f;
     return f;
 }

@@ -281,7 +281,8 @@ void DataManager::startNewPlayer() {
     if (first != nullptr && first->onPlaceNum == 0) {
         const auto& slots = towers.placementsUseList;
         int slotNum = 0;
-        if (slots.size() >= static_cast<std::size_t>(kFirstTowerSlot) && slots[kFirstTowerSlot - 1]->thisTower == nullptr) {
+        if (const TowerPlacement* preferred = towers.towerSlot(kFirstTowerSlot);
+            preferred != nullptr && preferred->thisTower == nullptr) {
             slotNum = kFirstTowerSlot;
         } else {
             auto freeSlot = std::find_if(slots.begin(), slots.end(), [](const TowerPlacement* s) { return !s->thisTower; });

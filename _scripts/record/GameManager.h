@@ -82,10 +82,10 @@ public:
         const char* id;
         bool GameManager::*sent;
     };
-
-private:
     // On the desktop build: every achievement that `value` passes and that was not sent yet.
     void sendDesktopAchievements(std::span<const DesktopAchievement> achievements, int value);
+
+private:
     void runOncePerSecond();
     void runSpellTimers(float gameDelta);
     void endSpellEffect(int spellNum);

@@ -64,23 +64,20 @@ constexpr std::array<bool GameManager::*, 14> kGameSpeedIcons{
 
 constexpr int kSpeedDemonTrack = 1250;  // game speed x 100
 
-bool isPlaced(const Tower* tower) { return tower != nullptr && tower->onPlaceNum > 0; }
-
 // A placed tower whose skill speeds up the whole game.
 float skillSpeedTerm(Tower* tower, float step) {
-    return isPlaced(tower) ? step * tower->getSkillBonusAmt("null") : 0.0f;
+    return tower != nullptr && tower->isPlaced() ? step * tower->getSkillBonusAmt("null") : 0.0f;
 }
 
 // A placed tower, not being dragged, that speeds the game up for every special tower standing
 // on a slot of the current map within its range (its own slot included).
 float auraSpeedTerm(const TowerManager& towers, Tower* tower, float step) {
-    if (!isPlaced(tower) || tower->isDragAndDropping) return 0.0f;
-    const engine::Vec3 center = tower->gameObject().worldPosition();
+    if (tower == nullptr || !tower->isStanding()) return 0.0f;
     int inRange = 0;
     for (const TowerPlacement* slot : towers.placementsUseList) {
         const Tower* onSlot = slot != nullptr ? slot->thisTower : nullptr;
         if (onSlot == nullptr || onSlot->towerInfo.towerType != 4) continue;
-        if (engine::Vec3::distance(slot->gameObject().worldPosition(), center) <= tower->useRange) ++inRange;
+        if (tower->reaches(slot->gameObject().worldPosition())) ++inRange;
     }
     return step * tower->getSkillBonusAmt("null") * static_cast<float>(inRange);
 }
@@ -259,9 +256,8 @@ float GameManager::getGameSpeedBonus(float useBonusAmt) {
     s += 2.0f * ownedIconSum(kGameSpeedIcons);
     if (const TowerManager* towers = TowerManager::Instance; towers != nullptr) {
         const Pet* timeWizard = towers->pet(4, 2);
-        if (timeWizard != nullptr && isPlaced(timeWizard->assignedTower) &&
-            timeWizard->assignedTower->perkTimeWizardTimer > 0.0f)
-            s += 0.5f;
+        const Tower* wizardTower = timeWizard != nullptr ? timeWizard->assignedTower : nullptr;
+        if (wizardTower != nullptr && wizardTower->isPlaced() && wizardTower->perkTimeWizardTimer > 0.0f) s += 0.5f;
     }
     if (isMapPerkActive("gameSpeed")) s += 0.2f * getMapPerkBonus();
     if (lbTitleSpeedDemon) s += 0.25f;

@@ -130,7 +130,7 @@ void GameManager::givePetKills(Pet& _pet) {
         engine::Log::warning("pet " + _pet.petName() + " is not in the pet lists; its kill is not counted");
         return;
     }
-    const int64_t k = 1 + static_cast<int64_t>(gemPetKills) + (eventActive && eventType == 3 ? 1 : 0) +
+    const int64_t k = 1 + static_cast<int64_t>(gemPetKills) + (isEventActive(3) ? 1 : 0) +
                       CommanderCells::ofType(_pet.type, &Commander::row7_col4) + 2;
     const int before = *kills;
     *kills = addSaturated(before, k);

@@ -100,14 +100,14 @@ const std::array<SetTitle, 5>& setTitles() {
     return titles;
 }
 
-bool isPlaced(const Tower* tower) { return tower != nullptr && tower->onPlaceNum > 0; }
-
 bool setIsComplete(const TowerManager& towers, const SetTitle& title) {
-    for (Tower* TowerManager::*tower : title.towers)
-        if (!isPlaced(towers.*tower)) return false;
+    for (Tower* TowerManager::*member : title.towers) {
+        const Tower* tower = towers.*member;
+        if (tower == nullptr || !tower->isPlaced()) return false;
+    }
     for (PetSlot slot : title.pets) {
         const Pet* p = towers.pet(slot.towerType, slot.slotNum);
-        if (p == nullptr || !isPlaced(p->assignedTower)) return false;
+        if (p == nullptr || p->assignedTower == nullptr || !p->assignedTower->isPlaced()) return false;
     }
     return true;
 }

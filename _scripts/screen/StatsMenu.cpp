@@ -49,7 +49,7 @@ void StatsMenu::updCurrRun() {
     float towerGold = 0.0f, petGold = 0.0f;
     if (TowerManager* towers = TowerManager::Instance) {
         for (Tower* tower : towers->allTowers) {
-            if (tower == nullptr || tower->onPlaceNum <= 0) continue;
+            if (tower == nullptr || !tower->isPlaced()) continue;
             towerGold += towers->getAttrGold(*tower, false, false);
             if (tower->pet != nullptr) petGold += tower->pet->getAttrGold(*tower, false);
         }

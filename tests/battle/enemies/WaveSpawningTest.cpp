@@ -10,6 +10,7 @@
 #include "_scripts/battle/Enemy.h"
 #include "_scripts/battle/EnemyManager.h"
 #include "_scripts/battle/TowerManager.h"
+#include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "tests/support/BattleHarness.h"
@@ -154,4 +155,15 @@ TEST_F(WaveSpawning, TheSwarmTricklesOneFreeEnemyEveryThirdOfASecond) {
     h.gm().swarmEnemyActiveTime = 0;
     h.advance(1.0f);
     EXPECT_EQ(swarmOnField(), 12);
+}
+
+// A scene without a DataManager (torn down, or never built) releases no swarm instead of failing.
+TEST_F(WaveSpawning, TheSwarmWaitsWithoutADataManager) {
+    h.gm().swarmEnemyActiveTime = 30;
+    const std::size_t before = h.enemies().listCurrEnemies.size();
+    DataManager* data = DataManager::Instance;
+    DataManager::Instance = nullptr;
+    for (int i = 0; i < 60; ++i) h.enemies().update();
+    DataManager::Instance = data;
+    EXPECT_EQ(h.enemies().listCurrEnemies.size(), before);
 }
