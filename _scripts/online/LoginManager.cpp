@@ -22,8 +22,6 @@ void LoginManager::update() {
         engine::Log::error("loading skipped: the scene has no DataManager");
         return;
     }
-    // A battle set up before the first frame (the scene tests' fixture) is not loaded over.
-    if (DataManager::Instance->gameIsLoaded) return;
     DataManager::Instance->loadData();
 }
 

@@ -13,6 +13,7 @@
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/battle/TowerRoster.h"
+#include "_scripts/online/LoginManager.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
@@ -92,6 +93,9 @@ void BattleHarness::startBattle() {
 }
 
 void BattleHarness::loadBattle() {
+    // The harness sets the battle up itself: the start-up loading of the first frame must not run
+    // over it.
+    if (LoginManager::Instance != nullptr) LoginManager::Instance->setEnabled(false);
     data().gameIsLoaded = true;
     gm().setMapPlacementsPath();
     gm().updEverything();
