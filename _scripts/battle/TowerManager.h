@@ -19,6 +19,7 @@ public:
 
     ~TowerManager() override;
     void awake() override;
+    void start() override;
 
     std::vector<Tower*> allTowers;
     Commander* commanderDps = nullptr;

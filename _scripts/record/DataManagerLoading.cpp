@@ -10,7 +10,6 @@
 #include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/battle/TowerPlacement.h"
-#include "_scripts/battle/TowerRoster.h"
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
@@ -204,25 +203,17 @@ void DataManager::loadScene() {
     finishLoadingScene();
 }
 
-// The scene file lays out the maps; the roster's 40 towers come from the tower definitions, made
-// once, before the first record is applied to them.
+// The roster is the tower manager's (it builds it before the first frame's updates); without its
+// 40 towers no saved record can be applied.
 bool DataManager::ensureTowerRoster() {
-    TowerManager* towers = TowerManager::Instance;
-    if (towers == nullptr) {
-        engine::Log::error("loading stopped: the scene has no TowerManager");
+    const TowerManager* towers = TowerManager::Instance;
+    if (towers == nullptr || towers->allTowers.size() != TowerDefinitions::rosterOrder.size()) {
+        engine::Log::error(towers == nullptr ? "loading stopped: the scene has no TowerManager"
+                                             : "loading stopped: the tower roster is not complete");
         gameIsLoaded = false;
         return false;
     }
-    if (!towers->allTowers.empty()) return true;
-    try {
-        TowerRoster::build(engine().activeScene(), TowerDefinitions::load(TowerDefinitions::shippedFile()), *towers);
-        return true;
-    } catch (const TowerDataError& e) {
-        for (const std::string& fault : e.errors()) engine::Log::error(fault);
-        engine::Log::error("loading stopped: the tower definitions cannot be used");
-        gameIsLoaded = false;
-        return false;
-    }
+    return true;
 }
 
 void DataManager::loadCommandersAndTowers() {
