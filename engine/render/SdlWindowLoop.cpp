@@ -1,6 +1,8 @@
 #include "engine/render/SdlWindowLoop.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -16,6 +18,14 @@ SdlWindowLoop::SdlWindowLoop(Engine& engine, Looks looks, const Options& options
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+    // Without a display SDL falls back to a driver that draws nowhere, and the game would run
+    // unseen until killed. Only a driver someone asked for by name (tests) may be one of those.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("there is no display to open the game window on; run it with --headless --seconds N, "
+                                 "or take a picture with --screenshot FILE --seconds N");
+    }
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE);
     if (!window_) {

@@ -14,16 +14,20 @@ struct Run {
     std::string output;
 };
 
-Run runProgram(const std::string& args) {
-    std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + VORLANTH_EXE + " " + args + " 2>&1";
+// Runs a shell line and collects what it prints, stdout and stderr together.
+Run runCommand(const std::string& line) {
     Run r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
+    FILE* p = popen((line + " 2>&1").c_str(), "r");
     if (!p) return r;
     std::array<char, 4096> buf{};
     while (std::fgets(buf.data(), buf.size(), p)) r.output += buf.data();
     int raw = pclose(p);
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return r;
+}
+
+Run runProgram(const std::string& args) {
+    return runCommand(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + VORLANTH_EXE + " " + args);
 }
 
 std::filesystem::path scratch(const std::string& name) {
@@ -50,6 +54,15 @@ TEST(Program, ScreenshotWritesAPngWithoutADisplay) {
     std::array<unsigned char, 8> sig{};
     in.read(reinterpret_cast<char*>(sig.data()), sig.size());
     EXPECT_EQ(sig, (std::array<unsigned char, 8>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Program, TheWindowWithoutADisplaySaysSoInsteadOfRunningUnseen) {
+    auto dir = scratch("nodisplay");
+    auto r = runCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " +
+                        std::string(VORLANTH_EXE) + " --data-dir " + dir.string());
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
     std::filesystem::remove_all(dir);
 }
 
