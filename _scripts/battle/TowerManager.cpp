@@ -18,9 +18,13 @@ void TowerManager::awake() { Instance = this; }
 void TowerManager::start() {
     if (!allTowers.empty()) return;
     try {
-        TowerRoster::build(gameObject().scene(), TowerDefinitions::load(TowerDefinitions::shippedFile()), *this);
+        buildShippedRoster();
     } catch (const TowerDataError& e) {
         for (const std::string& fault : e.errors()) engine::Log::error(fault);
         engine::Log::error("the tower definitions cannot be used: the roster stays empty");
     }
+}
+
+void TowerManager::buildShippedRoster() {
+    TowerRoster::build(gameObject().scene(), TowerDefinitions::load(TowerDefinitions::shippedFile()), *this);
 }

@@ -20,6 +20,9 @@ public:
     ~TowerManager() override;
     void awake() override;
     void start() override;
+    // Makes the roster's 40 tower objects in this manager's scene from data/towers.json; throws
+    // TowerDataError when the file cannot be used.
+    void buildShippedRoster();
 
     std::vector<Tower*> allTowers;
     Commander* commanderDps = nullptr;

@@ -12,7 +12,6 @@
 #include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/battle/TowerPlacement.h"
-#include "_scripts/battle/TowerRoster.h"
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
@@ -66,7 +65,7 @@ BattleHarness::BattleHarness(Options options) : options_(std::move(options)), da
 
     // The roster's objects come from the tower definitions, not from the scene file.
     if (towers().allTowers.empty())
-        TowerRoster::build(engine_->activeScene(), TowerDefinitions::load(TowerDefinitions::shippedFile()), towers());
+        towers().buildShippedRoster();
     data().preferences = &services_->preferences;
     data().backend = &services_->backend;
     data().doneTut = options_.doneTut;

@@ -5,7 +5,6 @@
 
 #include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/battle/TowerPlacement.h"
-#include "_scripts/battle/TowerRoster.h"
 #include "engine/world/SpriteRenderer.h"
 
 ManagerBoard::ManagerBoard(std::uint64_t seed) {
@@ -25,7 +24,7 @@ Enemy& ManagerBoard::makeEnemy(int type) {
 }
 
 void ManagerBoard::buildShippedRoster() {
-    TowerRoster::build(eng.activeScene(), TowerDefinitions::load(TowerDefinitions::shippedFile()), *towers);
+    towers->buildShippedRoster();
 }
 
 Tower& ManagerBoard::tower(std::string_view id) {
