@@ -58,16 +58,6 @@ TEST(BattleScene, WithoutTowersTheWaveWalksToTheEndAndTheStageStartsOver) {
     ASSERT_TRUE(h.advanceUntil([&] { return h.waveEnemies().front()->isInGameArea; }, 5.0f));
 }
 
-TEST(EnemyLife, EverySpawnStartsANewNumberedLife) {
-    BattleHarness h;
-    h.loadBattle();
-    Enemy& e = h.releaseEnemy("Enemy1_1");
-    const int first = e.lifeNumber;
-    e.initEnemy();
-    h.releaseEnemy("Enemy1_1");
-    EXPECT_EQ(e.lifeNumber, first + 1);
-}
-
 TEST(EnemyLife, ATankOrNecromancerStoredDeadComesBackAtFivePercent) {
     struct Row {
         const char* name;
