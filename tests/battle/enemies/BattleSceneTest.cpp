@@ -58,6 +58,20 @@ TEST(BattleScene, WithoutTowersTheWaveWalksToTheEndAndTheStageStartsOver) {
     ASSERT_TRUE(h.advanceUntil([&] { return h.waveEnemies().front()->isInGameArea; }, 5.0f));
 }
 
+// Bosses are clearly tougher than their wave, yet the starting tower alone, never upgraded, beats
+// the first stage boss within its first tries (this seed loses the first try).
+TEST(BattleScene, TheStartingTowerAloneBeatsTheFirstStageBossWithinItsFirstTries) {
+    BattleHarness h;
+    h.startBattle();
+    h.placeTower("bee", 3);
+    ASSERT_TRUE(h.advanceUntil([&] { return h.gm().onWaveNum == 10 && !h.waveEnemies().empty(); }, 120.0f));
+    const Enemy& boss = *h.enemies().stageBoss;
+    const Enemy& normal = *h.enemies().enemies1.front();
+    EXPECT_GE(boss.maxHp, 5.0 * normal.maxHp);
+    ASSERT_TRUE(h.advanceUntil([&] { return h.gm().onWaveNum == 11; }, 400.0f));
+    EXPECT_LE(h.gm().statCurrRunWavesFailed, 2);
+}
+
 TEST(EnemyLife, ATankOrNecromancerStoredDeadComesBackAtFivePercent) {
     struct Row {
         const char* name;
