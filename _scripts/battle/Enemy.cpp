@@ -83,6 +83,8 @@ void Enemy::start() {
 void Enemy::spawnEnemy() {
     GameManager& gm = *GameManager::Instance;
     ++lifeNumber;
+    // Whatever reached the parked enemy belongs to no life.
+    clearSkillEffects();
     // Every map of the game (0 to 5) walks at 4; only numbers above 20 would walk at 5.
     baseMoveSpeed = gm.onMapNum <= 20 ? 4.0f : 5.0f;
     const double h = std::max(1.0, gm.baseEnemyHp * getEnemyHpGlobalBonus() * handicap);
@@ -107,6 +109,8 @@ void Enemy::spawnEnemy() {
 
 void Enemy::initEnemy() {
     currHp = 0.0;
+    // Parking ends the life: hits, shots and berserk hits still on their way to it are dropped.
+    ++lifeNumber;
     TowerManager* towers = TowerManager::Instance;
     if (towers != nullptr && towers->targetEnemy == this) {
         towers->targetEnemy = nullptr;

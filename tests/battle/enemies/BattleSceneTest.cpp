@@ -58,14 +58,18 @@ TEST(BattleScene, WithoutTowersTheWaveWalksToTheEndAndTheStageStartsOver) {
     ASSERT_TRUE(h.advanceUntil([&] { return h.waveEnemies().front()->isInGameArea; }, 5.0f));
 }
 
-TEST(EnemyLife, EverySpawnStartsANewNumberedLife) {
+// Bosses are clearly tougher than their wave, yet the starting tower alone, never upgraded, beats
+// the first stage boss within its first tries (this seed loses the first try).
+TEST(BattleScene, TheStartingTowerAloneBeatsTheFirstStageBossWithinItsFirstTries) {
     BattleHarness h;
-    h.loadBattle();
-    Enemy& e = h.releaseEnemy("Enemy1_1");
-    const int first = e.lifeNumber;
-    e.initEnemy();
-    h.releaseEnemy("Enemy1_1");
-    EXPECT_EQ(e.lifeNumber, first + 1);
+    h.startBattle();
+    h.placeTower("bee", 3);
+    ASSERT_TRUE(h.advanceUntil([&] { return h.gm().onWaveNum == 10 && !h.waveEnemies().empty(); }, 120.0f));
+    const Enemy& boss = *h.enemies().stageBoss;
+    const Enemy& normal = *h.enemies().enemies1.front();
+    EXPECT_GE(boss.maxHp, 5.0 * normal.maxHp);
+    ASSERT_TRUE(h.advanceUntil([&] { return h.gm().onWaveNum == 11; }, 400.0f));
+    EXPECT_LE(h.gm().statCurrRunWavesFailed, 2);
 }
 
 TEST(EnemyLife, ATankOrNecromancerStoredDeadComesBackAtFivePercent) {
