@@ -30,7 +30,8 @@ engine::GameObject& rootOf(engine::GameObject& object) {
 TuningSettings::TuningSettings() : configDataAttack(startupAttack()), configDataGold(startupGold()) {}
 
 const ConfigDataAttack& TuningSettings::startupAttack() {
-    static const ConfigDataAttack values{BoostDamage{_defaultMult, _defaultLevelRequirement, _defaultTierMultiplierAttack}};
+    static const ConfigDataAttack values{
+        BoostDamage{_defaultMult, _defaultLevelRequirement, _defaultTierMultiplierAttack}};
     return values;
 }
 

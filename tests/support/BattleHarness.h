@@ -33,7 +33,8 @@ class BattleHarness {
 public:
     struct Options {
         std::uint64_t seed = 1;
-        // A player past the tutorial: the screens take taps and the record saves.
+        // A player past the tutorial: the screens take taps and the record saves. With false,
+        // the first frame runs the game's own loading of the empty device: a new player's start.
         bool doneTut = true;
         std::string scene = "GameScene";
         // Keep info lines in logLines() too, not only warnings and errors.

@@ -69,8 +69,10 @@ std::vector<std::string> towerWarnings(const BattleHarness& h) {
 // the record's towers take theirs, so neither tower is left unplaced and the save keeps both.
 TEST(TowerReload, ASwappedRecordLoadedAgainPlacesEveryTowerAndSavesIt) {
     BattleHarness h;
-    for (int n = 1; n <= 2; ++n)
-        h.towers().dmgPets.push_back(&h.engine().activeScene().createObject("ReloadPet" + std::to_string(n)).addComponent<Pet>());
+    for (int n = 1; n <= 2; ++n) {
+        engine::GameObject& pet = h.engine().activeScene().createObject("ReloadPet" + std::to_string(n));
+        h.towers().dmgPets.push_back(&pet.addComponent<Pet>());
+    }
     Tower& bee = *h.towers().bee;
     Tower& bird = *h.towers().bird;
     storeBeeAndBird(h, R"({"onPlaceNum":1,"petActiveNum":1})", R"({"onPlaceNum":2,"petActiveNum":2})");

@@ -48,7 +48,8 @@ TEST(BackendCopy, TheCopyWithMorePlayTimeLoadsAndTheBackendIsWrittenOnlyOnceLoca
         BattleHarness h({.infoLog = true});
         h.signInToBackend();
         storeBothCopies(h, c.deviceTime, c.backendTime);
-        if (c.failRead) h.services().backend.failNext(platform::BackendCall::GetUserData, platform::BackendErrorCode::ConnectionError);
+        if (c.failRead)
+            h.services().backend.failNext(platform::BackendCall::GetUserData, platform::BackendErrorCode::ConnectionError);
         h.frame();
         ASSERT_TRUE(h.advanceUntil([&] { return h.data().gameIsLoaded; }, 1.0f)) << c.what;
         EXPECT_EQ(h.gm().onWaveNum, c.loadedWave) << c.what;
