@@ -60,6 +60,8 @@ public:
     TowerPlacement* towerSlot(int placeNum) const;
     // The towers on the current map's slots, in slot order.
     std::vector<Tower*> towersOnSlots() const;
+    // Lets go of every tower slot of every map and every pet, before a record's towers take theirs.
+    void releaseSlotsAndPets();
 
     // Evolution attributes at the tower's evolution, or the next one: DPS and gold grow with the
     // remote tuning values; speed, critical damage and chance and range stop growing at 11.

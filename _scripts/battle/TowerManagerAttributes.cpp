@@ -26,12 +26,6 @@ double tierValue(const std::vector<double>& tiers, int rarity) {
     return rarity >= 1 && static_cast<std::size_t>(rarity) <= tiers.size() ? tiers[static_cast<std::size_t>(rarity - 1)] : 0.0;
 }
 
-// The remote values, or the built-in fallbacks where no tuning object runs (tools, tests).
-const TuningSettings& tuning() {
-    static const TuningSettings fallbacks;
-    return TuningSettings::Instance ? *TuningSettings::Instance : fallbacks;
-}
-
 }  // namespace
 
 float TowerManager::getAttrSpeed(int evolveLvl) { return 0.04f * evolutionSteps(evolveLvl); }
@@ -44,7 +38,7 @@ double TowerManager::getAttrDps(const Tower& tower, bool nextLevel) {
     if (level < 2) return 0.0;
     double rarity = tower.towerInfo.rarity;
     double attr = static_cast<double>(level) * level * rarity;
-    const BoostDamage& boost = tuning().configDataAttack.Boost_Damage;
+    const BoostDamage& boost = TuningSettings::boostDamage();
     if (level >= boost.level_requirement) {
         // The growth per level, raised once per 5 levels from level 20 by the rarity's tier value.
         double growth = boost.mult * rarity + 1.0;
@@ -63,7 +57,7 @@ float TowerManager::getAttrGold(const Tower& tower, bool nextLevel, bool isRewar
     if (level > 10) {
         double growth = 1.0 + 0.01 * rarity;
         double k = tierSteps(level);
-        if (k > 0.0) growth += tierValue(tuning().configDataGold.BoostGold.tierMultiplier, tower.towerInfo.rarity) * rarity * k;
+        if (k > 0.0) growth += tierValue(TuningSettings::boostGold().tierMultiplier, tower.towerInfo.rarity) * rarity * k;
         gold *= std::pow(growth, level - 10);
     }
     if (!isReward) {

@@ -58,6 +58,18 @@ void repairSpecialEnemyHp(double& currHp, double maxHp) {
     if (currHp <= 0.0) currHp = std::max(1.0, std::nearbyint(maxHp * 0.05));
 }
 
+// Records begun before the first tower counted as owned hold a Unique Towers count one short of
+// the towers they own, so the ladder's last level could never be reached.
+void repairUniqueTowersCount(GameManager& gm, const TowerManager& towers) {
+    if (towers.bee == nullptr || towers.bee->cards <= 0) return;
+    const auto owned = std::count_if(towers.allTowers.begin(), towers.allTowers.end(),
+                                     [](const Tower* tower) { return tower->cards > 0; });
+    if (gm.achUniqueTowersValue != owned - 1) return;
+    engine::Log::info("the Unique Towers count " + std::to_string(gm.achUniqueTowersValue) +
+                      " left out the first tower: raised to the " + std::to_string(owned) + " towers owned");
+    gm.achUniqueTowersValue = static_cast<int>(owned);
+}
+
 }  // namespace
 
 void DataManager::loadData() {
@@ -227,6 +239,9 @@ void DataManager::loadCommandersAndTowers() {
             engine::Log::warning("commander " + std::to_string(i + 1) + ": the stored record is unreadable (" + error +
                                  "); it keeps its values");
     }
+    // A record loaded again (a cloud take-over, a loadout) may swap towers between slots: only the
+    // towers of the record being loaded may find a slot or a pet taken.
+    towers.releaseSlotsAndPets();
     const auto towerTexts = towerData();
     for (std::size_t k = 0; k < towerTexts.size() && k < towers.allTowers.size(); ++k)
         if (towers.allTowers[k]) towers.allTowers[k]->loadData(*towerTexts[k]);
@@ -249,6 +264,7 @@ void DataManager::repairLoadedValues() {
     }
     repairSpecialEnemyHp(gm.tankEnemyCurrHp, gm.tankEnemyMaxHp);
     repairSpecialEnemyHp(gm.techEnemyCurrHp, gm.techEnemyMaxHp);
+    repairUniqueTowersCount(gm, *TowerManager::Instance);
 }
 
 void DataManager::finishLoadingScene() {

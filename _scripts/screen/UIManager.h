@@ -255,6 +255,11 @@ public:
     engine::Text* gemsText = nullptr;
     // The defeat countdown and the pause that follows the screens holding the game.
     void update() override;
+    // A pause a tutorial step set holds, whatever the screens show, until a step lifts it. Only
+    // the tutorial's steps set and clear it, always together with the record's pause flag; any
+    // other pause (the defeat countdown) is derived from the screens every frame.
+    bool tutorialPauseSet = false;
+    void setTutorialPause(bool paused);
     // The wave number and the enemy health of the HUD's wave panel (the boss-rush button joins
     // with the boss-rush menu).
     void updateWavePanel();

@@ -47,7 +47,7 @@ BattleHarness::BattleHarness() : BattleHarness(Options{}) {}
 
 BattleHarness::BattleHarness(Options options) : options_(std::move(options)), dataDir_(freshDataDir()) {
     previousSink_ = engine::Log::setSink([this](engine::LogLevel level, std::string_view line) {
-        if (level != engine::LogLevel::Info) logLines_.emplace_back(line);
+        if (level != engine::LogLevel::Info || options_.infoLog) logLines_.emplace_back(line);
     });
     engine::registerUiComponents(registry_);
     engine::registerWorldComponents(registry_);
@@ -172,6 +172,27 @@ void BattleHarness::tap(const std::string& objectName) {
     engine_->input.pointerDown(point);
     engine_->input.pointerUp(point);
     frame();
+}
+
+std::string BattleHarness::signInToBackend(const std::string& customId) {
+    std::string playerId, failure = "no answer";
+    services_->backend.signIn({platform::SignInKind::CustomId, "vorlanth", customId, true},
+                              [&](const platform::SignInResult& result) { playerId = result.playerId; },
+                              [&](const platform::BackendError& error) { failure = error.message; });
+    engine_->mainThread.drain();
+    if (playerId.empty()) throw std::runtime_error("the sign-in to the local backend failed: " + failure);
+    LoginManager::Instance->isConnectedBackend = true;
+    LoginManager::Instance->backendPlayerId = playerId;
+    return playerId;
+}
+
+std::optional<std::string> BattleHarness::backendValue(const std::string& key) {
+    std::optional<std::string> value;
+    services_->backend.getUserData(LoginManager::Instance->backendPlayerId, {key}, [&](const platform::UserData& data) {
+        if (auto it = data.find(key); it != data.end()) value = it->second.value;
+    }, nullptr);
+    engine_->mainThread.drain();
+    return value;
 }
 
 std::vector<Enemy*> BattleHarness::waveEnemies() const {

@@ -46,9 +46,9 @@ TEST_F(AttackBoard, NothingMovesBeforeLoadingOrWhilePausedOrOffTheBoard) {
     data->gameIsLoaded = false;
     runSteps(3);
     data->gameIsLoaded = true;
-    gm->gameIsPaused = true;
+    ui->setTutorialPause(true);  // the board's player is still in the tutorial: a step's pause holds
     runSteps(3);
-    gm->gameIsPaused = false;
+    ui->setTutorialPause(false);
     tower.isDragAndDropping = true;
     runSteps(3);
     tower.isDragAndDropping = false;
