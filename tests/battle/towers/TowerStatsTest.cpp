@@ -14,10 +14,10 @@ using TowerStatsTest = TowerBoard;
 // Every tower: level DPS 10 x type factor x 3 (the fixed global factor). The rabbit's Haste Aura I
 // (3 %) and Strength Aura I (15 %) reach the bee and the rabbit itself at skill power 1.
 TEST_F(TowerStatsTest, ThreePlacedTowersMatchTheirStatsWorkedByHand) {
-    Tower& bee = load("bee", 1);
-    Tower& rabbit = load("rabbit", 2);
-    Tower& flower = load("flower", 3);
-    refreshPlaced();
+    loadBoard({{"bee", 1}, {"rabbit", 2}, {"flower", 3}});
+    Tower& bee = tower("bee");
+    Tower& rabbit = tower("rabbit");
+    Tower& flower = tower("flower");
 
     // bee: interval 1.0 x 0.75 x 0.97 = 0.7275 s; DPS 30 x (1.0 / 0.7275) x 1.15 = 47.42 -> 47;
     // hit 47 x 0.7275 = 34.19 -> 34; crit 34 x 2 = 68.
@@ -210,10 +210,10 @@ TEST_F(TowerStatsTest, EvolutionGrowthFollowsTheRemoteValues) {
 // A combo adds its amount once per placed support tower within its source's range (the source
 // too), to every placed tower wherever it stands.
 TEST_F(TowerStatsTest, AComboCountsTheSupportTowersInItsSourcesRange) {
-    load("blossom", 1);  // Strength Combo I, 5 %; range 5.3 x 0.8 = 4.24
-    load("rabbit", 4);   // support, 2 away from the blossom
-    Tower& flower = load("flower", 3);  // far from both
-    refreshPlaced();
+    // blossom: Strength Combo I, 5 %, range 5.3 x 0.8 = 4.24; rabbit: support, 2 away from the
+    // blossom; flower: far from both.
+    loadBoard({{"blossom", 1}, {"rabbit", 4}, {"flower", 3}});
+    Tower& flower = tower("flower");
     EXPECT_FLOAT_EQ(flower.passiveGetDps(), 0.10f);
     EXPECT_FLOAT_EQ(flower.passiveGetAttSpeed(), 0.02f) << "Haste Combo I, 1 % twice";
     // A dragged support tower still counts; a dragged source gives nothing.
