@@ -1,5 +1,7 @@
 // The tower stat model on the real roster: first-time values, loading from untrusted text, the
 // stat getters with their bonus terms, and the evolution attributes with the remote tuning.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "_scripts/online/TuningSettings.h"
@@ -157,6 +159,58 @@ TEST_F(TowerStatsTest, CriticalChanceAbove100TurnsIntoCriticalDamage) {
     gm->prestigeCritChance = 99;
     bee.updStats();
     EXPECT_EQ(bee.useCritDmg, 60.0);
+}
+
+// A run of factors multiplies into the DPS one by one, in the written order: the global factor is
+// one float product taken left to right, and every float factor widens on its own where it meets
+// the double. Each case is one where another grouping gives another number.
+TEST_F(TowerStatsTest, DpsFactorsApplyOneByOneInTheWrittenOrder) {
+    Tower& bee = load("bee");  // unplaced, so no passives; interval 0.75 s
+    const float intervalRatio = 1.0f / 0.75f;  // base over current interval, a float quotient
+
+    // Research 1 (1.05), gems 1 (1.5), one video-ad milestone (1.1), then the fixed 3.
+    gm->resDps = 1;
+    gm->gemDps = 1;
+    gm->adMilestones = 1;
+    float global = 1.05f;
+    global *= 1.5f;  // 1.575
+    global *= 1.1f;  // 1.7325
+    global *= 3.0f;  // 5.19749975, one ulp below 1.05 x (1.5 x 1.1) x 3
+    ASSERT_NE(global, 1.05f * (1.5f * 1.1f) * 3.0f);
+    EXPECT_EQ(bee.getDpsGlobalBonus(), global);
+    double dps = 1e9;
+    dps *= global;
+    dps *= intervalRatio;
+    ASSERT_EQ(std::nearbyint(dps), 6929999876.0);
+    EXPECT_EQ(bee.getDps(true, false, 1e9), 6929999876.0) << "6,930,000,512 with the grouped factor";
+    gm->resDps = gm->gemDps = gm->adMilestones = 0;
+
+    // Nine repeat cards at 1 % each, then card milestone 3, each into the double on its own.
+    bee.cards = 10;
+    bee.cardsMilestoneLevel = 3;
+    dps = 1e6;
+    dps *= 1.0f + 0.01f * 9.0f;  // 1.09f
+    dps *= 3.0f;                 // the milestone
+    dps *= 3.0f;                 // the global factor
+    dps *= intervalRatio;
+    ASSERT_EQ(std::nearbyint(dps), 13080001.0);
+    EXPECT_EQ(bee.getDps(true, false, 1e6), 13080001.0) << "13,080,000 with 1.09f x 3 multiplied in float";
+    bee.cards = 1;
+    bee.cardsMilestoneLevel = 1;
+
+    // The DPS spell at level 1 in the spell event: 1.25, the commander's 1 and 1.1, one by one.
+    gm->spellDpsActiveTime = 5.0f;
+    gm->spellDpsLvl = 1;
+    gm->eventActive = true;
+    gm->eventType = 4;
+    dps = 1e9;
+    dps *= 3.0f;
+    dps *= intervalRatio;
+    dps *= 1.25f;
+    dps *= 1.0f;
+    dps *= 1.1f;
+    ASSERT_EQ(std::nearbyint(dps), 5500000283.0);
+    EXPECT_EQ(bee.getDps(false, false, 1e9), 5500000283.0) << "5,500,000,164 with the spell's factors multiplied in float";
 }
 
 TEST_F(TowerStatsTest, ALockedTowerCountsNoRepeatCards) {
