@@ -152,6 +152,39 @@ TEST_F(FrameDriver, TheTimeWizardSpeedsTheGameUpWhileItsPerkRunsOnAPlacedTower) 
     EXPECT_FLOAT_EQ(gm->getGameSpeedBonus(1.0f), base);
 }
 
+// The full recalculation refreshes the towers, then the pets from the record, then the ranges
+// (a pet's range perk is read there), and only then the kill gold, which reads the pets' shares.
+TEST_F(FrameDriver, TheFullRecalculationRefreshesTowersThenPetsThenRangesThenRewards) {
+    makeRoster();
+    Tower& rabbit = *towers->rabbit;
+    rabbit.towerInfo.towerType = 2;  // support: range 5 x 0.8
+    rabbit.evolveLvl = 5;            // range + 0.2, gold attribute 5 x 5 = 25
+    rabbit.levelDps = 100.0;
+    rabbit.rangeAdj = 1.0f;
+    rabbit.onPlaceNum = 1;
+    TowerPlacement& slot = add<TowerPlacement>("slot1");
+    slot.thisTower = &rabbit;
+    towers->placementsUseList = {&slot};
+    // The first support pet widens its own tower's range by its perk power.
+    Pet& pet = add<Pet>("pet_support_1");
+    pet.type = 2;
+    pet.tier = 1;
+    pet.basePerkPower1 = 0.1f;
+    towers->supportPets = towers->allPets = {&pet};
+    pet.assignedTower = &rabbit;
+    rabbit.pet = &pet;
+    rabbit.petActiveNum = 1;
+    gm->petLvlSupport1 = 10;  // share 0.25 + 0.5, perk power 0.1 x 2
+    rabbit.useDps = -1.0;
+
+    gm->updEverything();
+    EXPECT_GT(rabbit.useDps, 0.0);
+    EXPECT_EQ(pet.useLevel, 10);
+    EXPECT_FLOAT_EQ(pet.useStatPct, 0.75f);
+    EXPECT_FLOAT_EQ(rabbit.useRange, 4.0f * 1.4f) << "the pet's range, taken after its perk power";
+    EXPECT_EQ(gm->baseKillGold, (1 + 25 + 19) * 2.0) << "the pet's share of 25 gold is 18.75, rounded to 19";
+}
+
 TEST_F(FrameDriver, SpeedDemonNeedsAHundredTimesTheSpeedToReach1250) {
     gm->lbTitleGameSpeedBoost = 10.49f;  // 1 + (1 + 10.49) = 12.49
     gm->setGameSpeed();
