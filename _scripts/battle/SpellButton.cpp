@@ -12,8 +12,11 @@
 namespace {
 
 constexpr int kSpellCasterCasts = 25;
+constexpr int kSpellDps = 3, kSpellCritChance = 6, kSpellGameSpeed = 11, kSpellWeaken = 12;
 
 }  // namespace
+
+bool SpellButton::changesTowerStats(int spellNum) { return spellNum >= kSpellDps && spellNum <= kSpellCritChance; }
 
 int SpellButton::activeSpellNum() const {
     const GameManager& gm = *GameManager::Instance;
@@ -48,9 +51,11 @@ void SpellButton::useSpell() {
     gm.*spell->cooldownTime = UIManager::getSpellCooldownTime(n);
     gm.*spell->castWave = gm.onWaveNum;
 
-    if (n == 11) {
+    if (changesTowerStats(n)) {
+        if (TowerManager::Instance != nullptr) TowerManager::Instance->updAllTowerStats();
+    } else if (n == kSpellGameSpeed) {
         gm.setGameSpeed();
-    } else if (n == 12 && EnemyManager::Instance != nullptr) {
+    } else if (n == kSpellWeaken && EnemyManager::Instance != nullptr) {
         for (Enemy* enemy : EnemyManager::Instance->listCurrEnemies) enemy->useMoveSpeed = enemy->calcUseMoveSpeed();
     }
 

@@ -114,6 +114,12 @@ void GameManager::frameStep(float realDeltaSeconds) {
     runSpellTimers(gameDelta);
 }
 
+float GameManager::getStatisticsPushPeriod() const {
+    const float period = tournActive ? 300.0f : 600.0f;
+    const bool idle = DataManager::Instance != nullptr && DataManager::Instance->playerIsIdle;
+    return idle ? 2.0f * period : period;
+}
+
 void GameManager::runOncePerSecond() {
     ++statCurrRunTime;
     if (const engine::GameObject* statsPanel = UIManager::Instance ? UIManager::Instance->chalStatsPanel : nullptr;
@@ -199,9 +205,10 @@ void GameManager::runSpellTimers(float gameDelta) {
     }
 }
 
-// The damage spells (3 to 6) end without a recalculation until towers have stats to refresh.
 void GameManager::endSpellEffect(int spellNum) {
-    if (spellNum == kSpellGameSpeed) {
+    if (SpellButton::changesTowerStats(spellNum)) {
+        if (TowerManager::Instance != nullptr) TowerManager::Instance->updAllTowerStats();
+    } else if (spellNum == kSpellGameSpeed) {
         setGameSpeed();
     } else if (spellNum == kSpellWeaken && EnemyManager::Instance != nullptr) {
         const auto& current = EnemyManager::Instance->listCurrEnemies;
@@ -279,11 +286,19 @@ void GameManager::setGameSpeed() {
     }
 }
 
+// The tower stats come first: the kill gold reads the pets' shares and the game speed reads the
+// towers' ranges.
 void GameManager::updEverything() {
+    TowerManager* towers = TowerManager::Instance;
+    if (towers != nullptr) {
+        towers->updAllTowerStats();
+        towers->updAllPetPerks();
+        towers->updAllTowerRange();
+    }
     calcBaseKillGold();
     calcBaseKillExp();
     setGameSpeed();
-    if (TowerManager::Instance != nullptr) TowerManager::Instance->checkEvolveParticles();
+    if (towers != nullptr) towers->checkEvolveParticles();
 }
 
 void GameManager::setMapPlacementsPath() {

@@ -30,7 +30,7 @@ void show(engine::GameObject* object) {
 
 // ---- Secret titles for full sets of towers and pets ----
 
-enum class Recalc { None, KillGold, GameSpeed, KillExp };
+enum class Recalc { None, KillGold, TowerStats, GameSpeed, KillExp };
 
 // A pet by its tower type (1 damage ... 4 special) and its slot 1..6 in that type's list.
 struct PetSlot {
@@ -65,7 +65,7 @@ const std::array<SetTitle, 5>& setTitles() {
          {&TowerManager::ghost, &TowerManager::skeleton, &TowerManager::creeper, &TowerManager::worm,
           &TowerManager::shade, &TowerManager::deathmage, &TowerManager::reaper},
          {{1, 4}},
-         Recalc::None,  // the damage bonus is read by the tower stats
+         Recalc::TowerStats,
          "Reaper",
          &UIManager::dpsSprite,
          "+25%"},
@@ -253,6 +253,9 @@ void GameManager::checkSetTitles() {
             case Recalc::KillGold:
                 calcBaseKillGold();
                 break;
+            case Recalc::TowerStats:
+                if (TowerManager::Instance != nullptr) TowerManager::Instance->updAllTowerStats();
+                break;
             case Recalc::GameSpeed:
                 setGameSpeed();
                 break;
@@ -308,6 +311,7 @@ void GameManager::reachNewHighestWave() {
     if (const auto* next = LeaderboardTitles::nextStep(kHighestWaveLadder, lbTitleDpsLvl, achHighestWaveValue)) {
         ++lbTitleDpsLvl;
         lbTitleDpsBoost += next->step;
+        if (TowerManager::Instance != nullptr) TowerManager::Instance->updAllTowerStats();
         UIManager::notifyOnScreen(LeaderboardTitles::ladderText("Highest Wave"), &UIManager::dpsSprite,
                                   next->bonusText);
     }

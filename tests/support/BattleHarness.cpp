@@ -11,7 +11,6 @@
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/battle/TowerManager.h"
-#include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
@@ -121,10 +120,7 @@ Tower& BattleHarness::placeTower(std::string_view towerId, int slotNum) {
     tower.loadData("{\"onPlaceNum\":" + std::to_string(slotNum) + "}");
     if (tower.onPlaceNum != slotNum)
         throw std::runtime_error("tower \"" + std::string(towerId) + "\" did not take slot " + std::to_string(slotNum));
-    // A tower's stats read the ranges of the others: refresh twice, as the full recalculation does.
-    for (int pass = 0; pass < 2; ++pass)
-        for (TowerPlacement* slot : towers().placementsUseList)
-            if (slot->thisTower != nullptr) slot->thisTower->updStats();
+    // The full recalculation: the towers already on the map may read the new one.
     gm().updEverything();
     return tower;
 }
