@@ -1,6 +1,8 @@
 // Saving and loading a late-game record: every container entry filled. Beside the whole chain
 // (JSON, ASCII, LZF, Base64) each benchmark reports liblzf alone on the same bytes, so the share of
-// our own JSON and Base64 work shows as `ratio_to_lzf`.
+// our own JSON and Base64 work shows as `ratio_to_lzf`. The records are loaded into the real
+// battlefield scene, whose towers stand on their scene objects as the game's do.
+#include <array>
 #include <chrono>
 #include <string>
 
@@ -8,12 +10,14 @@
 
 #include "_scripts/battle/Commander.h"
 #include "_scripts/battle/Tower.h"
+#include "_scripts/battle/TowerManager.h"
 #include "_scripts/record/AsciiText.h"
 #include "_scripts/record/Base64.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/Lzf.h"
 #include "_scripts/record/SavedForm.h"
+#include "tests/support/BattleHarness.h"
 
 namespace {
 
@@ -31,6 +35,14 @@ struct LateGameFiller {
     }
 };
 
+// The loading trusts only what fits the scene: the first ten towers stand on the map's first ten
+// slots, none has a pet, and each has one of the three evolution looks.
+void makeLoadable(Tower& tower, int slot) {
+    tower.onPlaceNum = slot < 10 ? slot + 1 : 0;
+    tower.petActiveNum = 0;
+    tower.evolveLvl = 1 + slot % 3;
+}
+
 DataManager& lateGameContainer() {
     static DataManager container;
     static bool filled = false;
@@ -39,9 +51,11 @@ DataManager& lateGameContainer() {
         GameManager record;
         record.visitSaved(filler);
         container.GameManagerData = record.saveData();
+        int slot = 0;
         for (std::string* text : container.towerData()) {
             Tower tower;
             tower.visitSaved(filler);
+            makeLoadable(tower, slot++);
             *text = tower.saveData();
         }
         for (std::string* text : container.commanderData()) {
@@ -80,22 +94,31 @@ void BM_EncodeLateGameContainer(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeLateGameContainer)->Unit(benchmark::kMicrosecond);
 
+// The loading's reading part: the stored text into the scene's container, the record, the
+// commanders and the 40 towers of the roster (each tower's own loading included).
 void BM_DecodeLateGameContainer(benchmark::State& state) {
     DataManager& container = lateGameContainer();
     const std::string json = container.containerJson();
     const std::string stored = container.encodedContainer();
+    BattleHarness h;
+    TowerManager& towers = h.towers();
+    // The scene's commanders when it has them; their records are read alike either way.
+    std::array<Commander, 5> spareCommanders;
+    std::array<Commander*, 5> commanders{towers.commanderDps, towers.commanderSupport, towers.commanderDebuff,
+                                         towers.commanderSpecial, towers.commanderExotic};
+    for (std::size_t i = 0; i < commanders.size(); ++i)
+        if (!commanders[i]) commanders[i] = &spareCommanders[i];
     auto decodeAndLoad = [&] {
+        DataManager& into = h.data();
         encoding::SavedFormError error;
         auto text = encoding::decodeSavedForm(stored, error);
-        DataManager into;
-        into.loadContainer(*text);
-        GameManager record;
-        record.loadData(into.GameManagerData);
-        for (std::string* towerText : into.towerData()) {
-            Tower tower;
-            tower.loadData(*towerText);
-        }
-        benchmark::DoNotOptimize(record.resGold);
+        if (!text || !into.loadContainer(*text)) state.SkipWithError("the stored container does not read back");
+        h.gm().loadData(into.GameManagerData);
+        const auto commanderTexts = into.commanderData();
+        for (std::size_t i = 0; i < commanders.size(); ++i) commanders[i]->loadData(*commanderTexts[i]);
+        const auto towerTexts = into.towerData();
+        for (std::size_t k = 0; k < towerTexts.size(); ++k) towers.allTowers[k]->loadData(*towerTexts[k]);
+        benchmark::DoNotOptimize(h.gm().resGold);
     };
     for (auto _ : state) decodeAndLoad();
     std::string reason;
