@@ -2,8 +2,11 @@
 // (JSON, ASCII, LZF, Base64) each benchmark reports liblzf alone on the same bytes, so the share of
 // our own JSON and Base64 work shows as `ratio_to_lzf`. The records are loaded into the real
 // battlefield scene, whose towers stand on their scene objects as the game's do.
+#include <time.h>
+
+#include <algorithm>
 #include <array>
-#include <chrono>
+#include <limits>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -11,7 +14,6 @@
 #include "_scripts/battle/Commander.h"
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
-#include "_scripts/record/AsciiText.h"
 #include "_scripts/record/Base64.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
@@ -69,11 +71,23 @@ DataManager& lateGameContainer() {
     return container;
 }
 
+double threadCpuMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// The fastest of a few runs, in CPU time: what the work costs when nothing else on the machine
+// gets in the way, so the ratio of two such figures holds on a busy machine too.
 template <class F>
-double microsecondsPerRun(F&& run, int runs = 50) {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i) run();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
+double microsecondsPerRun(F&& run, int runs = 30) {
+    double fastest = std::numeric_limits<double>::max();
+    for (int i = 0; i < runs; ++i) {
+        const double start = threadCpuMicroseconds();
+        run();
+        fastest = std::min(fastest, threadCpuMicroseconds() - start);
+    }
+    return fastest;
 }
 
 void reportLzfShare(benchmark::State& state, double lzfMicroseconds, double chainMicroseconds, std::size_t jsonBytes) {
@@ -87,8 +101,7 @@ void BM_EncodeLateGameContainer(benchmark::State& state) {
     DataManager& container = lateGameContainer();
     const std::string json = container.containerJson();
     for (auto _ : state) benchmark::DoNotOptimize(container.encodedContainer());
-    const std::string ascii = encoding::utf8ToAscii(json);
-    double lzf = microsecondsPerRun([&] { benchmark::DoNotOptimize(encoding::lzfCompress(ascii)); });
+    double lzf = microsecondsPerRun([&] { benchmark::DoNotOptimize(encoding::lzfCompress(json)); });
     double chain = microsecondsPerRun([&] { benchmark::DoNotOptimize(container.encodedContainer()); });
     reportLzfShare(state, lzf, chain, json.size());
 }
@@ -111,8 +124,7 @@ void BM_DecodeLateGameContainer(benchmark::State& state) {
     auto decodeAndLoad = [&] {
         DataManager& into = h.data();
         encoding::SavedFormError error;
-        auto text = encoding::decodeSavedForm(stored, error);
-        if (!text || !into.loadContainer(*text)) state.SkipWithError("the stored container does not read back");
+        if (!into.loadSavedForm(stored, error)) state.SkipWithError("the stored container does not read back");
         h.gm().loadData(into.GameManagerData);
         const auto commanderTexts = into.commanderData();
         for (std::size_t i = 0; i < commanders.size(); ++i) commanders[i]->loadData(*commanderTexts[i]);

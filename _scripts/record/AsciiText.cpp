@@ -1,5 +1,8 @@
 #include "_scripts/record/AsciiText.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace encoding {
 
 namespace {
@@ -38,11 +41,21 @@ std::string utf8ToAscii(std::string_view utf8) {
     return out;
 }
 
-std::string asciiToText(std::string_view bytes) {
-    std::string out(bytes);
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) > 127) c = '?';
-    return out;
+std::string asciiToText(std::string bytes) {
+    // A stored text is ASCII as a rule: eight bytes are checked at once, and only a word with a
+    // high bit set is changed.
+    const auto fix = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            if (static_cast<unsigned char>(bytes[i]) > 127) bytes[i] = '?';
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        if (word & 0x8080808080808080u) fix(i, i + 8);
+    }
+    fix(i, bytes.size());
+    return bytes;
 }
 
 }  // namespace encoding

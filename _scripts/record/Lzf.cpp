@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 #include <lzf.h>
@@ -35,14 +36,12 @@ std::optional<std::string> lzfDecompress(std::string_view compressed, std::strin
     maxSize = std::min(maxSize, kLzfMaxInput);
     std::size_t capacity = std::min(std::max<std::size_t>(compressed.size() * 8, 4096), maxSize);
     for (;;) {
-        std::string out(capacity, '\0');
+        // Left uninitialised: liblzf writes what it reports, and only that is kept.
+        std::unique_ptr<char[]> out(new char[capacity]);
         errno = 0;
         unsigned int written = lzf_decompress(compressed.data(), static_cast<unsigned int>(compressed.size()),
-                                              out.data(), static_cast<unsigned int>(out.size()));
-        if (written != 0) {
-            out.resize(written);
-            return out;
-        }
+                                              out.get(), static_cast<unsigned int>(capacity));
+        if (written != 0) return std::string(out.get(), written);
         // liblzf answers 0 both for a buffer that is too small (E2BIG) and for corrupt data
         // (EINVAL): only the first is worth another try.
         if (errno != E2BIG) {

@@ -103,9 +103,9 @@ TEST(JsonRecord, MalformedUtf8BecomesReplacementCharacters) {
 
 TEST(JsonRecord, ReaderSkipsWrongTypesAndKeepsMissingKeys) {
     SmallRecord r = sample();
-    auto object = nlohmann::json::parse(R"({"onMapNum": "7", "resPrestigeMult": 1e300,
-        "resGold": true, "settingsMusic": 1, "playerName": null, "unknown": 5})");
-    platform::RecordReader reader(object);
+    platform::RecordReader reader;
+    ASSERT_TRUE(reader.parse(R"({"onMapNum": "7", "resPrestigeMult": 1e300,
+        "resGold": true, "settingsMusic": 1, "playerName": null, "unknown": 5})"));
     r.visitSaved(reader);
     EXPECT_EQ(reader.skipped(), 5);
     SmallRecord expected = sample();
@@ -125,8 +125,8 @@ TEST(JsonRecord, IntegersOutsideTheIntRangeAreSkipped) {
                              R"({"onMapNum": 3.0})"}) {
         SmallRecord r;
         r.onMapNum = 5;
-        auto object = nlohmann::json::parse(text);
-        platform::RecordReader reader(object);
+        platform::RecordReader reader;
+        ASSERT_TRUE(reader.parse(text)) << text;
         r.visitSaved(reader);
         EXPECT_EQ(r.onMapNum, 5) << text;
         EXPECT_EQ(reader.skipped(), 1) << text;
