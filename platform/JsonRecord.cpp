@@ -150,8 +150,7 @@ struct RecordReader::Value {
 struct RecordReader::Parsed {
     Parsed() {
         // A small first capacity; the parser grows with the text and keeps the depth limit.
-        // simdjson counts the document itself as one level.
-        if (parser.allocate(4096, kMaxRecordNesting + 1) != simdjson::SUCCESS) throw std::bad_alloc();
+        if (parser.allocate(4096, kMaxRecordNesting) != simdjson::SUCCESS) throw std::bad_alloc();
     }
     struct Member {
         std::string_view key;
