@@ -226,8 +226,8 @@ std::string withLongIntegersAsFractions(std::string_view text) {
     return out;
 }
 
-void setError(std::string* error, const char* reason) {
-    if (error) *error = reason;
+void setError(std::string* error, std::string reason) {
+    if (error) *error = std::move(reason);
 }
 }  // namespace
 
@@ -259,7 +259,7 @@ bool RecordReader::parse(std::string_view text, std::string* error) {
         if (p.rewritten.size() != text.size()) code = p.parser.parse(p.rewritten).get(root);
     }
     if (code == simdjson::DEPTH_ERROR) {
-        setError(error, "nested deeper than 64 levels");
+        setError(error, "nested deeper than " + std::to_string(kMaxRecordNesting) + " levels");
         return false;
     }
     if (code != simdjson::SUCCESS) {
