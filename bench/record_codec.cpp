@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -71,28 +71,36 @@ DataManager& lateGameContainer() {
     return container;
 }
 
-double threadCpuMicroseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
-// The fastest of a few runs, in CPU time: what the work costs when nothing else on the machine
-// gets in the way, so the ratio of two such figures holds on a busy machine too.
 template <class F>
-double microsecondsPerRun(F&& run, int runs = 30) {
-    double fastest = std::numeric_limits<double>::max();
-    for (int i = 0; i < runs; ++i) {
-        const double start = threadCpuMicroseconds();
-        run();
-        fastest = std::min(fastest, threadCpuMicroseconds() - start);
-    }
-    return fastest;
+double cpuMicroseconds(F&& run) {
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+    };
+    const double start = now();
+    run();
+    return now() - start;
 }
 
-void reportLzfShare(benchmark::State& state, double lzfMicroseconds, double chainMicroseconds, std::size_t jsonBytes) {
-    state.counters["ratio_to_lzf"] = chainMicroseconds / lzfMicroseconds;
-    state.counters["lzf_alone_us"] = lzfMicroseconds;
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// liblzf alone and the whole chain, in CPU time and by turns, so that on a busy machine both meet
+// the same load: the ratio is the median of the ratios of each pair.
+template <class Lzf, class Chain>
+void reportLzfShare(benchmark::State& state, Lzf&& lzf, Chain&& chain, std::size_t jsonBytes) {
+    constexpr int kPairs = 31;
+    std::vector<double> lzfTimes, ratios;
+    for (int i = 0; i < kPairs; ++i) {
+        const double lzfTime = cpuMicroseconds(lzf);
+        ratios.push_back(cpuMicroseconds(chain) / lzfTime);
+        lzfTimes.push_back(lzfTime);
+    }
+    state.counters["ratio_to_lzf"] = median(ratios);
+    state.counters["lzf_alone_us"] = median(lzfTimes);
     state.counters["json_bytes"] = static_cast<double>(jsonBytes);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * jsonBytes));
 }
@@ -101,9 +109,9 @@ void BM_EncodeLateGameContainer(benchmark::State& state) {
     DataManager& container = lateGameContainer();
     const std::string json = container.containerJson();
     for (auto _ : state) benchmark::DoNotOptimize(container.encodedContainer());
-    double lzf = microsecondsPerRun([&] { benchmark::DoNotOptimize(encoding::lzfCompress(json)); });
-    double chain = microsecondsPerRun([&] { benchmark::DoNotOptimize(container.encodedContainer()); });
-    reportLzfShare(state, lzf, chain, json.size());
+    reportLzfShare(
+        state, [&] { benchmark::DoNotOptimize(encoding::lzfCompress(json)); },
+        [&] { benchmark::DoNotOptimize(container.encodedContainer()); }, json.size());
 }
 BENCHMARK(BM_EncodeLateGameContainer)->Unit(benchmark::kMicrosecond);
 
@@ -135,9 +143,9 @@ void BM_DecodeLateGameContainer(benchmark::State& state) {
     for (auto _ : state) decodeAndLoad();
     std::string reason;
     const std::string compressed = *encoding::base64Decode(stored, reason);
-    double lzf = microsecondsPerRun([&] { benchmark::DoNotOptimize(encoding::lzfDecompress(compressed, reason)); });
-    double chain = microsecondsPerRun(decodeAndLoad);
-    reportLzfShare(state, lzf, chain, json.size());
+    reportLzfShare(
+        state, [&] { benchmark::DoNotOptimize(encoding::lzfDecompress(compressed, reason)); }, decodeAndLoad,
+        json.size());
     state.counters["stored_bytes"] = static_cast<double>(stored.size());
 }
 BENCHMARK(BM_DecodeLateGameContainer)->Unit(benchmark::kMicrosecond);

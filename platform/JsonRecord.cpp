@@ -237,7 +237,9 @@ RecordReader::~RecordReader() {
     if (parsed_) spareParsers().push_back(std::move(parsed_));
 }
 
-bool RecordReader::parse(std::string_view text, std::string* error) {
+static_assert(kRecordReadAhead >= simdjson::SIMDJSON_PADDING);
+
+bool RecordReader::parse(std::string_view text, std::string* error, std::size_t readableAfterEnd) {
     wrongTypes_.clear();
     if (!parsed_) {
         auto& spares = spareParsers();
@@ -253,7 +255,7 @@ bool RecordReader::parse(std::string_view text, std::string* error) {
     p.slots.clear();
     p.next = 0;
     simdjson::dom::element root;
-    auto code = p.parser.parse(text.data(), text.size()).get(root);
+    auto code = p.parser.parse(text.data(), text.size(), readableAfterEnd < kRecordReadAhead).get(root);
     if (code == simdjson::NUMBER_ERROR) {
         p.rewritten = withLongIntegersAsFractions(text);
         if (p.rewritten.size() != text.size()) code = p.parser.parse(p.rewritten).get(root);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +25,10 @@ namespace platform {
 // No saved record nests: the container and every record are flat objects. Anything nested deeper
 // than this is refused before it is read, by every reader of saved records.
 constexpr int kMaxRecordNesting = 64;
+
+// A text with this many readable bytes after its end (spare capacity of its string) is parsed
+// where it lies; any other text is copied first, since the parser reads ahead in blocks.
+constexpr std::size_t kRecordReadAhead = 64;
 
 class RecordWriter {
 public:
@@ -52,7 +57,7 @@ public:
     // Parses `text`, which must be a JSON object nested at most kMaxRecordNesting levels; false,
     // with the reason in `error` when given ("not valid JSON", "not a JSON object", "nested deeper
     // than 64 levels"), and nothing to read otherwise.
-    bool parse(std::string_view text, std::string* error = nullptr);
+    bool parse(std::string_view text, std::string* error = nullptr, std::size_t readableAfterEnd = 0);
 
     void operator()(std::string_view key, int& v);
     void operator()(std::string_view key, float& v);
@@ -92,9 +97,9 @@ std::string writeRecord(T& obj) {
 // Parses `text` and overwrites the fields present. Returns false (fields untouched) when the text
 // is not a JSON object or nests too deep, with the reason in `error` when given.
 template <class T>
-bool readRecord(std::string_view text, T& obj, std::string* error = nullptr) {
+bool readRecord(std::string_view text, T& obj, std::string* error = nullptr, std::size_t readableAfterEnd = 0) {
     RecordReader r;
-    if (!r.parse(text, error)) return false;
+    if (!r.parse(text, error, readableAfterEnd)) return false;
     obj.visitSaved(r);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "_scripts/record/Base64.h"
 
 #include <array>
+#include <cstdint>
 
 namespace encoding {
 
@@ -14,6 +15,17 @@ constexpr std::array<int, 256> makeValues() {
     return values;
 }
 constexpr std::array<int, 256> kValues = makeValues();
+
+// The value of a character already shifted to its place in a group of four; a character outside
+// the alphabet sets a bit above the group's 24.
+constexpr std::array<std::uint32_t, 256> makeShifted(int shift) {
+    std::array<std::uint32_t, 256> shifted{};
+    for (std::size_t c = 0; c < 256; ++c)
+        shifted[c] = kValues[c] < 0 ? 1u << 24 : static_cast<std::uint32_t>(kValues[c]) << shift;
+    return shifted;
+}
+constexpr std::array<std::array<std::uint32_t, 256>, 4> kShifted{makeShifted(18), makeShifted(12), makeShifted(6),
+                                                                 makeShifted(0)};
 }  // namespace
 
 std::string base64Encode(std::string_view bytes) {
@@ -72,20 +84,18 @@ std::optional<std::string> base64Decode(std::string_view text, std::string& erro
     }
     std::string out(text.size() / 4 * 3, '\0');
     char* o = out.data();
-    const auto value = [&](std::size_t i) { return static_cast<unsigned>(kValues[static_cast<unsigned char>(text[i])]); };
-    // Every group but the last holds no padding: four table look-ups, one check. A character
-    // outside the alphabet has the value -1, which sets the high bits.
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    // Every group but the last holds no padding: four table look-ups and one check.
     const std::size_t lastGroup = text.empty() ? 0 : text.size() - 4;
     for (std::size_t i = 0; i < lastGroup; i += 4) {
-        const unsigned a = value(i), b = value(i + 1), c = value(i + 2), d = value(i + 3);
-        if ((a | b | c | d) > 63) {
+        const std::uint32_t group = kShifted[0][in[i]] | kShifted[1][in[i + 1]] | kShifted[2][in[i + 2]] | kShifted[3][in[i + 3]];
+        if (group >> 24) {
             decodeGroup(text, i, false, o, error);
             return std::nullopt;
         }
-        const unsigned group = a << 18 | b << 12 | c << 6 | d;
-        o[0] = static_cast<char>((group >> 16) & 0xFF);
-        o[1] = static_cast<char>((group >> 8) & 0xFF);
-        o[2] = static_cast<char>(group & 0xFF);
+        o[0] = static_cast<char>(group >> 16);
+        o[1] = static_cast<char>(group >> 8);
+        o[2] = static_cast<char>(group);
         o += 3;
     }
     if (!text.empty() && !decodeGroup(text, lastGroup, true, o, error)) return std::nullopt;

@@ -81,7 +81,7 @@ std::optional<std::string> DataManager::loadSavedForm(std::string_view stored, e
     auto json = encoding::decodeSavedText(stored, error);
     if (!json) return std::nullopt;
     std::string reason;
-    if (loadContainer(*json, &reason)) return json;
+    if (platform::readRecord(*json, *this, &reason, json->capacity() - json->size())) return json;
     error = {encoding::SavedFormStep::Json, reason};
     return std::nullopt;
 }

@@ -8,6 +8,8 @@
 
 #include <lzf.h>
 
+#include "platform/JsonRecord.h"
+
 namespace encoding {
 
 namespace {
@@ -41,7 +43,13 @@ std::optional<std::string> lzfDecompress(std::string_view compressed, std::strin
         errno = 0;
         unsigned int written = lzf_decompress(compressed.data(), static_cast<unsigned int>(compressed.size()),
                                               out.get(), static_cast<unsigned int>(capacity));
-        if (written != 0) return std::string(out.get(), written);
+        if (written != 0) {
+            // With room after the text the record reader parses it where it lies, without a copy.
+            std::string text;
+            text.reserve(written + platform::kRecordReadAhead);
+            text.assign(out.get(), written);
+            return text;
+        }
         // liblzf answers 0 both for a buffer that is too small (E2BIG) and for corrupt data
         // (EINVAL): only the first is worth another try.
         if (errno != E2BIG) {
