@@ -106,7 +106,7 @@ void DataManager::loadBackendData(const std::string& playerId) {
                 return;
             }
             encoding::SavedFormError error;
-            auto json = encoding::decodeSavedForm(userData, error);
+            auto json = data->loadSavedForm(userData, error);
             if (!json) {
                 // This run never writes the backend, so the copy stays there for a later look.
                 engine::Log::error("the saved record on the server cannot be read (" + error.message() +
@@ -116,7 +116,7 @@ void DataManager::loadBackendData(const std::string& playerId) {
             }
             data->timePlayedServer = serverTimePlayed;
             engine::Log::info("loaded user data from server (" + std::to_string(json->size()) + " characters)");
-            if (data->applyContainerJson(*json, "server")) data->loadScene();
+            data->loadScene();
         },
         [](const platform::BackendError& error) {
             engine::Log::warning("failed to load user data from server // code = " + error.name);
@@ -131,19 +131,15 @@ void DataManager::loadLocalData() {
         engine::Log::info("loading as a new player (developer switch)");
     } else if (loadPlayer) {
         encoding::SavedFormError error;
-        auto json = encoding::decodeSavedForm(testUserData, error);
-        if (!json) {
+        if (!loadSavedForm(testUserData, error)) {
             engine::Log::error("the developer test record cannot be read (" + error.message() + ")");
             return;
         }
-        if (!applyContainerJson(*json, "developer test record")) return;
     } else {
         const DeviceCopy copy = readDeviceCopy();
         switch (copy.status) {
             case DeviceCopy::Status::Missing: engine::Log::info("no saved record on this device: a new game starts"); break;
-            case DeviceCopy::Status::Read:
-                if (!applyContainerJson(copy.json, "device")) return;
-                break;
+            case DeviceCopy::Status::Read: break;  // already in the container
             case DeviceCopy::Status::Unreadable:
                 // The player can play on with a new game only when nothing of theirs can be lost
                 // by it: readDeviceCopy has kept the unreadable text aside (or it was empty).
@@ -159,14 +155,6 @@ void DataManager::loadLocalData() {
         }
     }
     loadScene();
-}
-
-bool DataManager::applyContainerJson(const std::string& json, const std::string& source) {
-    std::string error;
-    if (loadContainer(json, &error)) return true;
-    engine::Log::error("loading stopped: the " + source + " record is not a saved container (" + error + ")");
-    gameIsLoaded = false;
-    return false;
 }
 
 void DataManager::loadScene() {
