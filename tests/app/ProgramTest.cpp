@@ -154,12 +154,28 @@ TEST(Program, TheNewRecordLoadsAsANewGame) {
     auto stored = runCommand(kProgram + " record new | " + VORLANTH_EXE + " record encode 2>/dev/null");
     ASSERT_EQ(stored.status, 0) << stored.output;
     writeFile(dir / "prefs.json", nlohmann::json{{"UserData", stored.output.substr(0, stored.output.find('\n'))}}.dump());
+    // Without FILE, decode reads the data directory's record, also when standard input is no terminal.
+    auto decoded = runCommand(kProgram + " record decode --data-dir " + dir.string() + " < /dev/null");
+    EXPECT_EQ(decoded.output, fresh.output);
     auto run = runProgram("--headless --seconds 5 --data-dir " + dir.string());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("wave       1"), std::string::npos) << run.output;
     const std::string log = readFile(dir / "vorlanth.log");
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
     EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
+    std::filesystem::remove_all(dir);
+}
+
+// An empty device copy holds nothing to keep; the log says what happened to it.
+TEST(Program, AnEmptyDeviceCopyStartsANewGameAndTheLogSaysSo) {
+    auto dir = scratch("emptycopy");
+    writeFile(dir / "prefs.json", R"({"UserData": ""})");
+    auto run = runProgram("--headless --seconds 1 --data-dir " + dir.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string log = readFile(dir / "vorlanth.log");
+    EXPECT_NE(log.find("the saved record on this device is empty"), std::string::npos) << log;
+    EXPECT_NE(log.find("starting a new game in place of the saved record on this device"), std::string::npos) << log;
+    EXPECT_EQ(log.find("stays under"), std::string::npos) << log;
     std::filesystem::remove_all(dir);
 }
 
