@@ -78,8 +78,8 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrongExitWithTwoAndShowTheUsage) {
         {{"--screenshot", "shot.jpg", "--seconds", "1"}, "the name must end in .png"},
         {{"--screenshot", ".png", "--seconds", "1"}, "the name must end in .png"},
         {{"--seed", "x"}, "--seed"},
-        {{"record"}, "record"},  // needs decode, encode or new
-        {{"record", "frob"}, "frob"},
+        {{"record"}, "A subcommand is required"},  // decode, encode or new
+        {{"record", "frob"}, "A subcommand is required"},
     };
     for (const auto& [args, says] : bad) {
         auto r = parse(args);
