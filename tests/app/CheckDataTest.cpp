@@ -38,18 +38,25 @@ TEST(CheckData, EveryFaultIsReportedWithItsFile) {
     EXPECT_TRUE(anyContains(errors, "towers.json"));
 }
 
-// A number no double can hold is a data error like any other, with the file, the line and the field.
-TEST(CheckData, ANumberBeyondTheDoubleRangeNamesTheFileLineAndField) {
+// A number no double (or, where a float is kept, no float) can hold is a data error like any other,
+// with the file, the line and the field.
+TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
     struct Spoiled {
         std::string file, from, to, expected;
     };
     const std::vector<Spoiled> cases{
         {"looks.json", R"("white": {"shape": "rect", "color": "#ffffff"})",
-         R"("white": {"shape": "rect", "color": "#ffffff", "scale": 1e999})", "looks.json: line 3, field \"white.scale\""},
+         R"("white": {"shape": "rect", "color": "#ffffff", "scale": 1e999})",
+         "looks.json: line 3, field \"white.scale\": number overflow parsing '1e999'"},
         {"towers.json", R"("id": "bird", "type": 1, "rarity": 1, "attSpeed": 1.0)",
-         R"("id": "bird", "type": 1, "rarity": 1, "attSpeed": 1e999)", "towers.json: not valid JSON: line 8, field \"towers[1].attSpeed\""},
+         R"("id": "bird", "type": 1, "rarity": 1, "attSpeed": 1e999)",
+         "towers.json: not valid JSON: line 8, field \"towers[1].attSpeed\": number overflow parsing '1e999'"},
         {"scene/GameScene.json", R"("text": "Wave 1", "fontSize": 56)", R"("text": "Wave 1", "fontSize": -1e999)",
          "GameScene.json: invalid JSON at line 610, field \"objects["},
+        // A double, but beyond the float the tower keeps.
+        {"towers.json", R"("id": "bird", "type": 1, "rarity": 1, "attSpeed": 1.0)",
+         R"("id": "bird", "type": 1, "rarity": 1, "attSpeed": 1e300)",
+         "tower \"bird\" (entry 2): field \"attSpeed\": must be a number above 0 that a float can hold, found 1e+300"},
     };
     for (const auto& spoiled : cases) {
         const auto dir = std::filesystem::temp_directory_path() / ("vorlanth-range-" + std::to_string(::getpid()));
@@ -65,7 +72,7 @@ TEST(CheckData, ANumberBeyondTheDoubleRangeNamesTheFileLineAndField) {
 
         auto errors = app::findDataErrors(dir);
         EXPECT_TRUE(anyContains(errors, spoiled.expected)) << joined(errors);
-        EXPECT_TRUE(anyContains(errors, "number overflow parsing '")) << joined(errors);
+        EXPECT_EQ(errors.size(), 1u) << joined(errors);
         std::filesystem::remove_all(dir);
     }
 }
