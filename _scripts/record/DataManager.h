@@ -59,6 +59,9 @@ public:
     std::array<std::string*, 40> towerData();
     std::array<std::string*, 5> commanderData();
 
+    // Fills the container's record, commander and tower texts from the live objects, as every
+    // save does first.
+    void collectRecords();
     // The container's JSON and its saved form, as saveData writes them.
     std::string containerJson();
     std::string encodedContainer();
@@ -116,7 +119,6 @@ public:
 private:
     friend struct DataManagerProbe;  // tests set the timers
 
-    void collectRecords();
     void writeDeviceCopy(const std::string& encoded, int timePlayed);
     void writeBackendCopy(const std::string& encoded, int timePlayed, float secondsSinceServerSave);
     bool cloudLoginCoverShown() const;

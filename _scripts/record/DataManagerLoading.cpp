@@ -149,8 +149,7 @@ void DataManager::loadLocalData() {
                     gameIsLoaded = false;
                     return;
                 }
-                engine::Log::error(std::string("starting a new game: the saved record on this device cannot be read; ") +
-                                   "the old one stays under \"" + kUnreadableUserDataKey + "\"");
+                engine::Log::error("starting a new game in place of the saved record on this device, which cannot be read");
                 break;
         }
     }

@@ -13,12 +13,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
+#include "VorlanthVersion.h"
 
 namespace engine {
 
 // Facts about the running application that the game asks for.
 struct AppInfo {
-    std::string version = "1.0.0";
+    // The one version of the program (--version, the saved record's highest version played, the
+    // backend's version check), from the project version.
+    std::string version = kVorlanthVersion;
     std::string platform = "desktop";  // "desktop", "android", "ios": a start-up setting
     std::string identifier = "com.vorlanth.game";
     int targetFrameRate = 60;
