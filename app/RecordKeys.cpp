@@ -32,8 +32,9 @@ void collect(const nlohmann::ordered_json& object, const std::string& prefix, st
             unread.push_back(prefix + key + " (unknown)");
             continue;
         }
-        const nlohmann::json one = {{key, nlohmann::json::parse(value.dump())}};
-        platform::RecordReader reader(one);
+        const nlohmann::json one = {{key, value}};
+        platform::RecordReader reader;
+        if (!reader.parse(one.dump())) continue;
         record.visitSaved(reader);
         if (reader.skipped() > 0) unread.push_back(prefix + key + " (a value of the wrong type)");
     }

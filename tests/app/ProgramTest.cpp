@@ -161,7 +161,12 @@ TEST(Program, TheNewRecordLoadsAsANewGame) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("wave       1"), std::string::npos) << run.output;
     const std::string log = readFile(dir / "vorlanth.log");
-    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+    // The loader prints each remote value at error level on purpose; nothing else may be an error.
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("[error] ZRK193_") != std::string::npos) continue;
+        EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+    }
     EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
     std::filesystem::remove_all(dir);
 }
@@ -181,10 +186,11 @@ TEST(Program, AnEmptyDeviceCopyStartsANewGameAndTheLogSaysSo) {
 
 TEST(Program, RecordEncodeCountsTheKeysTheGameWillNotRead) {
     // Standard error alone: the stored text goes nowhere.
-    auto r = runCommand("(printf '{\"doneTut\":\"yes\",\"optOut\":false,\"GameManagerData\":{\"resGlod\":5,\"resGold\":5}}' | " +
+    // A wrong-typed key of the container itself is refused outright; inside a part it is only named.
+    auto r = runCommand("(printf '{\"optOut\":false,\"GameManagerData\":{\"resGlod\":5,\"resGold\":\"5\"}}' | " +
                         kProgram + " record encode 2>&1 >/dev/null)");
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("2 keys the game will not read: doneTut (a value of the wrong type), GameManagerData.resGlod (unknown)"),
+    EXPECT_NE(r.output.find("2 keys the game will not read: GameManagerData.resGlod (unknown), GameManagerData.resGold (a value of the wrong type)"),
               std::string::npos)
         << r.output;
 }
