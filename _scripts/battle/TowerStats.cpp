@@ -7,6 +7,7 @@
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/NumberRules.h"
 
 // The stat formulas: every getter turns the record's upgrade levels into one stat. Factors of the
 // form (1 + level x step) are single precision and widen where they meet a double.
@@ -59,7 +60,7 @@ double Tower::getDps(bool bypassSkills, bool bypassPassives, double useLevelDps)
     double dps = useLevelDps * typeFactor;
     dps *= 1.0 + towers().getAttrDps(*this, false);
     // Duplicates beyond the first card; a locked tower has none, not minus one.
-    float cardsFactor = (1.0f + 0.01f * towers().getRepeatCardDpsBonus(*this, std::max(0, cards - 1))) *
+    float cardsFactor = (1.0f + 0.01f * towers().getRepeatCardDpsBonus(*this, std::max(0, NumberRules::addSaturated(cards, -1)))) *
                         static_cast<float>(cardsMilestoneLevel);
     dps *= cardsFactor;
     dps *= getDpsGlobalBonus();
