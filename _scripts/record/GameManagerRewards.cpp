@@ -297,13 +297,14 @@ int GameManager::getSwarmDurationGlobalBonus() const {
 }
 
 int GameManager::getTankEnergyGlobalBonus() const {
-    // Whole-number steps of ten tank kills multiply the sum; worked in 64 bits so that a record
-    // with very many kills saturates instead of wrapping.
+    // Whole-number steps of ten tank kills multiply the sum; the product is worked as a double
+    // (exact while it fits an int; large levels times many kills would pass even 64 bits) so that
+    // it saturates instead of wrapping.
     const int64_t t = 200LL * prestigeTankEnergy + 500LL * getPrestigeTempBoostLevel("tankEnergy") +
                       250LL * tournTankEnergy;
-    int64_t bonus = t + t * (achTankKillsValue / 10);
-    if (isEventActive(2)) bonus *= 2;
-    return static_cast<int>(std::clamp<int64_t>(bonus, INT32_MIN, INT32_MAX));
+    double bonus = static_cast<double>(t) * (1.0 + achTankKillsValue / 10);
+    if (isEventActive(2)) bonus *= 2.0;
+    return NumberRules::truncToIntClamped(bonus, INT32_MIN, INT32_MAX);
 }
 
 int GameManager::getTankGemsGlobalBonus() const {

@@ -63,6 +63,22 @@ TEST(SaturatingAdd, StaysAtTheEndsOfTheIntRange) {
     for (const Case& c : cases) EXPECT_EQ(NumberRules::addSaturated(c.value, c.amount), c.sum) << c.value << " + " << c.amount;
 }
 
+// Levels and counts near the int range give the largest bonus, never a wrapped negative one.
+TEST(SaturatingAdd, BonusSumsOfLargeLevelsStayAtTheLargestInt) {
+    GameManager gm;
+    gm.tournTankEnergy = INT_MAX;
+    gm.achTankKillsValue = INT_MAX;
+    gm.techGoldWaveBonus = INT_MAX;
+    gm.gemTechPts = INT_MAX;
+    EXPECT_EQ(gm.getTankEnergyGlobalBonus(), INT_MAX);
+    EXPECT_EQ(gm.getWaveGoldGlobalBonus(false), INT_MAX);
+    EXPECT_EQ(gm.getTechPtsGlobalBonus(), INT_MAX);
+
+    GameManager flat;
+    flat.resGoldDrop = INT_MAX;  // a flat term past what an int holds once scaled
+    EXPECT_GT(flat.calcGoldDrop(1, false), 2147483647.0);
+}
+
 int warningsNaming(const BattleHarness& h, const std::string& part) {
     return static_cast<int>(std::count_if(h.logLines().begin(), h.logLines().end(),
                                           [&](const std::string& l) { return l.find(part) != std::string::npos; }));

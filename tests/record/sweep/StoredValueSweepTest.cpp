@@ -3,6 +3,7 @@
 // keep running, and keep each stored number inside the range the loading repairs it to. Under the
 // sanitizer build (VORLANTH_SANITIZE) every field runs and any integer overflow ends the program;
 // the ordinary build runs every seventh field unless VORLANTH_FULL_SWEEP=1 is set.
+// VORLANTH_SWEEP_SECONDS sets the play time.
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -180,7 +181,11 @@ std::vector<std::string> valuesOutOfRange(BattleHarness& h) {
     return faults;
 }
 
-constexpr float kPlaySeconds = 4.0f;
+// Four seconds by default; VORLANTH_SWEEP_SECONDS plays longer, for a deeper look.
+float playSeconds() {
+    const char* seconds = std::getenv("VORLANTH_SWEEP_SECONDS");
+    return seconds != nullptr && std::atof(seconds) > 0.0 ? static_cast<float>(std::atof(seconds)) : 4.0f;
+}
 constexpr float kStep = 1.0f / 30.0f;
 
 // Loads the swept record into h and plays it; the failures found, empty when it held.
@@ -201,7 +206,7 @@ std::vector<std::string> playSwept(BattleHarness& h, const Field& field, const S
     };
     frame(kStep);
     if (!h.data().gameIsLoaded) failures.push_back(what + "the game did not load");
-    for (float t = 0.0f; t < kPlaySeconds; t += kStep) frame(kStep);
+    for (float t = 0.0f, end = playSeconds(); t < end; t += kStep) frame(kStep);
     if (!h.data().gameIsLoaded) failures.push_back(what + "the game stopped");
     for (const std::string& message : thrown) std::cout << "[  NOTE    ] " << what << "a frame threw: " << message << "\n";
     for (const std::string& fault : valuesOutOfRange(h)) failures.push_back(what + "out of range after play: " + fault);
