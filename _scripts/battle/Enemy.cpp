@@ -285,7 +285,8 @@ void Enemy::checkDefeatTitles() {
     UIManager& ui = *UIManager::Instance;
     const TowerManager* towers = TowerManager::Instance;
     const bool boardEmpty = towers == nullptr || towers->towersOnSlots().empty();
-    if (!gm.lbTitleFalseStart && boardEmpty && (gm.lbTrackFalseStart = NumberRules::addSaturated(gm.lbTrackFalseStart, 1)) >= kTitleDefeats) {
+    if (!gm.lbTitleFalseStart && boardEmpty &&
+        (gm.lbTrackFalseStart = NumberRules::addSaturated(gm.lbTrackFalseStart, 1)) >= kTitleDefeats) {
         gm.lbTitleFalseStart = true;
         ui.doNotification(LeaderboardTitles::unlockedText(LeaderboardTitles::Kind::SecretCyan, "False Start"),
                           ui.moveSpeedSprite, "-5%");

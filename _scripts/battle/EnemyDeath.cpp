@@ -252,7 +252,8 @@ std::vector<Tower*> Enemy::killExpReceivers(Tower& killer) const {
 
 int Enemy::getExp2xChanceGlobalBonus() {
     const GameManager& gm = *GameManager::Instance;
-    return NumberRules::addSaturated(gm.prestigeKillExp2x, int64_t{gm.techKillExp2x} + 3LL * CommanderCells::special(&Commander::row5_col3));
+    return NumberRules::addSaturated(gm.prestigeKillExp2x,
+                                     int64_t{gm.techKillExp2x} + 3LL * CommanderCells::special(&Commander::row5_col3));
 }
 
 int Enemy::getExp10xChanceGlobalBonus() { return CommanderCells::special(&Commander::row6_col3); }

@@ -60,7 +60,8 @@ void SpellButton::useSpell() {
     if (!gm.lbTitleSpellCaster && gm.spell1Wave > 0) {
         bool allSameWave = true;
         for (const SpellFields& other : kSpellFields) allSameWave = allSameWave && gm.*other.castWave == gm.spell1Wave;
-        if (allSameWave && (gm.lbTrackSpellCaster = NumberRules::addSaturated(gm.lbTrackSpellCaster, 1)) >= kSpellCasterCasts) {
+        if (allSameWave &&
+            (gm.lbTrackSpellCaster = NumberRules::addSaturated(gm.lbTrackSpellCaster, 1)) >= kSpellCasterCasts) {
             gm.lbTitleSpellCaster = true;
             UIManager::notifyOnScreen(
                 LeaderboardTitles::unlockedText(LeaderboardTitles::Kind::SecretCyan, "Spellcaster"),

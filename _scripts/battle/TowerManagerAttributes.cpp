@@ -101,7 +101,8 @@ int TowerManager::getMidRarityChanceGlobalBonus() {
 
 int TowerManager::getTopRarityChanceGlobalBonus() {
     GameManager& gm = record();
-    return NumberRules::addSaturated(gm.prestigeTopHeroChance, int64_t{gm.tournTopHeroChance} + 3LL * gm.gemTopHeroChance);
+    return NumberRules::addSaturated(gm.prestigeTopHeroChance,
+                                     int64_t{gm.tournTopHeroChance} + 3LL * gm.gemTopHeroChance);
 }
 
 std::string TowerManager::valueToString(float useVal) { return UIManager::valueToString(useVal); }

@@ -60,7 +60,8 @@ double Tower::getDps(bool bypassSkills, bool bypassPassives, double useLevelDps)
     double dps = useLevelDps * typeFactor;
     dps *= 1.0 + towers().getAttrDps(*this, false);
     // Duplicates beyond the first card; a locked tower has none, not minus one.
-    float cardsFactor = (1.0f + 0.01f * towers().getRepeatCardDpsBonus(*this, std::max(0, NumberRules::addSaturated(cards, -1)))) *
+    const int repeats = std::max(0, NumberRules::addSaturated(cards, -1));
+    float cardsFactor = (1.0f + 0.01f * towers().getRepeatCardDpsBonus(*this, repeats)) *
                         static_cast<float>(cardsMilestoneLevel);
     dps *= cardsFactor;
     dps *= getDpsGlobalBonus();

@@ -251,7 +251,8 @@ float GameManager::getGameSpeedBonus(float useBonusAmt) {
         s += auraSpeedTerm(*towers, towers->windmage, 0.08f);
     }
     s += lbTitleGameSpeedBoost +
-         0.05f * static_cast<float>(int64_t{resGameSpeed} + artGameSpeed + getPrestigeTempBoostLevel("gameSpeed") + tournGameSpeed) +
+         0.05f * static_cast<float>(int64_t{resGameSpeed} + artGameSpeed + getPrestigeTempBoostLevel("gameSpeed") +
+                                    tournGameSpeed) +
          0.1f * gemGameSpeed;
     s += 2.0f * ownedIconSum(kGameSpeedIcons);
     if (const TowerManager* towers = TowerManager::Instance; towers != nullptr) {

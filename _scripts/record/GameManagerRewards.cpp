@@ -118,7 +118,8 @@ int GameManager::getPrestigeTempBoostLevel(std::string_view tempBoost) const {
 void GameManager::calcBaseKillGold() { baseKillGold = calcGoldDrop(onWaveNum, false); }
 
 int GameManager::getWaveGoldGlobalBonus(bool isReward) const {
-    int bonus = NumberRules::addSaturated(resGoldWaveBonus, 2LL * techGoldWaveBonus + 2LL * tournGoldWaveBonus + 5LL * gemGoldWaveBonus);
+    int bonus = NumberRules::addSaturated(resGoldWaveBonus,
+                                          2LL * techGoldWaveBonus + 2LL * tournGoldWaveBonus + 5LL * gemGoldWaveBonus);
     if (!isReward) bonus = NumberRules::addSaturated(bonus, 5LL * CommanderCells::special(&C::row7_col1));
     return bonus;
 }
@@ -275,8 +276,9 @@ float GameManager::getTankGoldGlobalBonus() const {
 }
 
 int GameManager::getBossEnergyGlobalBonus() const {
-    return NumberRules::addSaturated(prestigeBossEnergy, int64_t{getPrestigeTempBoostLevel("bossEnergy")} + tournBossEnergy +
-                                     gemBossEnergy + (lbTitleMaxEnergy ? 3 : 0) + CommanderCells::support(&C::row4_col2));
+    const int64_t others = int64_t{getPrestigeTempBoostLevel("bossEnergy")} + tournBossEnergy + gemBossEnergy +
+                           (lbTitleMaxEnergy ? 3 : 0) + CommanderCells::support(&C::row4_col2);
+    return NumberRules::addSaturated(prestigeBossEnergy, others);
 }
 
 int GameManager::getResHaulerEnergyGlobalBonus() const {

@@ -60,7 +60,8 @@ TEST(SaturatingAdd, StaysAtTheEndsOfTheIntRange) {
     const Case cases[] = {{5, 7, 12},           {INT_MAX, 1, INT_MAX},          {INT_MAX - 1, 1, INT_MAX},
                           {INT_MIN, -1, INT_MIN}, {0, LLONG_MAX, INT_MAX},      {-3, LLONG_MIN, INT_MIN},
                           {INT_MIN, LLONG_MAX, INT_MAX}, {INT_MAX, -1, INT_MAX - 1}};
-    for (const Case& c : cases) EXPECT_EQ(NumberRules::addSaturated(c.value, c.amount), c.sum) << c.value << " + " << c.amount;
+    for (const Case& c : cases)
+        EXPECT_EQ(NumberRules::addSaturated(c.value, c.amount), c.sum) << c.value << " + " << c.amount;
 }
 
 // Levels and counts near the int range give the largest bonus, never a wrapped negative one.

@@ -208,7 +208,8 @@ std::vector<std::string> playSwept(BattleHarness& h, const Field& field, const S
     if (!h.data().gameIsLoaded) failures.push_back(what + "the game did not load");
     for (float t = 0.0f, end = playSeconds(); t < end; t += kStep) frame(kStep);
     if (!h.data().gameIsLoaded) failures.push_back(what + "the game stopped");
-    for (const std::string& message : thrown) std::cout << "[  NOTE    ] " << what << "a frame threw: " << message << "\n";
+    for (const std::string& message : thrown)
+        std::cout << "[  NOTE    ] " << what << "a frame threw: " << message << "\n";
     for (const std::string& fault : valuesOutOfRange(h)) failures.push_back(what + "out of range after play: " + fault);
     return failures;
 }
