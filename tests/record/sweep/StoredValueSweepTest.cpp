@@ -105,8 +105,9 @@ void setField(Saved& saved, const Field& field, const StoredValue& value) {
 }
 
 // A player past the tutorial with every one-time upgrade still to run except the one that resets
-// the base damage (so a swept base damage stays), three strong towers on the first map and the
-// damage commander placed, so that a few seconds see kills, payouts and level-ups.
+// the base damage (so a swept base damage stays) and three strong towers on the first map, so that
+// a few seconds see kills, payouts and a completed wave. The commanders' records name the damage
+// commander placed, for a scene that holds commander objects.
 std::string sweptContainer(const Field& field, const StoredValue& value) {
     nlohmann::ordered_json container{{"doneTut", true}, {"hasV1", false}, {"hasV2", false}, {"hasV3", false},
                                      {"hasV4", false},  {"hasV5", true},  {"hasV8", false}};
