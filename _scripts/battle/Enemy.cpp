@@ -14,6 +14,7 @@
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/NumberRules.h"
 #include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/record/UtilityMethods.h"
 #include "_scripts/screen/UIManager.h"
@@ -272,7 +273,7 @@ void Enemy::startDefeat() {
     const int failedWave = gm.onWaveNum;
     gm.onWaveNum = firstWaveOfStage(gm.onWaveNum);
     gm.baseEnemyHp = gm.baseHpAtStage;
-    ++gm.statCurrRunWavesFailed;
+    gm.statCurrRunWavesFailed = NumberRules::addSaturated(gm.statCurrRunWavesFailed, 1);
     engine::Log::info("defeat at wave " + std::to_string(failedWave) + ": the stage starts again at wave " +
                       std::to_string(gm.onWaveNum));
     checkDefeatTitles();
@@ -288,14 +289,15 @@ void Enemy::checkDefeatTitles() {
     UIManager& ui = *UIManager::Instance;
     const TowerManager* towers = TowerManager::Instance;
     const bool boardEmpty = towers == nullptr || towers->towersOnSlots().empty();
-    if (!gm.lbTitleFalseStart && boardEmpty && ++gm.lbTrackFalseStart >= kTitleDefeats) {
+    if (!gm.lbTitleFalseStart && boardEmpty &&
+        (gm.lbTrackFalseStart = NumberRules::addSaturated(gm.lbTrackFalseStart, 1)) >= kTitleDefeats) {
         gm.lbTitleFalseStart = true;
         ui.doNotification(LeaderboardTitles::unlockedText(LeaderboardTitles::Kind::SecretCyan, "False Start"),
                           ui.moveSpeedSprite, "-5%");
     }
     const auto& current = EnemyManager::Instance->listCurrEnemies;
     if (!gm.lbTitleNeverLucky && current.size() == 1 && currHp <= 0.1 * maxHp &&
-        ++gm.lbTrackNeverLucky >= kTitleDefeats) {
+        (gm.lbTrackNeverLucky = NumberRules::addSaturated(gm.lbTrackNeverLucky, 1)) >= kTitleDefeats) {
         gm.lbTitleNeverLucky = true;
         ui.doNotification(LeaderboardTitles::unlockedText(LeaderboardTitles::Kind::SecretCyan, "Never Lucky"),
                           ui.enemyHpSprite, "-10%");

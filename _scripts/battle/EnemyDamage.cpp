@@ -10,6 +10,7 @@
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/NumberRules.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 
@@ -77,7 +78,7 @@ void Enemy::takeDamage(double _dmg, bool _isCrit, Tower* _fromTower, bool _allow
         if (share > 0.0f) dealSplashDmg(3.0f, share, dmg, _fromTower);
     }
 
-    if (_isCrit) ++gm.achCritHitsValue;
+    if (_isCrit) gm.achCritHitsValue = NumberRules::addSaturated(gm.achCritHitsValue, 1);
 
     if (currHp <= 0.0) die(_fromTower);
 }

@@ -5,6 +5,7 @@
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/NumberRules.h"
 #include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/record/SpellFields.h"
 #include "_scripts/screen/UIManager.h"
@@ -44,8 +45,8 @@ void SpellButton::useSpell() {
     if (TowerManager* towers = TowerManager::Instance;
         towers != nullptr && CommanderCells::isPlaced(towers->commanderSpecial))
         gm.giveCommanderExp(*towers->commanderSpecial, 2);
-    ++gm.statCurrRunSpells;
-    ++gm.achSpellsUsedValue;
+    gm.statCurrRunSpells = NumberRules::addSaturated(gm.statCurrRunSpells, 1);
+    gm.achSpellsUsedValue = NumberRules::addSaturated(gm.achSpellsUsedValue, 1);
 
     gm.*spell->activeTime = UIManager::getSpellActiveTime(n);
     gm.*spell->cooldownTime = UIManager::getSpellCooldownTime(n);
@@ -64,7 +65,8 @@ void SpellButton::useSpell() {
     if (!gm.lbTitleSpellCaster && gm.spell1Wave > 0) {
         bool allSameWave = true;
         for (const SpellFields& other : kSpellFields) allSameWave = allSameWave && gm.*other.castWave == gm.spell1Wave;
-        if (allSameWave && ++gm.lbTrackSpellCaster >= kSpellCasterCasts) {
+        if (allSameWave &&
+            (gm.lbTrackSpellCaster = NumberRules::addSaturated(gm.lbTrackSpellCaster, 1)) >= kSpellCasterCasts) {
             gm.lbTitleSpellCaster = true;
             UIManager::notifyOnScreen(
                 LeaderboardTitles::unlockedText(LeaderboardTitles::Kind::SecretCyan, "Spellcaster"),

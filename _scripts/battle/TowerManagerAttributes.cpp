@@ -6,6 +6,7 @@
 #include "_scripts/online/TuningSettings.h"
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/NumberRules.h"
 #include "_scripts/screen/UIManager.h"
 
 // The evolution attributes and the card bonuses of a tower. The two evolution growth rules take
@@ -16,7 +17,7 @@ namespace {
 GameManager& record() { return *GameManager::Instance; }
 
 // Evolution levels above 1 that count, up to 10.
-float evolutionSteps(int evolveLvl) { return static_cast<float>(std::clamp(evolveLvl - 1, 0, 10)); }
+float evolutionSteps(int evolveLvl) { return static_cast<float>(std::clamp(evolveLvl, 1, 11) - 1); }
 
 // How often the tier bonus is added: once per 5 levels from level 20 (real division, so levels
 // 16 to 19 add nothing).
@@ -34,7 +35,7 @@ float TowerManager::getAttrCritChance(int evolveLvl) { return 2.0f * evolutionSt
 float TowerManager::getAttrRange(int evolveLvl) { return 0.05f * evolutionSteps(evolveLvl); }
 
 double TowerManager::getAttrDps(const Tower& tower, bool nextLevel) {
-    int level = tower.evolveLvl + (nextLevel ? 1 : 0);
+    int level = NumberRules::addSaturated(tower.evolveLvl, nextLevel ? 1 : 0);
     if (level < 2) return 0.0;
     double rarity = tower.towerInfo.rarity;
     double attr = static_cast<double>(level) * level * rarity;
@@ -50,7 +51,7 @@ double TowerManager::getAttrDps(const Tower& tower, bool nextLevel) {
 }
 
 float TowerManager::getAttrGold(const Tower& tower, bool nextLevel, bool isReward) {
-    int level = tower.evolveLvl + (nextLevel ? 1 : 0);
+    int level = NumberRules::addSaturated(tower.evolveLvl, nextLevel ? 1 : 0);
     if (level < 2) return 0.0f;
     double rarity = tower.towerInfo.rarity;
     double gold = static_cast<double>(level) * level * rarity;
@@ -89,12 +90,13 @@ float TowerManager::getCardsInDeckGlobalBonus() {
 
 int TowerManager::getMidRarityChanceGlobalBonus() {
     GameManager& gm = record();
-    return 2 * (gm.resMidHeroChance + gm.techMidHeroChance);
+    return NumberRules::addSaturated(0, 2LL * gm.resMidHeroChance + 2LL * gm.techMidHeroChance);
 }
 
 int TowerManager::getTopRarityChanceGlobalBonus() {
     GameManager& gm = record();
-    return gm.prestigeTopHeroChance + gm.tournTopHeroChance + 3 * gm.gemTopHeroChance;
+    return NumberRules::addSaturated(gm.prestigeTopHeroChance,
+                                     int64_t{gm.tournTopHeroChance} + 3LL * gm.gemTopHeroChance);
 }
 
 std::string TowerManager::valueToString(float useVal) { return UIManager::valueToString(useVal); }

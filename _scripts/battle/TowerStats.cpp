@@ -68,7 +68,8 @@ double Tower::getDps(bool bypassSkills, bool bypassPassives, double useLevelDps)
     double dps = useLevelDps * typeFactor;
     dps *= 1.0 + towers().getAttrDps(*this, false);
     // Duplicates beyond the first card; a locked tower has none, not minus one.
-    dps = NumberRules::times(dps, {1.0f + 0.01f * towers().getRepeatCardDpsBonus(*this, std::max(0, cards - 1)),
+    const int repeats = std::max(0, NumberRules::addSaturated(cards, -1));
+    dps = NumberRules::times(dps, {1.0f + 0.01f * towers().getRepeatCardDpsBonus(*this, repeats),
                                    static_cast<float>(cardsMilestoneLevel)});
     dps *= getDpsGlobalBonus();
     if (!(dps <= dpsCap)) dps = dpsCap;

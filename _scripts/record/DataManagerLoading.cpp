@@ -15,6 +15,7 @@
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/SavedForm.h"
 #include "_scripts/record/SpellFields.h"
+#include "_scripts/record/StoredValueRepairs.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -236,6 +237,7 @@ void DataManager::loadCommandersAndTowers() {
 
 void DataManager::repairLoadedValues() {
     GameManager& gm = *GameManager::Instance;
+    StoredValueRepairs::apply(gm, *TowerManager::Instance);
     for (const LoadoutNames& map : kLoadoutNames) {
         nameWhenEmpty(gm.*map.first, "Loadout1");
         nameWhenEmpty(gm.*map.second, "Loadout2");
@@ -357,6 +359,9 @@ DataManager::EvolutionExp DataManager::rebasedEvolutionExp(int rarity, int evolv
     double step = rarity >= 1 && rarity <= 8 ? std::ldexp(2000.0, rarity - 1) : 0.0;
     double spent = 0.0;
     for (int i = 0; evolveLvl >= i + 2; ++i) {
+        // Past this point every further step adds nothing new: no cost at all, or a cost and a sum
+        // that have both overflowed to infinity. A stored level in the billions then loads at once.
+        if (step == 0.0 || (std::isinf(step) && std::isinf(spent))) break;
         spent += step;
         const double factor = i == 0 ? 8.0 : i == 1 ? 5.0 : i == 2 ? 4.0 : i == 3 ? 3.0 : i + 2 <= 10 ? 2.0 : 1.5;
         step = std::nearbyint(step * factor);

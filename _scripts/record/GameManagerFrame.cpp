@@ -100,7 +100,7 @@ void GameManager::frameStep(float realDeltaSeconds) {
     const float gameDelta = realDeltaSeconds * gameSpeed;
     timePlayedTimerAdj += gameDelta;
     if (timePlayedTimerAdj >= 1.0f) {
-        ++statCurrRunTimeAdj;
+        statCurrRunTimeAdj = NumberRules::addSaturated(statCurrRunTimeAdj, 1);
         timePlayedTimerAdj -= 1.0f;
     }
 
@@ -121,7 +121,7 @@ float GameManager::getStatisticsPushPeriod() const {
 }
 
 void GameManager::runOncePerSecond() {
-    ++statCurrRunTime;
+    statCurrRunTime = NumberRules::addSaturated(statCurrRunTime, 1);
     if (const engine::GameObject* statsPanel = UIManager::Instance ? UIManager::Instance->chalStatsPanel : nullptr;
         statsPanel != nullptr && statsPanel->activeInHierarchy()) {
         if (StatsMenu* stats = statsPanel->getComponent<StatsMenu>(); stats != nullptr) stats->updCurrRun();
@@ -136,7 +136,7 @@ void GameManager::runOncePerSecond() {
         UIManager::notifyOnScreen(tips[static_cast<std::size_t>(pick)], &UIManager::infoSprite, "");
     }
 
-    ++achTimePlayedValue;
+    achTimePlayedValue = NumberRules::addSaturated(achTimePlayedValue, 1);
 
     sendDesktopAchievements(kPlayTimeAchievements, achTimePlayedValue);
 
@@ -258,7 +258,8 @@ float GameManager::getGameSpeedBonus(float useBonusAmt) {
         s += auraSpeedTerm(*towers, towers->windmage, 0.08f);
     }
     s += lbTitleGameSpeedBoost +
-         0.05f * (resGameSpeed + artGameSpeed + getPrestigeTempBoostLevel("gameSpeed") + tournGameSpeed) +
+         0.05f * static_cast<float>(int64_t{resGameSpeed} + artGameSpeed + getPrestigeTempBoostLevel("gameSpeed") +
+                                    tournGameSpeed) +
          0.1f * gemGameSpeed;
     s += 2.0f * ownedIconSum(kGameSpeedIcons);
     if (const TowerManager* towers = TowerManager::Instance; towers != nullptr) {

@@ -246,7 +246,7 @@ void GameManager::checkSetTitles() {
     for (const SetTitle& title : setTitles()) {
         if (this->*title.flag || !setIsComplete(*towers, title)) continue;
         int& track = this->*title.track;
-        ++track;
+        track = NumberRules::addSaturated(track, 1);
         if (track <= 9999) continue;
         this->*title.flag = true;
         switch (title.recalc) {
@@ -274,9 +274,9 @@ void GameManager::countCompletedWave() {
     if (TowerManager::Instance != nullptr && CommanderCells::isPlaced(TowerManager::Instance->commanderDebuff))
         giveCommanderExp(*TowerManager::Instance->commanderDebuff, 2);
 
-    ++statTotalWaves;
-    ++leadTotalWaves;
-    ++statCurrRunWavesPassed;
+    statTotalWaves = NumberRules::addSaturated(statTotalWaves, 1);
+    leadTotalWaves = NumberRules::addSaturated(leadTotalWaves, 1);
+    statCurrRunWavesPassed = NumberRules::addSaturated(statCurrRunWavesPassed, 1);
 
     for (const Milestone& milestone : milestones()) {
         if (milestone.completedWave != onWaveNum) continue;
