@@ -17,9 +17,11 @@ Engine& Component::engine() const { return owner_->scene().engine(); }
 void Component::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    if (!owner_ || !owner_->activeInHierarchy() || !owner_->scene().live()) return;
-    if (enabled) onEnable();
-    else onDisable();
+    if (!owner_) return;
+    if (enabled) engine().noteActivation();
+    if (!owner_->activeInHierarchy() || !owner_->scene().live()) return;
+    if (enabled) engine().callbackErrors.run(this, "onEnable", [this] { onEnable(); });
+    else engine().callbackErrors.run(this, "onDisable", [this] { onDisable(); });
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }

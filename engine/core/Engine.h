@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CallbackErrors.h"
 #include "engine/core/Input.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
@@ -57,6 +58,7 @@ public:
     Random random;
     MainThreadQueue mainThread;
     Scheduler scheduler;
+    CallbackErrors callbackErrors;
     AppInfo app;
 
     // Screen size in pixels (the window, or the headless frame).
@@ -85,6 +87,8 @@ public:
 
     void setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
     Renderer& renderer() { return *renderer_; }
+    // Whether frames are drawn: code that only places things for the eye may skip it when not.
+    bool rendererDraws() const { return renderer_->draws(); }
     void setAudio(std::unique_ptr<AudioBackend> audio) { audio_ = std::move(audio); }
     AudioBackend& audio() { return *audio_; }
 
@@ -97,11 +101,22 @@ public:
     std::function<void(const std::string&)> openUrl;
 
 private:
-    void forEachActiveComponent(const std::function<void(Component&)>& fn);
-    void forEachStartedComponent(const std::function<void(Component&)>& fn);
+    friend class Component;
+    friend class GameObject;
+    // The components of both scenes in update order, one list per hook, holding only those whose
+    // type has the hook. A pass keeps its own reference, so a callback that changes the tree (and
+    // so makes the next pass build new lists) never pulls the list from under it.
+    struct HookLists {
+        std::vector<Component*> starts;  // those with a start or any per-frame hook
+        std::vector<Component*> fixedUpdates, updates, lateUpdates, applicationPauses, applicationQuits;
+    };
+    std::shared_ptr<const HookLists> hookLists();
+    template <class Call>
+    void runPass(std::vector<Component*> HookLists::*list, bool startedOnly, std::string_view hookName, Call call);
+    // A component may have become active and enabled: the next start pass looks for new starts.
+    void noteActivation() { startsMayBePending_ = true; }
     void runStarts();
     void dispatchPointer();
-    const std::vector<Component*>& updateOrder();
 
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
@@ -114,8 +129,8 @@ private:
     Vec2 lastPointer_;
     Vec2 pressPosition_;
     Vec2 lastDragPosition_;  // where the previous drag event was, for its delta
-    std::vector<Component*> updateOrder_;
-    const Scene* orderScene_ = nullptr;
+    std::shared_ptr<const HookLists> hookLists_;
+    bool startsMayBePending_ = true;
     std::uint64_t orderVersionA_ = ~0ull, orderVersionB_ = ~0ull;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;

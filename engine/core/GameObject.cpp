@@ -4,6 +4,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -22,11 +23,14 @@ void GameObject::refreshHierarchyActivity(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        Engine& engine = scene_->engine();
+        if (now) engine.noteActivation();
         if (scene_->live()) {
             for (auto& c : components_) {
                 if (!c->enabled()) continue;
-                if (now) c->onEnable();
-                else c->onDisable();
+                Component* component = c.get();
+                if (now) engine.callbackErrors.run(component, "onEnable", [component] { component->onEnable(); });
+                else engine.callbackErrors.run(component, "onDisable", [component] { component->onDisable(); });
             }
         }
     }

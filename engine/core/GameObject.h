@@ -59,7 +59,7 @@ public:
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        auto owned = makeComponent<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         attach(std::move(owned));
         return ref;
