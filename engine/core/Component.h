@@ -71,7 +71,8 @@ public:
     bool enabled() const { return enabled_; }
     bool hasOwner() const { return owner_ != nullptr; }
     void setEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    // Enabled, on an object active in the hierarchy; kept as a flag, since every pass asks it.
+    bool isActiveAndEnabled() const { return activeAndEnabled_; }
 
     // Methods callable by name: from scene buttons and from delayed calls.
     using Method = std::function<void(const MethodArg&)>;
@@ -129,6 +130,7 @@ private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
+    bool activeAndEnabled_ = false;  // enabled_ and the owner active in the hierarchy
     bool awoken_ = false;
     bool started_ = false;
     HookMask hooks_ = hook::all;

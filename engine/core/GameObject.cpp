@@ -23,6 +23,7 @@ void GameObject::refreshHierarchyActivity(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        for (auto& c : components_) c->activeAndEnabled_ = now && c->enabled_;
         Engine& engine = scene_->engine();
         if (now) engine.noteActivation();
         if (scene_->live()) {
@@ -54,18 +55,24 @@ GameObject* GameObject::findChild(const std::string& name) const {
     return nullptr;
 }
 
-Vec3 GameObject::worldPosition() const {
-    if (!parent_) return transform.position;
-    return parent_->worldPosition() + rotateYaw(transform.position * parent_->worldScale(), parent_->worldYaw());
+// One walk up the parents gives position, yaw and scale together; asking each of the parent's
+// separately would walk the chain again at every level.
+GameObject::WorldFrame GameObject::worldFrame() const {
+    if (!parent_) return {transform.position, transform.yaw, transform.scale};
+    const WorldFrame p = parent_->worldFrame();
+    return {p.position + rotateYaw(transform.position * p.scale, p.yaw), p.yaw + transform.yaw, p.scale * transform.scale};
 }
+
+Vec3 GameObject::worldPosition() const { return worldFrame().position; }
 
 void GameObject::setWorldPosition(Vec3 world) {
     if (!parent_) {
         transform.position = world;
         return;
     }
-    Vec3 local = rotateYaw(world - parent_->worldPosition(), -parent_->worldYaw());
-    Vec3 s = parent_->worldScale();
+    const WorldFrame p = parent_->worldFrame();
+    Vec3 local = rotateYaw(world - p.position, -p.yaw);
+    Vec3 s = p.scale;
     transform.position = {s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0, s.z != 0 ? local.z / s.z : 0};
 }
 
@@ -76,6 +83,7 @@ Vec3 GameObject::worldScale() const { return parent_ ? parent_->worldScale() * t
 Component& GameObject::attach(std::unique_ptr<Component> component, std::string typeName) {
     Component& ref = *component;
     ref.owner_ = this;
+    ref.activeAndEnabled_ = ref.enabled_ && activeInHierarchy_;
     if (typeName.empty()) {
         // Fallback name for components made in code: the demangled-ish type name is good enough
         // for messages.

@@ -83,6 +83,12 @@ public:
 
 private:
     friend class Scene;
+    struct WorldFrame {
+        Vec3 position;
+        float yaw;
+        Vec3 scale;
+    };
+    WorldFrame worldFrame() const;
     void refreshHierarchyActivity(bool parentActive);
     Scene* scene_;
     std::string name_;
