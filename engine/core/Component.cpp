@@ -12,14 +12,12 @@ Component::~Component() {
     if (owner_) owner_->scene().engine().scheduler.forget(*this);
 }
 
-Engine& Component::engine() const { return owner_->scene().engine(); }
-
 void Component::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
     if (!owner_) return;
     activeAndEnabled_ = enabled && owner_->activeInHierarchy();
-    if (enabled) engine().noteActivation();
+    if (enabled) engine().noteActivation(*this);
     if (!owner_->activeInHierarchy() || !owner_->scene().live()) return;
     if (enabled) engine().callbackErrors.run(this, "onEnable", [this] { onEnable(); });
     else engine().callbackErrors.run(this, "onDisable", [this] { onDisable(); });

@@ -28,6 +28,8 @@ using HookMask = std::uint8_t;
 namespace hook {
 constexpr HookMask start = 1, fixedUpdate = 2, update = 4, lateUpdate = 8, applicationPause = 16, applicationQuit = 32;
 constexpr HookMask all = 63;
+// The hooks that wait for a component's start.
+constexpr HookMask perFrame = start | fixedUpdate | update | lateUpdate;
 }  // namespace hook
 
 // Base of everything that lives on a scene object. The engine calls the virtual hooks; only
@@ -40,7 +42,7 @@ public:
     virtual ~Component();
 
     GameObject& gameObject() const { return *owner_; }
-    Engine& engine() const;
+    Engine& engine() const { return *engine_; }
 
     // Lifecycle.
     virtual void awake() {}
@@ -129,6 +131,7 @@ private:
     friend std::unique_ptr<T> makeComponent(Args&&... args);
     friend class GameObject;
     GameObject* owner_ = nullptr;
+    Engine* engine_ = nullptr;  // the owner's scene's; objects never move between engines
     bool enabled_ = true;
     bool activeAndEnabled_ = false;  // enabled_ and the owner active in the hierarchy
     bool awoken_ = false;

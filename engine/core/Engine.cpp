@@ -80,16 +80,18 @@ std::shared_ptr<const Engine::HookLists> Engine::hookLists() {
     std::stable_sort(order.begin(), order.end(),
                      [](Component* x, Component* y) { return x->executionOrder() < y->executionOrder(); });
     auto lists = std::make_shared<HookLists>();
-    constexpr HookMask perFrame = hook::start | hook::fixedUpdate | hook::update | hook::lateUpdate;
     for (Component* c : order) {
         const HookMask h = c->hooks();
-        if (h & perFrame) lists->starts.push_back(c);
+        if (h & hook::perFrame) lists->starts.push_back(c);
         if (h & hook::fixedUpdate) lists->fixedUpdates.push_back(c);
         if (h & hook::update) lists->updates.push_back(c);
         if (h & hook::lateUpdate) lists->lateUpdates.push_back(c);
         if (h & hook::applicationPause) lists->applicationPauses.push_back(c);
         if (h & hook::applicationQuit) lists->applicationQuits.push_back(c);
     }
+    unstarted_.clear();
+    for (Component* c : lists->starts)
+        if (!c->started_) unstarted_.push_back(c);
     hookLists_ = std::move(lists);
     orderVersionA_ = persistent_->version();
     orderVersionB_ = active_->version();
@@ -107,17 +109,24 @@ void Engine::runPass(std::vector<Component*> HookLists::*list, bool startedOnly,
         if ((c->started_ || !startedOnly) && c->isActiveAndEnabled()) callbackErrors.run(c, hookName, [&] { call(*c); });
 }
 
-// Every start pass visits all components that may start; between passes, only an activation (or
-// new lists) can make one startable, so a frame without any skips the walk.
+// A start pass visits the components not started yet, in update order. Between passes only the
+// activation of one of them (or new lists) can make one startable, so a frame without any skips
+// the walk.
 void Engine::runStarts() {
     const auto lists = hookLists();
     if (!startsMayBePending_) return;
     startsMayBePending_ = false;
-    for (Component* c : lists->starts) {
+    // Taken out while starts run: one that changes the tree makes new lists, with their own.
+    std::vector<Component*> pending = std::move(unstarted_);
+    unstarted_.clear();
+    for (Component* c : pending) {
         if (c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         if (c->hooks() & hook::start) callbackErrors.run(c, "start", [c] { c->start(); });
     }
+    if (hookLists_ != lists) return;
+    std::erase_if(pending, [](const Component* c) { return c->started_; });
+    unstarted_ = std::move(pending);
 }
 
 namespace {

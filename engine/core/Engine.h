@@ -85,10 +85,13 @@ public:
     bool isPointerOverUi(Vec2 screenPoint);
     GameObject* pressedObject() const { return pressed_; }
 
-    void setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+    void setRenderer(std::unique_ptr<Renderer> renderer) {
+        renderer_ = std::move(renderer);
+        rendererDraws_ = renderer_->draws();
+    }
     Renderer& renderer() { return *renderer_; }
     // Whether frames are drawn: code that only places things for the eye may skip it when not.
-    bool rendererDraws() const { return renderer_->draws(); }
+    bool rendererDraws() const { return rendererDraws_; }
     void setAudio(std::unique_ptr<AudioBackend> audio) { audio_ = std::move(audio); }
     AudioBackend& audio() { return *audio_; }
 
@@ -113,8 +116,10 @@ private:
     std::shared_ptr<const HookLists> hookLists();
     template <class Call>
     void runPass(std::vector<Component*> HookLists::*list, bool startedOnly, std::string_view hookName, Call call);
-    // A component may have become active and enabled: the next start pass looks for new starts.
-    void noteActivation() { startsMayBePending_ = true; }
+    // `component` became active and enabled: when it is still to start, the next start pass runs.
+    void noteActivation(const Component& component) {
+        if (!component.started_ && (component.hooks_ & hook::perFrame)) startsMayBePending_ = true;
+    }
     void runStarts();
     void dispatchPointer();
 
@@ -122,6 +127,7 @@ private:
     std::unique_ptr<Scene> active_;
     std::vector<std::unique_ptr<Raycaster>> raycasters_;
     std::unique_ptr<Renderer> renderer_;
+    bool rendererDraws_ = false;
     std::unique_ptr<AudioBackend> audio_;
     SceneFactory sceneFactory_;
     std::optional<std::string> pendingScene_;
@@ -130,6 +136,8 @@ private:
     Vec2 pressPosition_;
     Vec2 lastDragPosition_;  // where the previous drag event was, for its delta
     std::shared_ptr<const HookLists> hookLists_;
+    // The components of the start list that had not started at the last start pass, in order.
+    std::vector<Component*> unstarted_;
     bool startsMayBePending_ = true;
     std::uint64_t orderVersionA_ = ~0ull, orderVersionB_ = ~0ull;
     bool quitRequested_ = false;

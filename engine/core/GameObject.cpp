@@ -23,9 +23,11 @@ void GameObject::refreshHierarchyActivity(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
-        for (auto& c : components_) c->activeAndEnabled_ = now && c->enabled_;
         Engine& engine = scene_->engine();
-        if (now) engine.noteActivation();
+        for (auto& c : components_) {
+            c->activeAndEnabled_ = now && c->enabled_;
+            if (c->activeAndEnabled_) engine.noteActivation(*c);
+        }
         if (scene_->live()) {
             for (auto& c : components_) {
                 if (!c->enabled()) continue;
@@ -83,6 +85,7 @@ Vec3 GameObject::worldScale() const { return parent_ ? parent_->worldScale() * t
 Component& GameObject::attach(std::unique_ptr<Component> component, std::string typeName) {
     Component& ref = *component;
     ref.owner_ = this;
+    ref.engine_ = &scene_->engine();
     ref.activeAndEnabled_ = ref.enabled_ && activeInHierarchy_;
     if (typeName.empty()) {
         // Fallback name for components made in code: the demangled-ish type name is good enough
