@@ -83,11 +83,11 @@ std::shared_ptr<const Engine::HookLists> Engine::hookLists() {
     for (Component* c : order) {
         const HookMask h = c->hooks();
         if (h & hook::perFrame) lists->starts.push_back(c);
-        if (h & hook::fixedUpdate) lists->fixedUpdates.push_back(c);
-        if (h & hook::update) lists->updates.push_back(c);
-        if (h & hook::lateUpdate) lists->lateUpdates.push_back(c);
-        if (h & hook::applicationPause) lists->applicationPauses.push_back(c);
-        if (h & hook::applicationQuit) lists->applicationQuits.push_back(c);
+        if (h & hook::fixedUpdate) lists->fixedUpdates.all.push_back(c);
+        if (h & hook::update) lists->updates.all.push_back(c);
+        if (h & hook::lateUpdate) lists->lateUpdates.all.push_back(c);
+        if (h & hook::applicationPause) lists->applicationPauses.all.push_back(c);
+        if (h & hook::applicationQuit) lists->applicationQuits.all.push_back(c);
     }
     unstarted_.clear();
     for (Component* c : lists->starts)
@@ -103,10 +103,29 @@ std::shared_ptr<const Engine::HookLists> Engine::hookLists() {
 // A component enabled after this frame's starts waits for the next frame's: it never gets an
 // update or late update before its start.
 template <class Call>
-void Engine::runPass(std::vector<Component*> HookLists::*list, bool startedOnly, std::string_view hookName, Call call) {
+void Engine::runPass(HookList HookLists::*member, bool startedOnly, std::string_view hookName, Call call) {
     const auto lists = hookLists();
-    for (Component* c : (*lists).*list)
-        if ((c->started_ || !startedOnly) && c->isActiveAndEnabled()) callbackErrors.run(c, hookName, [&] { call(*c); });
+    const HookList& list = (*lists).*member;
+    const auto runs = [startedOnly](const Component* c) { return (c->started_ || !startedOnly) && c->isActiveAndEnabled(); };
+    const auto run = [&](Component* c) {
+        if (runs(c)) callbackErrors.run(c, hookName, [&] { call(*c); });
+    };
+    if (list.runnableAt != activations_) {
+        list.runnable.clear();
+        for (std::uint32_t i = 0; i < list.all.size(); ++i)
+            if (runs(list.all[i])) list.runnable.push_back(i);
+        list.runnableAt = activations_;
+    }
+    const std::uint64_t at = activations_;
+    std::size_t rest = list.all.size();
+    for (std::uint32_t i : list.runnable) {
+        run(list.all[i]);  // asks again: an earlier callback may have switched it off
+        if (activations_ != at) {
+            rest = i + 1;
+            break;
+        }
+    }
+    for (std::size_t i = rest; i < list.all.size(); ++i) run(list.all[i]);
 }
 
 // A start pass visits the components not started yet, in update order. Between passes only the
@@ -122,6 +141,7 @@ void Engine::runStarts() {
     for (Component* c : pending) {
         if (c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        ++activations_;
         if (c->hooks() & hook::start) callbackErrors.run(c, "start", [c] { c->start(); });
     }
     if (hookLists_ != lists) return;

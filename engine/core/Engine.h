@@ -109,15 +109,25 @@ private:
     // The components of both scenes in update order, one list per hook, holding only those whose
     // type has the hook. A pass keeps its own reference, so a callback that changes the tree (and
     // so makes the next pass build new lists) never pulls the list from under it.
+    // One pass's components, and where among them those were that could run when the activation
+    // count last had the value `runnableAt` (0: never looked). Until a component is switched on
+    // or starts, no other can become runnable, so a pass walks only those; once a callback switches
+    // one on, the pass walks the rest of the list in full.
+    struct HookList {
+        std::vector<Component*> all;
+        mutable std::vector<std::uint32_t> runnable;
+        mutable std::uint64_t runnableAt = 0;
+    };
     struct HookLists {
         std::vector<Component*> starts;  // those with a start or any per-frame hook
-        std::vector<Component*> fixedUpdates, updates, lateUpdates, applicationPauses, applicationQuits;
+        HookList fixedUpdates, updates, lateUpdates, applicationPauses, applicationQuits;
     };
     std::shared_ptr<const HookLists> hookLists();
     template <class Call>
-    void runPass(std::vector<Component*> HookLists::*list, bool startedOnly, std::string_view hookName, Call call);
+    void runPass(HookList HookLists::*list, bool startedOnly, std::string_view hookName, Call call);
     // `component` became active and enabled: when it is still to start, the next start pass runs.
     void noteActivation(const Component& component) {
+        ++activations_;
         if (!component.started_ && (component.hooks_ & hook::perFrame)) startsMayBePending_ = true;
     }
     void runStarts();
@@ -139,6 +149,7 @@ private:
     // The components of the start list that had not started at the last start pass, in order.
     std::vector<Component*> unstarted_;
     bool startsMayBePending_ = true;
+    std::uint64_t activations_ = 1;  // components switched on or started so far, plus one
     std::uint64_t orderVersionA_ = ~0ull, orderVersionB_ = ~0ull;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;

@@ -75,5 +75,27 @@ TEST_F(EngineTest, AComponentSwitchedOnAnyWayStartsBeforeItsFirstUpdate) {
                                   "Disabled.late", "Hidden.late", "Added.late"}));
 }
 
+// Passes remember which components could run; a callback that switches another on or off in the
+// middle of a pass is still seen by that same pass, as if the whole list were walked.
+TEST_F(EngineTest, ASwitchInsideAPassIsSeenByTheRestOfThatPass) {
+    auto& a = probe("A");
+    auto& b = probe("B");
+    auto& c = probe("C");
+    frame(0.0f);
+    b.setEnabled(false);
+    frame(0.0f);  // the passes now know B cannot run
+
+    a.onUpdate = [&] {
+        b.setEnabled(true);
+        c.setEnabled(false);
+    };
+    EXPECT_EQ(only(frame(0.0f), ".update"), (Trace{"A.update", "B.update"}));
+    a.onUpdate = [&] { c.setEnabled(true); };
+    EXPECT_EQ(only(frame(0.0f), ".update"), (Trace{"A.update", "B.update", "C.update"}));
+    a.onUpdate = nullptr;
+    b.onUpdate = [&] { a.setEnabled(false); };
+    EXPECT_EQ(only(frame(0.0f), ".late"), (Trace{"B.late", "C.late"})) << "switched off before its late update";
+}
+
 }  // namespace
 }  // namespace enginetest
