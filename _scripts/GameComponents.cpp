@@ -10,6 +10,7 @@
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/online/LoginManager.h"
+#include "_scripts/online/TuningSettings.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
@@ -19,6 +20,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<GameManager>("GameManager");
     registry.add<DataManager>("DataManager");
     registry.add<LoginManager>("LoginManager");
+    registry.add<TuningSettings>("TuningSettings");
     registry.add<UIManager>("UIManager");
     registry.add<TowerManager>("TowerManager");
     registry.add<TowerPlacement>("TowerPlacement");

@@ -1,28 +1,52 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
 #include <CLI/CLI.hpp>
 
+#include "VorlanthVersion.h"
+
 namespace app {
+
+namespace {
+// A finite number of seconds, 0 or more, written in full ("abc", "-5", "inf", "nan" are not).
+std::optional<double> readSeconds(const std::string& text) {
+    double value = 0.0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0)
+        return std::nullopt;
+    return value;
+}
+
+bool endsWithPng(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+}
+}  // namespace
 
 ParseResult parseCommandLine(int argc, const char* const* argv) {
     CLI::App cli{"Vorlanth, an incremental tower-defence game.\n"
                  "Without options the game opens in a window."};
-    cli.set_version_flag("--version", std::string("Vorlanth 0.1.0"));
+    const std::string version = std::string("Vorlanth ") + engine::kVorlanthVersion;
+    cli.set_version_flag("--version", version);
     Options o;
     bool headless = false, checkData = false;
     std::uint64_t seed = 0;
+    std::string secondsText;
     cli.add_flag("--headless", headless, "Run without a window, as fast as the machine allows; prints a summary");
-    auto* seconds = cli.add_option("--seconds", o.seconds, "Seconds of game time to run (headless or screenshot)")
-                        ->check(CLI::PositiveNumber);
+    auto* seconds = cli.add_option("--seconds", secondsText, "Seconds to run (headless or screenshot), 0 or more");
     auto* shot = cli.add_option("--screenshot", o.screenshotPath, "Render the frame after --seconds to this PNG file, no display needed");
     cli.add_flag("--check-data", checkData, "Load every data file and scene, print each error, exit non-zero on any");
     cli.add_option("--data-dir", o.dataDir, "Directory for the saved record, settings and logs (default $XDG_DATA_HOME/vorlanth)");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random source");
     auto* record = cli.add_subcommand("record", "The saved record as JSON and back");
-    record->add_subcommand("decode", "Print a stored record as JSON (default: the one in the data directory)")
+    record->add_subcommand("decode", "Print a stored record as JSON (default: the one in the data directory; - reads standard input)")
         ->add_option("file", o.recordArgs, "A file holding the stored (Base64) form");
     record->add_subcommand("encode", "Read the JSON of a record on standard input, print the stored form");
-    record->add_subcommand("new", "Print the decoded record of a new game");
+    record->add_subcommand("new", "Print the record a new game starts with, as JSON");
     record->require_subcommand(1);
     // --data-dir and --seed may also come after the subcommand words.
     record->fallthrough();
@@ -36,7 +60,7 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
         result.output = cli.help();
         return result;
     } catch (const CLI::CallForVersion&) {
-        result.output = "Vorlanth 0.1.0\n";
+        result.output = version + "\n";
         return result;
     } catch (const CLI::ParseError& e) {
         result.output = std::string("vorlanth: ") + e.what() + "\n\n" + cli.help();
@@ -49,6 +73,12 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
         return result;
     };
 
+    if (*seconds) {
+        auto value = readSeconds(secondsText);
+        if (!value) return usageError("--seconds takes a finite number of seconds, 0 or more, not \"" + secondsText + "\"");
+        if (!headless && !*shot) return usageError("--seconds goes with --headless or --screenshot");
+        o.seconds = *value;
+    }
     if (*record) {
         o.mode = Options::Mode::Record;
         auto* sub = record->get_subcommands().front();
@@ -58,6 +88,8 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
     } else if (*shot) {
         if (headless) return usageError("--screenshot and --headless are separate modes");
         if (!*seconds) return usageError("--screenshot needs --seconds N");
+        if (!endsWithPng(o.screenshotPath))
+            return usageError("--screenshot writes a PNG file: the name must end in .png, not \"" + o.screenshotPath + "\"");
         o.mode = Options::Mode::Screenshot;
     } else if (headless) {
         if (!*seconds) return usageError("--headless needs --seconds N");

@@ -10,7 +10,7 @@ namespace app {
 struct Options {
     enum class Mode { Window, Headless, Screenshot, CheckData, Record };
     Mode mode = Mode::Window;
-    double seconds = 0.0;          // game time to run (headless, screenshot); 0 in a window = until quit
+    double seconds = 0.0;          // real time the game runs (headless, screenshot), finite and >= 0
     std::string screenshotPath;
     std::string dataDir;           // empty: $XDG_DATA_HOME/vorlanth
     std::optional<std::uint64_t> seed;

@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "_scripts/GameComponents.h"
+#include "_scripts/record/DataManager.h"
+#include "_scripts/record/GameManager.h"
 #include "app/GameSummary.h"
 #include "engine/core/Log.h"
 #include "engine/render/Looks.h"
@@ -18,7 +20,7 @@
 #include "engine/ui/UiRaycaster.h"
 #include "engine/world/WorldComponents.h"
 #include "engine/world/WorldRaycaster.h"
-#include "platform/DataDirectory.h"
+#include "platform/StoreFile.h"
 
 namespace app {
 
@@ -26,13 +28,37 @@ namespace {
 // Headless runs step the game at the frame rate a phone would, so a run of N seconds is the same
 // game as N seconds in the window.
 constexpr float kHeadlessStep = 1.0f / 60.0f;
+// A new game is loaded within a few frames; a minute of them means it will not be.
+constexpr int kLoadingFrames = 3600;
 
 engine::Looks loadLooks() {
     std::vector<std::string> errors;
-    auto looks = engine::Looks::load((GameApp::shippedDataDir() / "looks.json").string(), errors);
+    auto looks = engine::Looks::load((platform::DataDirectory::shipped() / "looks.json").string(), errors);
     for (const auto& e : errors) engine::Log::warning(e);
     return looks;
 }
+
+bool gameLoaded() { return DataManager::Instance != nullptr && DataManager::Instance->gameIsLoaded; }
+
+// A directory of its own under the system's temporary directory, removed with this object.
+class ScratchDirectory {
+public:
+    ScratchDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vorlanth-new-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory for the new game");
+        path_ = pattern;
+    }
+    ~ScratchDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 }  // namespace
 
 void registerAllComponents(engine::ComponentRegistry& registry) {
@@ -42,11 +68,6 @@ void registerAllComponents(engine::ComponentRegistry& registry) {
     registerGameComponents(registry);
 }
 
-std::filesystem::path GameApp::shippedDataDir() {
-    if (const char* env = std::getenv("VORLANTH_DATA"); env && *env) return env;
-    return VORLANTH_DATA_DIR;
-}
-
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
@@ -54,21 +75,25 @@ GameApp::~GameApp() {
     platform::Services::install(previousServices_);
 }
 
-void GameApp::boot() {
+void GameApp::boot(platform::FileLog::Echo echo) {
     dataDir_ = platform::DataDirectory::locate(options_.dataDir);
     std::string error;
     if (!platform::DataDirectory::create(dataDir_, error)) throw std::runtime_error(error);
-    log_ = std::make_unique<platform::FileLog>(dataDir_);
+    // Before anything in the directory is touched, the log's rotation included.
+    lock_ = platform::DataDirectoryLock::acquire(dataDir_, error);
+    if (!lock_) throw std::runtime_error(error);
+    log_ = std::make_unique<platform::FileLog>(dataDir_, echo);
 
     registerAllComponents(registry_);
     engine_ = std::make_unique<engine::Engine>();
     if (options_.seed) engine_->random.setSeed(*options_.seed);
-    services_ = std::make_unique<platform::LocalServices>(engine_->mainThread, dataDir_, shippedDataDir());
+    const std::filesystem::path shipped = platform::DataDirectory::shipped();
+    services_ = std::make_unique<platform::LocalServices>(engine_->mainThread, dataDir_, shipped);
     previousServices_ = platform::Services::install(&services_->services());
 
     engine_->addRaycaster(std::make_unique<engine::UiRaycaster>());
     engine_->addRaycaster(std::make_unique<engine::WorldRaycaster>());
-    engine::installSceneFactory(*engine_, registry_, shippedDataDir() / "scene");
+    engine::installSceneFactory(*engine_, registry_, shipped / "scene");
     engine_->loadSceneNow("Boot");
 }
 
@@ -88,9 +113,17 @@ int GameApp::run() {
 }
 
 int GameApp::runWindow() {
+    // Without a display there is nothing to play: say so before the video system's drivers try
+    // every kind of display (and print their own complaints), and before anything is started.
+    // A driver named in SDL_VIDEODRIVER (tests, a framebuffer console) is taken at its word.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+        throw std::runtime_error("there is no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY "
+                                 "is set); run it with --headless --seconds N, or take a picture with --screenshot "
+                                 "FILE --seconds N");
     boot();
-    engine_->setAudio(std::make_unique<engine::SdlAudio>());
+    // The window before the sound: no sound device need be opened for a window that cannot be.
     engine::SdlWindowLoop loop(*engine_, loadLooks(), {});
+    engine_->setAudio(std::make_unique<engine::SdlAudio>());
     loop.run();
     return 0;
 }
@@ -98,14 +131,16 @@ int GameApp::runWindow() {
 int GameApp::runHeadless() {
     boot();
     auto started = std::chrono::steady_clock::now();
-    double simulated = 0.0;
-    while (simulated < options_.seconds && !engine_->quitRequested()) {
+    RunTimes times;
+    while (times.realSeconds < options_.seconds && !engine_->quitRequested()) {
         engine_->runFrame(kHeadlessStep);
-        simulated += kHeadlessStep;
+        times.realSeconds += kHeadlessStep;
+        // The game's rules run on game time, which goes at the record's game speed once it is loaded.
+        if (gameLoaded() && GameManager::Instance) times.gameSeconds += kHeadlessStep * GameManager::Instance->gameSpeed;
     }
     engine_->sendApplicationQuit();
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    printSummary(wall);
+    times.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::fputs(gameSummary(*engine_, times).c_str(), stdout);
     return 0;
 }
 
@@ -121,8 +156,26 @@ int GameApp::runScreenshot() {
     return 0;
 }
 
-void GameApp::printSummary(double wallSeconds) const {
-    std::fputs(gameSummary(*engine_, wallSeconds).c_str(), stdout);
+bool GameApp::runUntilLoaded(int maxFrames) {
+    for (int frame = 0; frame < maxFrames && !gameLoaded(); ++frame) engine_->runFrame(kHeadlessStep);
+    return gameLoaded();
+}
+
+std::string GameApp::newGameContainer(std::optional<std::uint64_t> seed) {
+    ScratchDirectory scratch;
+    Options options;
+    options.mode = Options::Mode::Headless;
+    options.dataDir = scratch.path().string();
+    options.seed = seed;
+    GameApp game(options);
+    game.boot(platform::FileLog::Echo::None);
+    if (!game.runUntilLoaded(kLoadingFrames)) {
+        std::string ignored;
+        throw std::runtime_error("a new game did not finish loading; its log said:\n" +
+                                 platform::StoreFile::readText(game.log_->file(), ignored).value_or(""));
+    }
+    DataManager::Instance->collectRecords();
+    return DataManager::Instance->containerJson();
 }
 
 }  // namespace app

@@ -1,12 +1,15 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "platform/DataDirectory.h"
 #include "platform/FileLog.h"
 #include "platform/LocalServices.h"
 
@@ -20,18 +23,21 @@ public:
     ~GameApp();
     int run();
 
-    // Where the shipped data lives (data/ of the source tree, or VORLANTH_DATA).
-    static std::filesystem::path shippedDataDir();
+    // The saved container's JSON as a new game starts: the game started headless in a throw-away
+    // data directory and run until its loading is done. Throws std::runtime_error when it is not.
+    static std::string newGameContainer(std::optional<std::uint64_t> seed);
 
 private:
     int runWindow();
     int runHeadless();
     int runScreenshot();
-    void boot();
-    void printSummary(double wallSeconds) const;
+    void boot(platform::FileLog::Echo echo = platform::FileLog::Echo::Stderr);
+    // Frames of the headless step until the game's loading is done or `maxFrames` have run.
+    bool runUntilLoaded(int maxFrames);
 
     Options options_;
     std::filesystem::path dataDir_;
+    std::unique_ptr<platform::DataDirectoryLock> lock_;  // released last
     std::unique_ptr<platform::FileLog> log_;
     engine::ComponentRegistry registry_;
     std::unique_ptr<engine::Engine> engine_;

@@ -1,24 +1,36 @@
 #include "app/GameSummary.h"
 
+#include <cstdint>
+
 #include <fmt/format.h>
 
 #include "_scripts/record/GameManager.h"
+#include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
 
 namespace app {
 
-std::string gameSummary(const engine::Engine& engine, double wallSeconds) {
+namespace {
+std::int64_t allKills(const GameManager& gm) {
+    return std::int64_t{gm.achEnemyKillsValue} + gm.achBossKillsValue + gm.achResHaulerKillsValue + gm.achSwarmKillsValue +
+           gm.achTankKillsValue + gm.achTechKillsValue;
+}
+}  // namespace
+
+std::string gameSummary(const engine::Engine& engine, const RunTimes& times) {
     std::string out;
     // A scene without a record (a run that stopped before the game scene) has no game to report.
     if (const GameManager* gm = GameManager::Instance) {
         out += fmt::format("wave       {}\n", gm->onWaveNum);
-        out += fmt::format("gold       {:.0f}\n", gm->resGold);
+        out += fmt::format("gold       {:.0f}\n", UIManager::displayableNumber(gm->resGold));
         out += fmt::format("energy     {}\n", gm->resEnergy);
-        out += fmt::format("kills      {}\n", gm->achEnemyKillsValue);
+        out += fmt::format("kills      {}\n", allKills(*gm));
+        out += fmt::format("game speed {}\n", gm->gameSpeed);
     }
     out += fmt::format("frames     {}\n", engine.time.frameCount);
-    out += fmt::format("game time  {:.1f} s\n", engine.time.time);
-    out += fmt::format("wall time  {:.3f} s\n", wallSeconds);
+    out += fmt::format("real time  {:.1f} s\n", times.realSeconds);
+    out += fmt::format("game time  {:.1f} s\n", times.gameSeconds);
+    out += fmt::format("wall time  {:.3f} s\n", times.wallSeconds);
     return out;
 }
 

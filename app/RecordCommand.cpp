@@ -1,23 +1,28 @@
 #include "app/RecordCommand.h"
 
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "_scripts/battle/Commander.h"
-#include "_scripts/battle/Tower.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/ExpandedContainer.h"
-#include "_scripts/record/GameManager.h"
 #include "_scripts/record/SavedForm.h"
+#include "app/GameApp.h"
+#include "app/RecordKeys.h"
+#include "platform/DataDirectory.h"
+#include "platform/LocalServices.h"
 #include "platform/PreferenceStore.h"
 
 namespace app {
 
 namespace {
 constexpr const char* kUsage =
-    "usage: vorlanth record decode [FILE]   print a stored record as JSON\n"
+    "usage: vorlanth record decode [FILE]   print a stored record as JSON (no FILE: the data directory's; -: standard input)\n"
     "       vorlanth record encode          read that JSON on standard input, print the stored record\n"
-    "       vorlanth record new             print the record of a new game as JSON\n";
+    "       vorlanth record new             print the record a new game starts with, as JSON\n";
 
 std::string readAll(std::istream& in) { return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}; }
 
@@ -33,6 +38,26 @@ int fail(RecordCommandIo& io, const std::string& message) {
     return 1;
 }
 
+// The text of FILE; a FIFO or device will do (a process substitution), a directory will not.
+std::optional<std::string> readFile(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "it is a directory";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text = readAll(in);
+    if (in.bad()) {
+        error = "the read failed";
+        return std::nullopt;
+    }
+    return text;
+}
+
 // Prints the container JSON with its ...Data entries expanded.
 int printExpanded(RecordCommandIo& io, const std::string& containerJson) {
     std::string error;
@@ -42,30 +67,29 @@ int printExpanded(RecordCommandIo& io, const std::string& containerJson) {
     return 0;
 }
 
-int decode(const std::vector<std::string>& args, const std::filesystem::path& preferencesFile, RecordCommandIo& io) {
-    std::string stored, source;
+int decode(const std::vector<std::string>& args, const std::string& dataDir, RecordCommandIo& io) {
     if (args.size() > 2) {
         io.err << kUsage;
         return 2;
     }
-    if (args.size() == 2 && args[1] != "-") {
-        std::ifstream file(args[1], std::ios::binary);
-        if (!file) return fail(io, "cannot read " + args[1]);
-        stored = readAll(file);
-        source = args[1];
-    } else if (args.size() == 2 || !io.stdinIsTerminal) {
-        stored = readAll(io.in);
-        source = "standard input";
-    } else {
-        platform::PreferenceStore preferences(preferencesFile);
-        if (!preferences.hasKey(DataManager::kUserDataKey))
-            return fail(io, "no saved record in " + preferencesFile.string());
-        stored = preferences.getString(DataManager::kUserDataKey);
+    std::string source, error;
+    std::optional<std::string> stored;
+    if (args.size() == 1) {
+        const auto preferencesFile = platform::DataDirectory::locate(dataDir) / platform::LocalServices::preferencesFileName;
         source = preferencesFile.string();
+        stored = platform::PreferenceStore::peekString(preferencesFile, DataManager::kUserDataKey, error);
+        if (!stored) return fail(io, "no saved record to read: " + error);
+    } else if (args[1] == "-") {
+        source = "standard input";
+        stored = readAll(io.in);
+    } else {
+        source = args[1];
+        stored = readFile(args[1], error);
+        if (!stored) return fail(io, "cannot read " + args[1] + ": " + error);
     }
-    encoding::SavedFormError error;
-    auto json = encoding::decodeSavedForm(trimmed(std::move(stored)), error);
-    if (!json) return fail(io, error.message() + " (" + source + ")");
+    encoding::SavedFormError formError;
+    auto json = encoding::decodeSavedForm(trimmed(std::move(*stored)), formError);
+    if (!json) return fail(io, formError.message() + " (" + source + ")");
     return printExpanded(io, *json);
 }
 
@@ -73,28 +97,39 @@ int encode(RecordCommandIo& io) {
     std::string error;
     auto container = encoding::collapseContainer(readAll(io.in), error);
     if (!container) return fail(io, "JSON: " + error);
+    // Kept in the stored form all the same: the game passes over them as it would.
+    if (auto unread = unreadRecordKeys(*container); !unread.empty()) {
+        io.err << "vorlanth record: " << unread.size() << (unread.size() == 1 ? " key" : " keys")
+               << " the game will not read:";
+        for (const auto& key : unread) io.err << " " << key << (&key == &unread.back() ? "" : ",");
+        io.err << "\n";
+    }
     io.out << encoding::encodeSavedForm(*container) << "\n";
     return 0;
 }
 
-int newRecord(RecordCommandIo& io) {
-    DataManager container;
-    GameManager record;
-    container.GameManagerData = record.saveData();
-    for (std::string* text : container.towerData()) *text = Tower().saveData();
-    for (std::string* text : container.commanderData()) *text = Commander().saveData();
-    return printExpanded(io, container.containerJson());
+int newRecord(std::optional<std::uint64_t> seed, RecordCommandIo& io) {
+    return printExpanded(io, GameApp::newGameContainer(seed));
+}
+
+int dispatch(const std::vector<std::string>& args, const std::string& dataDir, std::optional<std::uint64_t> seed,
+             RecordCommandIo& io) {
+    const std::string what = args.empty() ? "" : args[0];
+    if (what == "decode") return decode(args, dataDir, io);
+    if (what == "encode" && args.size() == 1) return encode(io);
+    if (what == "new" && args.size() == 1) return newRecord(seed, io);
+    io.err << kUsage;
+    return 2;
 }
 }  // namespace
 
-int runRecordCommand(const std::vector<std::string>& args, const std::filesystem::path& preferencesFile,
-                     RecordCommandIo io) {
-    const std::string what = args.empty() ? "" : args[0];
-    if (what == "decode") return decode(args, preferencesFile, io);
-    if (what == "encode" && args.size() == 1) return encode(io);
-    if (what == "new" && args.size() == 1) return newRecord(io);
-    io.err << kUsage;
-    return 2;
+int runRecordCommand(const std::vector<std::string>& args, const std::string& dataDir,
+                     std::optional<std::uint64_t> seed, RecordCommandIo io) {
+    try {
+        return dispatch(args, dataDir, seed, io);
+    } catch (const std::exception& e) {
+        return fail(io, e.what());
+    }
 }
 
 }  // namespace app

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cstdio>
 #include <iostream>
 
@@ -8,7 +6,6 @@
 #include "app/GameApp.h"
 #include "app/RecordCommand.h"
 #include "platform/DataDirectory.h"
-#include "platform/LocalServices.h"
 
 int main(int argc, char** argv) {
     auto parsed = app::parseCommandLine(argc, argv);
@@ -18,11 +15,9 @@ int main(int argc, char** argv) {
     }
     const app::Options& options = *parsed.options;
     switch (options.mode) {
-        case app::Options::Mode::CheckData: return app::checkData(app::GameApp::shippedDataDir());
+        case app::Options::Mode::CheckData: return app::checkData(platform::DataDirectory::shipped());
         case app::Options::Mode::Record:
-            return app::runRecordCommand(
-                options.recordArgs, platform::DataDirectory::locate(options.dataDir) / platform::LocalServices::preferencesFileName,
-                {std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0});
+            return app::runRecordCommand(options.recordArgs, options.dataDir, options.seed, {std::cin, std::cout, std::cerr});
         default: return app::GameApp(options).run();
     }
 }

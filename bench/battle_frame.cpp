@@ -1,9 +1,11 @@
 // The battle's cost on one core: one frame of a ten-tower board with a full wave on the path, and
-// how many game seconds a headless run simulates per second of wall-clock time.
+// how many game seconds a headless run simulates per second of CPU time (CPU, not wall-clock, so a
+// busy machine does not move the figure).
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <string_view>
+
+#include <time.h>
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +42,12 @@ void releaseFullWave(BattleHarness& h) {
         60.0f);
 }
 
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 bool waveNearsThePathEnd(BattleHarness& h) {
     const auto last = static_cast<int>(h.enemies().pathUseList.size()) - 1;
     const auto wave = h.waveEnemies();
@@ -68,26 +76,26 @@ void BM_BattleFrame(benchmark::State& state) {
 BENCHMARK(BM_BattleFrame)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 // 600 game seconds of ordinary play (waves die, pay out and advance) at 60 frames a second of real
-// time; the counter is game seconds per wall-clock second.
+// time; the counter is game seconds per second of the thread's CPU time.
 void BM_HeadlessFastForward(benchmark::State& state) {
     const auto speed = static_cast<float>(state.range(0));
     constexpr double kGameSeconds = 600.0;
-    double wall = 0.0;
+    double cpu = 0.0;
     int wavesReached = 0;
     for (auto _ : state) {
         BattleHarness h;
         h.startBattle();
         placeBoard(h);
         h.gm().gameSpeed = speed;
-        const auto started = std::chrono::steady_clock::now();
+        const double started = threadCpuSeconds();
         for (double game = 0.0; game < kGameSeconds; game += BattleHarness::kFrame * speed) {
             h.frame();
             h.gm().gameSpeed = speed;  // held fixed so both runs cover the same game time
         }
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        cpu += threadCpuSeconds() - started;
         wavesReached = h.gm().onWaveNum;
     }
-    state.counters["gameSecondsPerWallSecond"] = kGameSeconds * static_cast<double>(state.iterations()) / wall;
+    state.counters["gameSecondsPerCpuSecond"] = kGameSeconds * static_cast<double>(state.iterations()) / cpu;
     state.counters["waveReached"] = wavesReached;
 }
 BENCHMARK(BM_HeadlessFastForward)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);

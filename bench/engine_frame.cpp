@@ -1,4 +1,5 @@
-// One headless frame with 2,000 active objects that each run an update.
+// One headless frame with 2,000 active objects that each run an update, and one where most objects
+// have no per-frame hook and so should cost nothing.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
@@ -23,5 +24,20 @@ void BM_FrameWith2000Objects(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2000);
 }
 BENCHMARK(BM_FrameWith2000Objects)->Unit(benchmark::kMicrosecond);
+
+class Idle final : public engine::Component {};
+
+void BM_FrameWith100SpinnersAmong2000IdleObjects(benchmark::State& state) {
+    engine::Engine eng;
+    auto& scene = eng.activeScene();
+    for (int i = 0; i < 2000; ++i) {
+        auto& object = scene.createObject("obj" + std::to_string(i));
+        if (i % 20 == 0) object.addComponent<Spinner>();
+        else object.addComponent<Idle>();
+    }
+    eng.runFrame(1.0f / 60.0f);
+    for (auto _ : state) eng.runFrame(1.0f / 60.0f);
+}
+BENCHMARK(BM_FrameWith100SpinnersAmong2000IdleObjects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

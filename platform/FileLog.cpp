@@ -7,6 +7,11 @@
 #include <system_error>
 
 #include <date/date.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/DataDirectory.h"
+#include "platform/UserOnlyFile.h"
 
 namespace platform {
 
@@ -34,15 +39,15 @@ FileLog::FileLog(const std::filesystem::path& directory, Echo echo)
     : file_(directory / "vorlanth.log"), output_(std::make_shared<Output>()) {
     output_->echo = echo == Echo::Stderr;
     std::string problem;
-    std::error_code ec;
-    std::filesystem::create_directories(directory, ec);
-    if (ec) {
-        problem = "cannot create " + directory.string() + ": " + ec.message();
-    } else {
+    if (DataDirectory::create(directory, problem)) {
         std::filesystem::path previous = file_;
         previous += ".1";
+        std::error_code ec;
         std::filesystem::rename(file_, previous, ec);  // no earlier log is fine
-        output_->file = std::fopen(file_.c_str(), "a");
+        // An older version's log may be readable by others.
+        if (!ec) std::filesystem::permissions(previous, kUserOnlyFile, ec);
+        int fd = openUserOnly(file_, O_WRONLY | O_CREAT | O_APPEND);
+        if (fd >= 0 && !(output_->file = ::fdopen(fd, "a"))) ::close(fd);
         if (!output_->file) problem = "cannot open " + file_.string() + ": " + std::strerror(errno);
     }
     previous_ = engine::Log::setSink([output = output_](engine::LogLevel level, std::string_view text) { output->write(level, text); });

@@ -1,9 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +22,14 @@ namespace platform {
 // largest finite value of its sign. The reader overwrites the fields whose keys are present with a
 // value of the right type and keeps every other field as it was.
 
+// No saved record nests: the container and every record are flat objects. Anything nested deeper
+// than this is refused before it is read, by every reader of saved records.
+constexpr int kMaxRecordNesting = 64;
+
+// A text with this many readable bytes after its end (spare capacity of its string) is parsed
+// where it lies; any other text is copied first, since the parser reads ahead in blocks.
+constexpr std::size_t kRecordReadAhead = 64;
+
 class RecordWriter {
 public:
     void operator()(std::string_view key, const int& v);
@@ -36,22 +45,41 @@ private:
     bool first_ = true;
 };
 
+// Reads one parsed JSON object into the fields visited. The text is parsed once, by simdjson;
+// the members are looked up by key (the last one wins when a key is written twice).
 class RecordReader {
 public:
-    explicit RecordReader(const nlohmann::json& object) : object_(object) {}
-    // The reader keeps a reference: a temporary object would be gone before the first field.
-    explicit RecordReader(const nlohmann::json&& object) = delete;
+    RecordReader();
+    ~RecordReader();
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
+
+    // Parses `text`, which must be a JSON object nested at most kMaxRecordNesting levels; false,
+    // with the reason in `error` when given ("not valid JSON", "not a JSON object", "nested deeper
+    // than 64 levels"), and nothing to read otherwise.
+    bool parse(std::string_view text, std::string* error = nullptr, std::size_t readableAfterEnd = 0);
+
     void operator()(std::string_view key, int& v);
     void operator()(std::string_view key, float& v);
     void operator()(std::string_view key, double& v);
     void operator()(std::string_view key, bool& v);
     void operator()(std::string_view key, std::string& v);
-    int skipped() const { return skipped_; }  // keys present with a value of the wrong type
+
+    // Keys present with a value of the wrong type, each as "\"key\" must be <what its field
+    // holds>", in the order visited.
+    const std::vector<std::string>& wrongTypes() const { return wrongTypes_; }
+    int skipped() const { return static_cast<int>(wrongTypes_.size()); }
 
 private:
-    const nlohmann::json* find(std::string_view key) const;
-    const nlohmann::json& object_;
-    int skipped_ = 0;
+    struct Parsed;
+    struct Value;
+    const Value* find(std::string_view key);
+    void skip(std::string_view key, const char* expected);
+    // Parsers are costly to set up and to grow, so each thread keeps the ones its readers gave back.
+    static std::vector<std::unique_ptr<Parsed>>& spareParsers();
+
+    std::unique_ptr<Parsed> parsed_;
+    std::vector<std::string> wrongTypes_;
 };
 
 // JSON helpers the record writer is built from; also used by other writers of the game's JSON.
@@ -67,15 +95,11 @@ std::string writeRecord(T& obj) {
 }
 
 // Parses `text` and overwrites the fields present. Returns false (fields untouched) when the text
-// is not a JSON object, with the reason in `error` when given.
+// is not a JSON object or nests too deep, with the reason in `error` when given.
 template <class T>
-bool readRecord(std::string_view text, T& obj, std::string* error = nullptr) {
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        if (error) *error = parsed.is_discarded() ? "not valid JSON" : "not a JSON object";
-        return false;
-    }
-    RecordReader r(parsed);
+bool readRecord(std::string_view text, T& obj, std::string* error = nullptr, std::size_t readableAfterEnd = 0) {
+    RecordReader r;
+    if (!r.parse(text, error, readableAfterEnd)) return false;
     obj.visitSaved(r);
     return true;
 }

@@ -6,12 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "platform/UserOnlyFile.h"
 
 namespace platform {
 
 namespace {
-constexpr auto kUserOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
-
 bool fitsInt(const nlohmann::json& value) {
     if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
     if (!value.is_number_integer()) return false;
@@ -21,12 +20,16 @@ bool fitsInt(const nlohmann::json& value) {
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file)
-    : store_(std::move(file), "preferences", kUserOnly, StoreFile::Backup::Keep) {
+    : store_(std::move(file), "preferences", kUserOnlyFile, StoreFile::Backup::Keep) {
     store_.removeLeftoverTemp();
     auto parser = [this](const std::string& text) {
         Values read;
-        auto error = readValues(text, read);
-        if (!error) values_ = std::move(read);
+        Kept kept;
+        auto error = readValues(text, read, kept);
+        if (!error) {
+            values_ = std::move(read);
+            kept_ = std::move(kept);
+        }
         return error;
     };
     auto found = store_.load(store_.path(), parser);
@@ -39,7 +42,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file)
     }
 }
 
-std::optional<std::string> PreferenceStore::readValues(const std::string& text, Values& into) {
+std::optional<std::string> PreferenceStore::readValues(const std::string& text, Values& into, Kept& kept) {
     nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_discarded()) return "not valid JSON";
     if (!parsed.is_object()) return "not a JSON object";
@@ -49,14 +52,30 @@ std::optional<std::string> PreferenceStore::readValues(const std::string& text, 
         } else if (fitsInt(value)) {
             into[key] = Value{true, value.get<int>(), {}};
         } else {
-            engine::Log::warning("preferences: skipped \"" + key + "\", which is neither a text nor a 32-bit integer");
+            kept[key] = value;
+            engine::Log::warning("preferences: \"" + key + "\" is neither a text nor a 32-bit integer; it is not read, "
+                                 "and kept in the file as it is");
         }
     }
     return std::nullopt;
 }
 
+std::optional<std::string> PreferenceStore::peekString(const std::filesystem::path& file, const std::string& key,
+                                                      std::string& error) {
+    auto text = StoreFile::readText(file, error);
+    Values values;
+    Kept kept;
+    if (text) {
+        if (auto parseError = readValues(*text, values, kept)) error = *parseError;
+        else if (auto it = values.find(key); it == values.end() || it->second.isInt) error = "no text under \"" + key + "\"";
+        else return it->second.s;
+    }
+    error = file.string() + ": " + error;
+    return std::nullopt;
+}
+
 std::string PreferenceStore::text() const {
-    nlohmann::json object = nlohmann::json::object();
+    nlohmann::json object(kept_);
     for (const auto& [key, value] : values_) {
         if (value.isInt) object[key] = value.i;
         else object[key] = value.s;
@@ -77,13 +96,25 @@ int PreferenceStore::getInt(const std::string& key, int fallback) const {
     return it != values_.end() && it->second.isInt ? it->second.i : fallback;
 }
 
-void PreferenceStore::setString(const std::string& key, const std::string& value) { values_[key] = Value{false, 0, value}; }
+void PreferenceStore::setString(const std::string& key, const std::string& value) {
+    kept_.erase(key);
+    values_[key] = Value{false, 0, value};
+}
 
-void PreferenceStore::setInt(const std::string& key, int value) { values_[key] = Value{true, value, {}}; }
+void PreferenceStore::setInt(const std::string& key, int value) {
+    kept_.erase(key);
+    values_[key] = Value{true, value, {}};
+}
 
-void PreferenceStore::deleteKey(const std::string& key) { values_.erase(key); }
+void PreferenceStore::deleteKey(const std::string& key) {
+    kept_.erase(key);
+    values_.erase(key);
+}
 
-void PreferenceStore::deleteAll() { values_.clear(); }
+void PreferenceStore::deleteAll() {
+    kept_.clear();
+    values_.clear();
+}
 
 bool PreferenceStore::flush() { return store_.replace(text()); }
 

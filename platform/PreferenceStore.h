@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/StoreFile.h"
 
 namespace platform {
@@ -12,8 +14,9 @@ namespace platform {
 // directory. Every flush is atomic (temporary file, sync, rename) and keeps the previous file as a
 // backup. A file that cannot be read is never overwritten: it is moved aside, the backup is tried,
 // and the log says what happened. Values keep their kind: reading a text as an integer, or an
-// integer as a text, gives the fallback. The file is readable by the user only, since it holds the
-// install's sign-in id.
+// integer as a text, gives the fallback. A key whose value is of any other kind is not read, but
+// kept as it was: every write puts it back, until the game sets or deletes that key. The file is
+// readable by the user only, since it holds the install's sign-in id.
 class PreferenceStore {
 public:
     explicit PreferenceStore(std::filesystem::path file);
@@ -31,6 +34,12 @@ public:
 
     const std::filesystem::path& file() const { return store_.path(); }
 
+    // The text under `key` in the store file `file`, read without changing anything on disk (no
+    // leftover removed, nothing set aside, no backup tried), for tools that look while the game
+    // may be running. nullopt with the reason in `error` when there is none.
+    static std::optional<std::string> peekString(const std::filesystem::path& file, const std::string& key,
+                                                 std::string& error);
+
 private:
     struct Value {
         bool isInt = false;
@@ -38,12 +47,14 @@ private:
         std::string s;
     };
     using Values = std::map<std::string, Value>;
-    // Fills `into` from the file's text; the reason when the text is not a store file.
-    static std::optional<std::string> readValues(const std::string& text, Values& into);
+    using Kept = std::map<std::string, nlohmann::json>;
+    // Fills `into` and `kept` from the file's text; the reason when the text is not a store file.
+    static std::optional<std::string> readValues(const std::string& text, Values& into, Kept& kept);
     std::string text() const;
 
     StoreFile store_;
     Values values_;
+    Kept kept_;  // the values of other kinds, by key
 };
 
 }  // namespace platform

@@ -6,24 +6,24 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "platform/UserOnlyFile.h"
 
 namespace platform {
 
 namespace {
-constexpr auto kUserOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 constexpr auto kOthers = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
 
 void narrowPermissions(const std::filesystem::path& file) {
     std::error_code ec;
     auto status = std::filesystem::status(file, ec);
     if (ec || !std::filesystem::is_regular_file(status) || (status.permissions() & kOthers) == std::filesystem::perms::none) return;
-    std::filesystem::permissions(file, kUserOnly, ec);
+    std::filesystem::permissions(file, kUserOnlyFile, ec);
     if (ec) engine::Log::error("secure store " + file.string() + " is readable by others and cannot be narrowed: " + ec.message());
     else engine::Log::warning("secure store " + file.string() + " was readable by others; it is now readable by the user only");
 }
 }  // namespace
 
-SecureStore::SecureStore(std::filesystem::path file) : store_(std::move(file), "secure store", kUserOnly, StoreFile::Backup::None) {
+SecureStore::SecureStore(std::filesystem::path file) : store_(std::move(file), "secure store", kUserOnlyFile, StoreFile::Backup::None) {
     store_.removeLeftoverTemp();
     narrowPermissions(store_.path());
     store_.load(store_.path(), [this](const std::string& text) -> std::optional<std::string> {

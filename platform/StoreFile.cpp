@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "platform/DataDirectory.h"
 
 namespace platform {
 
@@ -97,6 +98,14 @@ std::filesystem::path StoreFile::withSuffix(std::string_view suffix) const {
     return p;
 }
 
+std::optional<std::string> StoreFile::readText(const std::filesystem::path& file, std::string& error) {
+    FileText read = readWhole(file);
+    if (!read.exists) error = "no such file";
+    else if (!read.error.empty()) error = read.error;
+    else return std::move(read.text);
+    return std::nullopt;
+}
+
 StoreFile::Found StoreFile::load(const std::filesystem::path& file, const Parser& parse) {
     FileText read = readWhole(file);
     if (!read.exists) return Found::Missing;
@@ -132,8 +141,16 @@ std::optional<std::filesystem::path> StoreFile::setAside(const std::filesystem::
 }
 
 void StoreFile::removeLeftoverTemp() const {
-    std::filesystem::path temp = tempPath();
-    if (::unlink(temp.c_str()) == 0) engine::Log::info("removed " + temp.string() + ", left by a write that did not finish");
+    // "<file>.tmp" is the name older versions used for every write.
+    const std::string plain = path_.filename().string() + ".tmp";
+    std::filesystem::path directory = path_.parent_path().empty() ? "." : path_.parent_path();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name != plain && name.rfind(plain + "-", 0) != 0) continue;
+        if (::unlink(entry.path().c_str()) == 0)
+            engine::Log::info("removed " + entry.path().string() + ", left by a write that did not finish");
+    }
 }
 
 void StoreFile::keepBackup() const {
@@ -159,15 +176,15 @@ bool StoreFile::replace(std::string_view text) const {
     if (stuck_) return fail("the unusable file there is kept as it is");
 
     std::filesystem::path directory = path_.parent_path();
-    std::error_code ec;
-    if (!directory.empty()) std::filesystem::create_directories(directory, ec);
-    if (ec) return fail("cannot create " + directory.string() + ": " + ec.message());
+    if (std::string error; !directory.empty() && !DataDirectory::create(directory, error)) return fail(error);
 
-    std::filesystem::path temp = tempPath();
-    ::unlink(temp.c_str());  // a fresh file, so it never inherits another file's permissions
+    // A fresh file of its own: it never inherits another file's permissions, and no other write
+    // (another store object on the same file) can remove or fill it.
+    std::string tempName = withSuffix(".tmp-XXXXXX").string();
+    Descriptor fd(::mkostemp(tempName.data(), O_CLOEXEC));
+    const std::filesystem::path temp = tempName;
+    if (fd.get() < 0) return fail(systemError("cannot create a temporary file beside " + path_.string()));
     auto mode = static_cast<mode_t>(mode_);
-    Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-    if (fd.get() < 0) return fail(systemError("cannot create " + temp.string()));
     auto abandon = [&](const std::string& reason) {
         ::unlink(temp.c_str());
         return fail(reason);

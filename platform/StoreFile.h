@@ -8,8 +8,9 @@
 namespace platform {
 
 // A file the program keeps its state in and replaces whole. A replacement goes to a temporary file
-// beside it (<file>.tmp), is synced, and renamed over the file, so a crash leaves either the old
-// file or the new one, never a mix. With a backup, the previous file stays as <file>.bak.
+// of its own beside it (<file>.tmp-XXXXXX, a fresh name each time), is synced, and renamed over the
+// file, so a crash leaves either the old file or the new one, never a mix. With a backup, the
+// previous file stays as <file>.bak.
 //
 // A file that exists but cannot be read or parsed is never overwritten: `load` renames it aside to
 // <file>.corrupt-<UTC time> and says so in the log. When even that fails, the file is stuck:
@@ -27,11 +28,14 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path backupPath() const { return withSuffix(".bak"); }
-    std::filesystem::path tempPath() const { return withSuffix(".tmp"); }
 
+    // The whole text of a regular file, changing nothing on disk; nullopt with the reason in
+    // `error` ("no such file", "not a regular file", ...).
+    static std::optional<std::string> readText(const std::filesystem::path& file, std::string& error);
     // Reads `file` (this file or its backup) and hands its text to `parse`.
     Found load(const std::filesystem::path& file, const Parser& parse);
-    // Removes a temporary file a crashed write left behind.
+    // Removes the temporary files crashed writes left behind. Only one program may use the data
+    // directory at a time (DataDirectoryLock), so no temporary file there is another's live one.
     void removeLeftoverTemp() const;
     // Replaces the file with `text`; false with the reason logged, the old file left whole.
     bool replace(std::string_view text) const;

@@ -14,6 +14,7 @@
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/NumberRules.h"
 #include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/record/UtilityMethods.h"
 #include "_scripts/screen/UIManager.h"
@@ -83,6 +84,8 @@ void Enemy::start() {
 void Enemy::spawnEnemy() {
     GameManager& gm = *GameManager::Instance;
     ++lifeNumber;
+    // Whatever reached the parked enemy belongs to no life.
+    clearSkillEffects();
     // Every map of the game (0 to 5) walks at 4; only numbers above 20 would walk at 5.
     baseMoveSpeed = gm.onMapNum <= 20 ? 4.0f : 5.0f;
     const double h = std::max(1.0, gm.baseEnemyHp * getEnemyHpGlobalBonus() * handicap);
@@ -107,6 +110,8 @@ void Enemy::spawnEnemy() {
 
 void Enemy::initEnemy() {
     currHp = 0.0;
+    // Parking ends the life: hits, shots and berserk hits still on their way to it are dropped.
+    ++lifeNumber;
     TowerManager* towers = TowerManager::Instance;
     if (towers != nullptr && towers->targetEnemy == this) {
         towers->targetEnemy = nullptr;
@@ -268,7 +273,7 @@ void Enemy::startDefeat() {
     const int failedWave = gm.onWaveNum;
     gm.onWaveNum = firstWaveOfStage(gm.onWaveNum);
     gm.baseEnemyHp = gm.baseHpAtStage;
-    ++gm.statCurrRunWavesFailed;
+    gm.statCurrRunWavesFailed = NumberRules::addSaturated(gm.statCurrRunWavesFailed, 1);
     engine::Log::info("defeat at wave " + std::to_string(failedWave) + ": the stage starts again at wave " +
                       std::to_string(gm.onWaveNum));
     checkDefeatTitles();
@@ -284,14 +289,15 @@ void Enemy::checkDefeatTitles() {
     UIManager& ui = *UIManager::Instance;
     const TowerManager* towers = TowerManager::Instance;
     const bool boardEmpty = towers == nullptr || towers->towersOnSlots().empty();
-    if (!gm.lbTitleFalseStart && boardEmpty && ++gm.lbTrackFalseStart >= kTitleDefeats) {
+    if (!gm.lbTitleFalseStart && boardEmpty &&
+        (gm.lbTrackFalseStart = NumberRules::addSaturated(gm.lbTrackFalseStart, 1)) >= kTitleDefeats) {
         gm.lbTitleFalseStart = true;
         ui.doNotification(LeaderboardTitles::unlockedText(LeaderboardTitles::Kind::SecretCyan, "False Start"),
                           ui.moveSpeedSprite, "-5%");
     }
     const auto& current = EnemyManager::Instance->listCurrEnemies;
     if (!gm.lbTitleNeverLucky && current.size() == 1 && currHp <= 0.1 * maxHp &&
-        ++gm.lbTrackNeverLucky >= kTitleDefeats) {
+        (gm.lbTrackNeverLucky = NumberRules::addSaturated(gm.lbTrackNeverLucky, 1)) >= kTitleDefeats) {
         gm.lbTitleNeverLucky = true;
         ui.doNotification(LeaderboardTitles::unlockedText(LeaderboardTitles::Kind::SecretCyan, "Never Lucky"),
                           ui.enemyHpSprite, "-10%");

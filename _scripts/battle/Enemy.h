@@ -62,7 +62,7 @@ public:
 
     // ---- Damage intake, kill payout and skill effects ----
     // The skill effects of one life; clearSkillEffects resets them (and the walking timers) when
-    // the enemy is parked.
+    // the enemy is parked and again when its next life starts.
     int slowNumTimes = 0;
     int weakenNumTimes = 0;
     float weakenAmt = 0.0f;  // extra damage taken, for the rest of the life
@@ -139,8 +139,9 @@ public:
     void awake() override;
 
     // ---- Walking, entry and the path's end ----
-    // Counts the enemy's lives: every spawnEnemy raises it. A hit booked against one life is
-    // dropped when it lands on a later one (the enemy was parked or drawn again meanwhile).
+    // Counts the enemy's lives: spawnEnemy starts one and initEnemy ends it, both raising the
+    // number. A hit booked against one life is dropped when it lands later (the enemy was parked,
+    // or parked and drawn again, meanwhile).
     int lifeNumber = 0;
     // Game seconds of stun, confusion and freeze left (a confused enemy walks backwards).
     float stunnedTimer = 0.0f;

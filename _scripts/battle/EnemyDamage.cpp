@@ -10,6 +10,7 @@
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/NumberRules.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 
@@ -20,13 +21,14 @@ constexpr double kLargestHit = 1e305;
 
 const std::string kPlainSkill = "null";
 
-// The share of execute: the enemy dies outright at or below this part of its full health.
-float executeShare(const Tower* tower) {
+// The share of execute: the enemy dies outright at or below this part of its full health. In double
+// and as written: the float 0.06f lies below 0.06 and would spare an enemy at exactly 6 %.
+double executeShare(const Tower* tower) {
     const TowerManager& towers = *TowerManager::Instance;
-    if (tower == towers.tentaclebot) return 0.04f;
-    if (tower == towers.shade) return 0.06f;
-    if (tower == towers.deathmage) return 0.08f;
-    return 0.0f;
+    if (tower == towers.tentaclebot) return 0.04;
+    if (tower == towers.shade) return 0.06;
+    if (tower == towers.deathmage) return 0.08;
+    return 0.0;
 }
 
 // The share of a damage tower's hit that splashes onto the enemies around; 0 for none.
@@ -52,8 +54,8 @@ void Enemy::takeDamage(double _dmg, bool _isCrit, Tower* _fromTower, bool _allow
     double dmg = _dmg;
     if (_fromTower != nullptr && !_fromTower->targetSkillSupport && enemyType != kMiniBoss &&
         enemyType != kStageBoss && enemyType != kTank && enemyType != kNecromancer) {
-        float threshold = skillPower * executeShare(_fromTower);
-        if (enemyType != kNormal) threshold *= 0.5f;
+        double threshold = static_cast<double>(skillPower) * executeShare(_fromTower);
+        if (enemyType != kNormal) threshold *= 0.5;
         if (currHp <= maxHp * threshold) {
             dmg = currHp;
             ++specialSkillTags;
@@ -76,7 +78,7 @@ void Enemy::takeDamage(double _dmg, bool _isCrit, Tower* _fromTower, bool _allow
         if (share > 0.0f) dealSplashDmg(3.0f, share, dmg, _fromTower);
     }
 
-    if (_isCrit) ++gm.achCritHitsValue;
+    if (_isCrit) gm.achCritHitsValue = NumberRules::addSaturated(gm.achCritHitsValue, 1);
 
     if (currHp <= 0.0) die(_fromTower);
 }

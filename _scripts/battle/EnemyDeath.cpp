@@ -15,6 +15,7 @@
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/NumberRules.h"
 #include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
@@ -120,15 +121,15 @@ void Enemy::die(Tower* killer) {
     GameManager& gm = *GameManager::Instance;
 
     if (killer != nullptr) {
-        ++killer->statKills;
+        killer->statKills = NumberRules::addSaturated(killer->statKills, 1);
         checkTowerKillTitles(*killer);
         // Only a wave the run has not beaten, or a special enemy, teaches the towers anything.
         if (gm.onWaveNum > gm.currHighestWave || !isWaveEnemy()) creditKiller(*killer);
     }
     countKillByType();
-    ++gm.leadEnemiesKilled;
+    gm.leadEnemiesKilled = NumberRules::addSaturated(gm.leadEnemiesKilled, 1);
     if (wasAssassinTarget()) {
-        ++gm.lbTrackTheAssassin;
+        gm.lbTrackTheAssassin = NumberRules::addSaturated(gm.lbTrackTheAssassin, 1);
         unlockWhen(kTheAssassin, gm.lbTrackTheAssassin > 24);
     }
 
@@ -158,11 +159,11 @@ void Enemy::checkTowerKillTitles(Tower& killer) {
         unlockWhen(kTheStinger, gm.lbTrackTheStinger > 4999999);
     }
     if (&killer == towers.spider && killer.petActiveNum == 4 && gm.petLvlDebuff4 > 9 && !gm.lbTitleArachnid) {
-        ++gm.lbTrackArachnid;
+        gm.lbTrackArachnid = NumberRules::addSaturated(gm.lbTrackArachnid, 1);
         unlockWhen(kArachnid, gm.lbTrackArachnid > 49999);
     }
     if (&killer == towers.darkdragon && killer.petActiveNum == 5 && gm.petLvlDmg5 > 9 && !gm.lbTitleDragonTamer) {
-        ++gm.lbTrackDragonTamer;
+        gm.lbTrackDragonTamer = NumberRules::addSaturated(gm.lbTrackDragonTamer, 1);
         unlockWhen(kDragonTamer, gm.lbTrackDragonTamer > 999999);
     }
 }
@@ -171,28 +172,28 @@ void Enemy::countKillByType() {
     GameManager& gm = *GameManager::Instance;
     switch (enemyType) {
         case kNormal:
-            ++gm.achEnemyKillsValue;
+            gm.achEnemyKillsValue = NumberRules::addSaturated(gm.achEnemyKillsValue, 1);
             climbEnemyKillsLadder();
             gm.sendDesktopAchievements(kEnemyKillsAchievements, gm.achEnemyKillsValue);
             break;
         case kMiniBoss:
         case kStageBoss:
-            ++gm.achBossKillsValue;
+            gm.achBossKillsValue = NumberRules::addSaturated(gm.achBossKillsValue, 1);
             gm.sendDesktopAchievements(kBossKillsAchievements, gm.achBossKillsValue);
             break;
-        case kResHauler: ++gm.achResHaulerKillsValue; break;
+        case kResHauler: gm.achResHaulerKillsValue = NumberRules::addSaturated(gm.achResHaulerKillsValue, 1); break;
         case kSwarm:
-            ++gm.achSwarmKillsValue;
+            gm.achSwarmKillsValue = NumberRules::addSaturated(gm.achSwarmKillsValue, 1);
             unlockWhen(kMobHunter, gm.achSwarmKillsValue > 2499999);
             break;
         case kTank:
-            ++gm.statCurrRunTanksKilled;
-            ++gm.achTankKillsValue;
+            gm.statCurrRunTanksKilled = NumberRules::addSaturated(gm.statCurrRunTanksKilled, 1);
+            gm.achTankKillsValue = NumberRules::addSaturated(gm.achTankKillsValue, 1);
             unlockWhen(kGeneral, gm.achTankKillsValue >= 325);
             break;
         case kNecromancer:
-            ++gm.statCurrRunTechsKilled;
-            ++gm.achTechKillsValue;
+            gm.statCurrRunTechsKilled = NumberRules::addSaturated(gm.statCurrRunTechsKilled, 1);
+            gm.achTechKillsValue = NumberRules::addSaturated(gm.achTechKillsValue, 1);
             unlockWhen(kNecromonger, gm.achTechKillsValue >= 2750);
             break;
         default: break;
@@ -251,7 +252,8 @@ std::vector<Tower*> Enemy::killExpReceivers(Tower& killer) const {
 
 int Enemy::getExp2xChanceGlobalBonus() {
     const GameManager& gm = *GameManager::Instance;
-    return gm.prestigeKillExp2x + gm.techKillExp2x + 3 * CommanderCells::special(&Commander::row5_col3);
+    return NumberRules::addSaturated(gm.prestigeKillExp2x,
+                                     int64_t{gm.techKillExp2x} + 3LL * CommanderCells::special(&Commander::row5_col3));
 }
 
 int Enemy::getExp10xChanceGlobalBonus() { return CommanderCells::special(&Commander::row6_col3); }

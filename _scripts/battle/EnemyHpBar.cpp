@@ -3,6 +3,7 @@
 #include "_scripts/battle/Enemy.h"
 #include "_scripts/record/UtilityMethods.h"
 #include "_scripts/screen/UIManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/PropertyReader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -25,6 +26,8 @@ void EnemyHpBar::lateUpdate() {
         if (slider != nullptr) slider->setValue(alive ? static_cast<float>(thisEnemy->currHp / thisEnemy->maxHp) : 0.0f);
         if (bgImage != nullptr) bgImage->color = alive ? UIManager::white : UIManager::colorWhite125a;
     }
+    // Where the bar stands only matters to the eye: nothing takes taps on it.
+    if (!engine().rendererDraws()) return;
     engine::Vec3 head = thisEnemy->gameObject().worldPosition();
     head.y += thisEnemy->enemyHeight;
     UtilityMethods::MoveUiElementToWorldPosition(gameObject(), head);

@@ -8,7 +8,8 @@ class Slider;
 }
 
 // An enemy's health bar: a screen-space slider that stands over the enemy's head. It keeps
-// following a parked enemy too, which puts it off screen.
+// following a parked enemy too, which puts it off screen. Without a renderer that draws, the bar
+// keeps its value but is not placed.
 class EnemyHpBar : public engine::Component {
 public:
     // Set by the enemy on its first frame.

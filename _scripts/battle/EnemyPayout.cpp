@@ -2,6 +2,7 @@
 // died. These two delayed steps are the only road from a kill to the next wave.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "_scripts/battle/Enemy.h"
 #include "_scripts/battle/EnemyManager.h"
@@ -10,6 +11,7 @@
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/LeaderboardTitles.h"
+#include "_scripts/record/NumberRules.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
 
@@ -35,9 +37,9 @@ void Enemy::killedEnemy() {
     const int w = gm.onWaveNum;
     const bool firstTimeBoss = w > gm.highestBossWave;
     double gold = 0.0;
-    int energy = 0;
-    int gems = 0;
-    int techPts = 0;
+    int64_t energy = 0;
+    int64_t gems = 0;
+    int64_t techPts = 0;
 
     switch (enemyType) {
         case kMiniBoss:
@@ -47,7 +49,7 @@ void Enemy::killedEnemy() {
                 break;
             }
             gold = gm.calcKillGold(enemyType, false);
-            energy = (enemyType == kMiniBoss ? 3 : 5) + gm.getBossEnergyGlobalBonus();
+            energy = (enemyType == kMiniBoss ? 3 : 5) + int64_t{gm.getBossEnergyGlobalBonus()};
             gm.highestBossWave = w;
             break;
         case kResHauler:
@@ -56,18 +58,18 @@ void Enemy::killedEnemy() {
                 break;
             }
             gold = gm.calcKillGold(kResHauler, false);
-            energy = 1 + gm.getResHaulerEnergyGlobalBonus();
+            energy = 1 + int64_t{gm.getResHaulerEnergyGlobalBonus()};
             if (isLastHaulerPaid()) gm.highestBossWave = w;
             break;
         case kSwarm: gold = gm.calcKillGold(kSwarm, false); break;
         case kTank:
             gold = gm.calcKillGold(kTank, false);
-            energy = 50 + gm.getTankEnergyGlobalBonus();
-            gems = 10 + gm.getTankGemsGlobalBonus();
+            energy = 50 + int64_t{gm.getTankEnergyGlobalBonus()};
+            gems = 10 + int64_t{gm.getTankGemsGlobalBonus()};
             gm.tankEnemyMaxHp = gm.tankEnemyCurrHp = gm.calcTankEnemyMaxHp();
             break;
         case kNecromancer:
-            techPts = 1 + gm.getTechPtsGlobalBonus();
+            techPts = 1 + int64_t{gm.getTechPtsGlobalBonus()};
             gm.techEnemyMaxHp = gm.techEnemyCurrHp = gm.calcTechEnemyMaxHp();
             break;
         default: gold = gm.calcKillGold(kNormal, false); break;
@@ -95,14 +97,14 @@ void Enemy::killedEnemy() {
     if (gm.currHighestWave >= w && enemyType != kTank) energy = 0;
     energy += blocksSpellEnergy();
 
-    gm.leadEnergyEarned += energy;
+    gm.leadEnergyEarned = NumberRules::addSaturated(gm.leadEnergyEarned, energy);
     gm.resGold += gold;
     gm.addEnergy(energy);
-    gm.resGems += gems;
-    gm.resTechPts += techPts;
-    gm.statCurrRunEnergy += energy;
+    gm.resGems = NumberRules::addSaturated(gm.resGems, gems);
+    gm.resTechPts = NumberRules::addSaturated(gm.resTechPts, techPts);
+    gm.statCurrRunEnergy = NumberRules::addSaturated(gm.statCurrRunEnergy, energy);
     gm.statCurrRunGold += gold;
-    ++gm.statCurrRunEnemiesKilled;
+    gm.statCurrRunEnemiesKilled = NumberRules::addSaturated(gm.statCurrRunEnemiesKilled, 1);
     gm.statCurrRunHighestGoldDrop = std::max(gm.statCurrRunHighestGoldDrop, gold);
     UIManager::Instance->updateResPanel();
 
@@ -153,11 +155,11 @@ void Enemy::getNewWave() { GameManager::Instance->completedWave(false); }
 
 int Enemy::getGold2xChanceGlobalBonus() {
     const GameManager& gm = *GameManager::Instance;
-    return 3 * gm.artGoldDrop2x + 2 * gm.prestigeGoldDrop2x;
+    return NumberRules::addSaturated(0, 3LL * gm.artGoldDrop2x + 2LL * gm.prestigeGoldDrop2x);
 }
 
 int Enemy::getGold10xChanceGlobalBonus() {
     const GameManager& gm = *GameManager::Instance;
-    return gm.artGoldDrop10x + gm.techGoldDrop10x + 2 * gm.gemGoldDrop10x +
-           CommanderCells::special(&Commander::row6_col1);
+    return NumberRules::addSaturated(gm.artGoldDrop10x, int64_t{gm.techGoldDrop10x} + 2LL * gm.gemGoldDrop10x +
+                                                            CommanderCells::special(&Commander::row6_col1));
 }

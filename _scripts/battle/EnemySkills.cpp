@@ -146,8 +146,8 @@ void Enemy::useSkill(Tower* _fromTower, int _skillNum, double _dmg, bool _isCrit
     }
 
     GameManager& gm = *GameManager::Instance;
-    ++gm.statCurrRunSkills;
-    ++gm.achSkillsUsedValue;
+    gm.statCurrRunSkills = NumberRules::addSaturated(gm.statCurrRunSkills, 1);
+    gm.achSkillsUsedValue = NumberRules::addSaturated(gm.achSkillsUsedValue, 1);
     Commander* supportCommander = TowerManager::Instance->commanderSupport;
     if (CommanderCells::isPlaced(supportCommander)) gm.giveCommanderExp(*supportCommander, 2);
 }

@@ -5,6 +5,7 @@
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/NumberRules.h"
 #include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/record/SpellFields.h"
 #include "_scripts/screen/UIManager.h"
@@ -12,8 +13,11 @@
 namespace {
 
 constexpr int kSpellCasterCasts = 25;
+constexpr int kSpellDps = 3, kSpellCritChance = 6, kSpellGameSpeed = 11, kSpellWeaken = 12;
 
 }  // namespace
+
+bool SpellButton::changesTowerStats(int spellNum) { return spellNum >= kSpellDps && spellNum <= kSpellCritChance; }
 
 int SpellButton::activeSpellNum() const {
     const GameManager& gm = *GameManager::Instance;
@@ -41,16 +45,18 @@ void SpellButton::useSpell() {
     if (TowerManager* towers = TowerManager::Instance;
         towers != nullptr && CommanderCells::isPlaced(towers->commanderSpecial))
         gm.giveCommanderExp(*towers->commanderSpecial, 2);
-    ++gm.statCurrRunSpells;
-    ++gm.achSpellsUsedValue;
+    gm.statCurrRunSpells = NumberRules::addSaturated(gm.statCurrRunSpells, 1);
+    gm.achSpellsUsedValue = NumberRules::addSaturated(gm.achSpellsUsedValue, 1);
 
     gm.*spell->activeTime = UIManager::getSpellActiveTime(n);
     gm.*spell->cooldownTime = UIManager::getSpellCooldownTime(n);
     gm.*spell->castWave = gm.onWaveNum;
 
-    if (n == 11) {
+    if (changesTowerStats(n)) {
+        if (TowerManager::Instance != nullptr) TowerManager::Instance->updAllTowerStats();
+    } else if (n == kSpellGameSpeed) {
         gm.setGameSpeed();
-    } else if (n == 12 && EnemyManager::Instance != nullptr) {
+    } else if (n == kSpellWeaken && EnemyManager::Instance != nullptr) {
         for (Enemy* enemy : EnemyManager::Instance->listCurrEnemies) enemy->useMoveSpeed = enemy->calcUseMoveSpeed();
     }
 
@@ -59,7 +65,8 @@ void SpellButton::useSpell() {
     if (!gm.lbTitleSpellCaster && gm.spell1Wave > 0) {
         bool allSameWave = true;
         for (const SpellFields& other : kSpellFields) allSameWave = allSameWave && gm.*other.castWave == gm.spell1Wave;
-        if (allSameWave && ++gm.lbTrackSpellCaster >= kSpellCasterCasts) {
+        if (allSameWave &&
+            (gm.lbTrackSpellCaster = NumberRules::addSaturated(gm.lbTrackSpellCaster, 1)) >= kSpellCasterCasts) {
             gm.lbTitleSpellCaster = true;
             UIManager::notifyOnScreen(
                 LeaderboardTitles::unlockedText(LeaderboardTitles::Kind::SecretCyan, "Spellcaster"),

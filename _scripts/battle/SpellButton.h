@@ -13,4 +13,7 @@ public:
     void useSpell();
     // The spell number equipped in this slot, 0 for none.
     int activeSpellNum() const;
+    // The spells the tower stats read while they run (damage, attack speed, critical damage and
+    // chance): their cast and their end refresh every tower on the map.
+    static bool changesTowerStats(int spellNum);
 };

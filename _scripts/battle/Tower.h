@@ -66,6 +66,10 @@ public:
     float getSkillCdGlobalBonus();
     float getBaseSkillCooldownTime(const std::string& skillName);
     float getSkillCooldownTime(int skillNum);  // 999 for a passive skill or a number outside 1..4
+    // The base cooldown of skills 1 to 4, looked up from the titles once, when the definition is
+    // set: the timers read them every step.
+    std::array<float, 4> baseSkillCooldowns{passiveCooldown, passiveCooldown, passiveCooldown, passiveCooldown};
+    void cacheBaseSkillCooldowns();
     // The passive sums from the auras, combos and masteries of the placed towers; 0 while unplaced.
     float passiveGetDps();
     float passiveGetAttSpeed();

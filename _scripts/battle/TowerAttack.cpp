@@ -58,10 +58,8 @@ void Tower::fixedUpdate() {
 
     if (attSpeedTimer > 0.0f) attSpeedTimer -= dt;
     std::array<float*, 4> skillTimers = skillCooldownTimers();
-    const std::array<const std::string*, 4> titles{&towerInfo.skillTitle1, &towerInfo.skillTitle2,
-                                                   &towerInfo.skillTitle3, &towerInfo.skillTitle4};
     for (std::size_t n = 0; n < 4; ++n)
-        if (*skillTimers[n] > 0.0f && getBaseSkillCooldownTime(*titles[n]) < passiveCooldown) *skillTimers[n] -= dt;
+        if (*skillTimers[n] > 0.0f && baseSkillCooldowns[n] < passiveCooldown) *skillTimers[n] -= dt;
 
     // The search runs on real time, so a fast game does not search more often.
     targetTimer += step;

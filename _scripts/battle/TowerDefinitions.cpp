@@ -1,6 +1,6 @@
 #include "_scripts/battle/TowerDefinitions.h"
 
-#include <cmath>
+#include <cfloat>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "_scripts/battle/SkillTitles.h"
+#include "engine/core/JsonFault.h"
+#include "platform/DataDirectory.h"
 
 namespace {
 
@@ -49,8 +51,10 @@ public:
     }
     float positive(const json& object, const std::string& name, const std::string& path) {
         auto it = object.find(name);
-        if (it == object.end() || !it->is_number() || !(it->get<double>() > 0.0) || !std::isfinite(it->get<double>())) {
-            fail(path, "must be a number above 0, found " + (it == object.end() ? std::string("nothing") : it->dump()));
+        // The value is kept as a float: one beyond the float range would be infinite.
+        if (it == object.end() || !it->is_number() || !(it->get<double>() > 0.0) || it->get<double>() > FLT_MAX) {
+            fail(path, "must be a number above 0 that a float can hold, found " +
+                           (it == object.end() ? std::string("nothing") : it->dump()));
             return 1.0f;
         }
         return it->get<float>();
@@ -169,7 +173,7 @@ void checkRoster(const std::vector<TowerDefinition>& towers, const std::string& 
 TowerDataError::TowerDataError(std::vector<std::string> errors)
     : std::runtime_error(joinLines(errors)), errors_(std::move(errors)) {}
 
-std::filesystem::path TowerDefinitions::shippedFile() { return std::filesystem::path(VORLANTH_DATA_DIR) / "towers.json"; }
+std::filesystem::path TowerDefinitions::shippedFile() { return platform::DataDirectory::shipped() / "towers.json"; }
 
 TowerDefinitions TowerDefinitions::load(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -183,8 +187,8 @@ TowerDefinitions TowerDefinitions::fromText(std::string_view text, const std::st
     json parsed;
     try {
         parsed = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw TowerDataError({fileName + ": not valid JSON: " + e.what()});
+    } catch (const json::exception&) {
+        throw TowerDataError({fileName + ": not valid JSON: " + engine::describeJsonFault(text)});
     }
     std::vector<std::string> errors;
     auto towers = parsed.is_object() ? parsed.find("towers") : parsed.end();

@@ -22,6 +22,7 @@ std::string describe(const Tower& tower) { return "tower " + tower.towerInfo.tow
 
 void Tower::setDefinition(const TowerDefinition& definition) {
     towerInfo = definition.info;
+    cacheBaseSkillCooldowns();
     cards = definition.startCards;
 }
 

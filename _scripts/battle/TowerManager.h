@@ -60,6 +60,8 @@ public:
     TowerPlacement* towerSlot(int placeNum) const;
     // The towers on the current map's slots, in slot order.
     std::vector<Tower*> towersOnSlots() const;
+    // Lets go of every tower slot of every map and every pet, before a record's towers take theirs.
+    void releaseSlotsAndPets();
 
     // Evolution attributes at the tower's evolution, or the next one: DPS and gold grow with the
     // remote tuning values; speed, critical damage and chance and range stop growing at 11.
@@ -80,9 +82,13 @@ public:
     // "n0" when whole, else "f1".
     static std::string valueToString(float useVal);
 
-    // ---- Kill titles ----
-    // Refreshes the stats of every placed tower, after a bonus they read has changed.
+    // ---- Bulk refreshers ----
+    // Refreshes the stats of every tower on the map's slots, after a bonus they read has changed.
     void updAllTowerStats();
+    // The range alone of every tower on the map's slots.
+    void updAllTowerRange();
+    // Every pet's level and kills from the record, then its stat share, perk chance and perk power.
+    void updAllPetPerks();
 
     // ---- Map slots and the marked target ----
     // The enemy the player tapped; towers turn to it while it is in range. None when unmarked.

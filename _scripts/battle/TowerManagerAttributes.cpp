@@ -6,6 +6,7 @@
 #include "_scripts/online/TuningSettings.h"
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/NumberRules.h"
 #include "_scripts/screen/UIManager.h"
 
 // The evolution attributes and the card bonuses of a tower. The two evolution growth rules take
@@ -16,7 +17,7 @@ namespace {
 GameManager& record() { return *GameManager::Instance; }
 
 // Evolution levels above 1 that count, up to 10.
-float evolutionSteps(int evolveLvl) { return static_cast<float>(std::clamp(evolveLvl - 1, 0, 10)); }
+float evolutionSteps(int evolveLvl) { return static_cast<float>(std::clamp(evolveLvl, 1, 11) - 1); }
 
 // How often the tier bonus is added: once per 5 levels from level 20 (real division, so levels
 // 16 to 19 add nothing).
@@ -24,12 +25,6 @@ double tierSteps(int level) { return std::floor((level - 20) / 5.0 + 1.0); }
 
 double tierValue(const std::vector<double>& tiers, int rarity) {
     return rarity >= 1 && static_cast<std::size_t>(rarity) <= tiers.size() ? tiers[static_cast<std::size_t>(rarity - 1)] : 0.0;
-}
-
-// The remote values, or the built-in fallbacks where no tuning object runs (tools, tests).
-const TuningSettings& tuning() {
-    static const TuningSettings fallbacks;
-    return TuningSettings::Instance ? *TuningSettings::Instance : fallbacks;
 }
 
 }  // namespace
@@ -40,11 +35,11 @@ float TowerManager::getAttrCritChance(int evolveLvl) { return 2.0f * evolutionSt
 float TowerManager::getAttrRange(int evolveLvl) { return 0.05f * evolutionSteps(evolveLvl); }
 
 double TowerManager::getAttrDps(const Tower& tower, bool nextLevel) {
-    int level = tower.evolveLvl + (nextLevel ? 1 : 0);
+    int level = NumberRules::addSaturated(tower.evolveLvl, nextLevel ? 1 : 0);
     if (level < 2) return 0.0;
     double rarity = tower.towerInfo.rarity;
     double attr = static_cast<double>(level) * level * rarity;
-    const BoostDamage& boost = tuning().configDataAttack.Boost_Damage;
+    const BoostDamage& boost = TuningSettings::boostDamage();
     if (level >= boost.level_requirement) {
         // The growth per level, raised once per 5 levels from level 20 by the rarity's tier value.
         double growth = boost.mult * rarity + 1.0;
@@ -56,14 +51,14 @@ double TowerManager::getAttrDps(const Tower& tower, bool nextLevel) {
 }
 
 float TowerManager::getAttrGold(const Tower& tower, bool nextLevel, bool isReward) {
-    int level = tower.evolveLvl + (nextLevel ? 1 : 0);
+    int level = NumberRules::addSaturated(tower.evolveLvl, nextLevel ? 1 : 0);
     if (level < 2) return 0.0f;
     double rarity = tower.towerInfo.rarity;
     double gold = static_cast<double>(level) * level * rarity;
     if (level > 10) {
         double growth = 1.0 + 0.01 * rarity;
         double k = tierSteps(level);
-        if (k > 0.0) growth += tierValue(tuning().configDataGold.BoostGold.tierMultiplier, tower.towerInfo.rarity) * rarity * k;
+        if (k > 0.0) growth += tierValue(TuningSettings::boostGold().tierMultiplier, tower.towerInfo.rarity) * rarity * k;
         gold *= std::pow(growth, level - 10);
     }
     if (!isReward) {
@@ -95,12 +90,13 @@ float TowerManager::getCardsInDeckGlobalBonus() {
 
 int TowerManager::getMidRarityChanceGlobalBonus() {
     GameManager& gm = record();
-    return 2 * (gm.resMidHeroChance + gm.techMidHeroChance);
+    return NumberRules::addSaturated(0, 2LL * gm.resMidHeroChance + 2LL * gm.techMidHeroChance);
 }
 
 int TowerManager::getTopRarityChanceGlobalBonus() {
     GameManager& gm = record();
-    return gm.prestigeTopHeroChance + gm.tournTopHeroChance + 3 * gm.gemTopHeroChance;
+    return NumberRules::addSaturated(gm.prestigeTopHeroChance,
+                                     int64_t{gm.tournTopHeroChance} + 3LL * gm.gemTopHeroChance);
 }
 
 std::string TowerManager::valueToString(float useVal) { return UIManager::valueToString(useVal); }

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "_scripts/battle/CommanderPlacement.h"
+#include "_scripts/battle/Pet.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/battle/TowerPlacement.h"
 #include "engine/core/PropertyReader.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace {
 
@@ -60,6 +62,19 @@ std::vector<Tower*> TowerManager::towersOnSlots() const {
     for (const TowerPlacement* slot : placementsUseList)
         if (slot->thisTower != nullptr) onSlots.push_back(slot->thisTower);
     return onSlots;
+}
+
+void TowerManager::releaseSlotsAndPets() {
+    auto release = [this](const std::vector<TowerPlacement*>& slots) {
+        for (TowerPlacement* slot : slots) {
+            slot->thisTower = nullptr;
+            if (slot->spriteRenderer) slot->spriteRenderer->sprite = placementEmpty;
+        }
+    };
+    release(placementsUseList);
+    for (const MapSlotKeys& map : kMapSlotKeys) release(this->*map.towerSlots);
+    for (int towerType = 1; towerType <= 4; ++towerType)
+        for (Pet* pet : petsOfType(towerType)) pet->assignedTower = nullptr;
 }
 
 void TowerManager::configure(const nlohmann::json& props, engine::SceneBinding& binding) {

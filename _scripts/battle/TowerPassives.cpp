@@ -6,6 +6,7 @@
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/NumberRules.h"
 #include "engine/core/GameObject.h"
 
 // Skill power, skill cooldowns and the passive sums that enter a tower's stats. The passive
@@ -90,7 +91,8 @@ float areaPetPower(const Tower& tower, const Pet* pet) {
 }  // namespace
 
 float Tower::getSkillBonusAmt(const std::string& skillType) {
-    float power = 1.0f + std::min(1.0f, 0.1f * (evolveLvl - 1)) + getSkillPowerGlobalBonus() + petPassiveSkillPower();
+    float power = 1.0f + std::min(1.0f, 0.1f * NumberRules::addSaturated(evolveLvl, -1)) + getSkillPowerGlobalBonus() +
+                  petPassiveSkillPower();
     if (towerInfo.towerType == 1) power += 0.05f * CommanderCells::dps(&Commander::row6_col1);
     if (skillType == "weaken") power += 0.1f * CommanderCells::debuff(&Commander::row4_col2);
     else if (skillType == "assassinate") power += 0.1f * CommanderCells::debuff(&Commander::row5_col3);

@@ -34,11 +34,15 @@ float Tower::getBaseSkillCooldownTime(const std::string& skillName) {
     return passiveCooldown;
 }
 
-float Tower::getSkillCooldownTime(int skillNum) {
+void Tower::cacheBaseSkillCooldowns() {
     const std::array<const std::string*, 4> titles{&towerInfo.skillTitle1, &towerInfo.skillTitle2, &towerInfo.skillTitle3,
                                                    &towerInfo.skillTitle4};
+    for (std::size_t n = 0; n < titles.size(); ++n) baseSkillCooldowns[n] = getBaseSkillCooldownTime(*titles[n]);
+}
+
+float Tower::getSkillCooldownTime(int skillNum) {
     if (skillNum < 1 || skillNum > 4) return passiveCooldown;
-    float base = getBaseSkillCooldownTime(*titles[static_cast<std::size_t>(skillNum - 1)]);
+    float base = baseSkillCooldowns[static_cast<std::size_t>(skillNum - 1)];
     if (base == passiveCooldown) return base;
     return base * getSkillCdGlobalBonus() * (1.0f - petPassiveSkillCd());
 }

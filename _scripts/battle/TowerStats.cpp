@@ -1,15 +1,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "_scripts/battle/Pet.h"
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/NumberRules.h"
 
 // The stat formulas: every getter turns the record's upgrade levels into one stat. Factors of the
-// form (1 + level x step) are single precision and widen where they meet a double.
+// form (1 + level x step) are single precision; a run of them is applied one by one, in the written
+// order, each widened on its own where it meets a double (see docs/numbers.md).
 
 namespace {
 
@@ -21,8 +24,14 @@ GameManager& record() { return *GameManager::Instance; }
 TowerManager& towers() { return *TowerManager::Instance; }
 
 float event4Factor() { return record().isEventActive(4) ? 1.1f : 1.0f; }
-// The boost every spell gets from the damage commander and from event 4.
-float spellBoost() { return (1.0f + 0.1f * CommanderCells::dps(&Commander::row5_col2)) * event4Factor(); }
+// What the damage commander adds to every damage spell.
+float spellCommanderFactor() { return 1.0f + 0.1f * CommanderCells::dps(&Commander::row5_col2); }
+// A float product taken left to right, in the order the factors are listed.
+float product(std::initializer_list<float> factors) {
+    float p = 1.0f;
+    for (float f : factors) p *= f;
+    return p;
+}
 int tempBoost(const std::string& id) { return record().getPrestigeTempBoostLevel(id); }
 float mapPerk(const std::string& id, float perPerkBonus) {
     return record().isMapPerkActive(id) ? perPerkBonus * record().getMapPerkBonus() : 0.0f;
@@ -59,14 +68,14 @@ double Tower::getDps(bool bypassSkills, bool bypassPassives, double useLevelDps)
     double dps = useLevelDps * typeFactor;
     dps *= 1.0 + towers().getAttrDps(*this, false);
     // Duplicates beyond the first card; a locked tower has none, not minus one.
-    float cardsFactor = (1.0f + 0.01f * towers().getRepeatCardDpsBonus(*this, std::max(0, cards - 1))) *
-                        static_cast<float>(cardsMilestoneLevel);
-    dps *= cardsFactor;
+    const int repeats = std::max(0, NumberRules::addSaturated(cards, -1));
+    dps = NumberRules::times(dps, {1.0f + 0.01f * towers().getRepeatCardDpsBonus(*this, repeats),
+                                   static_cast<float>(cardsMilestoneLevel)});
     dps *= getDpsGlobalBonus();
     if (!(dps <= dpsCap)) dps = dpsCap;
     dps *= towerInfo.attSpeed / getAttSpeed(bypassSkills, bypassPassives);
     if (!bypassPassives) {
-        dps *= 1.0 + passiveGetDps();
+        dps *= 1.0f + passiveGetDps();
         float share = petPassiveDps();
         if (share > 0.0f) {
             Tower& carrier = *towers().pet(1, 4)->assignedTower;
@@ -75,7 +84,8 @@ double Tower::getDps(bool bypassSkills, bool bypassPassives, double useLevelDps)
     }
     if (!bypassSkills) {
         GameManager& gm = record();
-        if (gm.spellDpsActiveTime > 0.0f) dps *= (1.0f + 0.25f * gm.spellDpsLvl) * spellBoost();
+        if (gm.spellDpsActiveTime > 0.0f)
+            dps = NumberRules::times(dps, {1.0f + 0.25f * gm.spellDpsLvl, spellCommanderFactor(), event4Factor()});
     }
     return std::nearbyint(finiteOr(dps, overflowValue));
 }
@@ -84,7 +94,8 @@ float Tower::getAttSpeed(bool bypassSkills, bool bypassPassives) {
     float interval = getAttSpeedGlobalBonus() * (towerInfo.attSpeed * 0.75f * (1.0f - towers().getAttrSpeed(evolveLvl)));
     if (!bypassPassives) interval *= 1.0f - passiveGetAttSpeed();
     GameManager& gm = record();
-    if (!bypassSkills && gm.spellAttSpeedActiveTime > 0.0f) interval /= (1.0f + 0.1f * gm.spellAttSpeedLvl) * spellBoost();
+    if (!bypassSkills && gm.spellAttSpeedActiveTime > 0.0f)
+        interval /= product({1.0f + 0.1f * gm.spellAttSpeedLvl, spellCommanderFactor(), event4Factor()});
     return interval > attackIntervalFloor ? interval : attackIntervalFloor;
 }
 
@@ -106,7 +117,8 @@ double Tower::getCritDmg(bool bypassSkills, bool bypassPassives) {
     if (!bypassPassives) crit *= 1.0f + passiveGetCritDmg();
     if (!bypassSkills) {
         GameManager& gm = record();
-        if (gm.spellCritDmgActiveTime > 0.0f) crit *= (1.0f + 0.1f * gm.spellCritDmgLvl) * spellBoost();
+        if (gm.spellCritDmgActiveTime > 0.0f)
+            crit = NumberRules::times(crit, {1.0f + 0.1f * gm.spellCritDmgLvl, spellCommanderFactor(), event4Factor()});
         if (perkEagleEyeTimer > 0.0f) crit *= 2.0;
     }
     return std::nearbyint(finiteOr(crit, overflowValue));
@@ -124,7 +136,8 @@ float Tower::getCritChance(bool bypassSkills, bool bypassPassives) {
     if (!bypassPassives) chance += passiveGetCritChance();
     if (!bypassSkills) {
         GameManager& gm = record();
-        if (gm.spellCritChanceActiveTime > 0.0f) chance += 3.0f * gm.spellCritChanceLvl * spellBoost();
+        if (gm.spellCritChanceActiveTime > 0.0f)
+            chance += 3.0f * gm.spellCritChanceLvl * spellCommanderFactor() * event4Factor();
         if (perkEagleEyeTimer > 0.0f) chance += 100.0f;
     }
     return chance;
@@ -153,24 +166,33 @@ float Tower::getDpsGlobalBonus() {
         if (dpsIcons[i]) icons += dpsIconValues[i];
     float artifacts = 0.1f * gm.artDps1 + 0.2f * gm.artDps2 + 0.35f * gm.artDps3 + 0.5f * gm.artDps4 + 1.5f * gm.artDps5 +
                       4.0f * gm.artDps6 + 1.0f * gm.artJackpot + 2.5f * gm.artJackpot2;
-    float f = (1.0f + CommanderCells::dps(&Commander::row1_col1)) * (1.0f + 0.1f * CommanderCells::dps(&Commander::row2_col1)) *
-              (1.0f + 0.25f * CommanderCells::dps(&Commander::row3_col1)) *
-              (1.0f + 0.1f * CommanderCells::debuff(&Commander::row2_col1));
-    f *= (1.0f + 0.05f * gm.resDps * (1.0f + 0.1f * CommanderCells::exotic(&Commander::row6_col1))) * (1.0f + 0.5f * gm.resDps2);
-    f *= 1.0f + artifacts;
-    f *= (1.0f + 0.1f * gm.prestigeDps * (1.0f + 0.25f * CommanderCells::debuff(&Commander::row6_col1))) *
-         (1.0f + 0.05f * tempBoost("dps"));
-    f *= (1.0f + gm.lbTitleDpsBoost) * (1.0f + 0.15f * gm.techDps * (1.0f + 0.1f * CommanderCells::exotic(&Commander::row6_col2))) *
-         (1.0f + 0.2f * gm.tournDps);
-    f *= 1.0f + 2.0f * icons;
-    f *= (gm.lbTitleEvo3 ? 1.25f : 1.0f) * (gm.lbTitleTotalEvolutions ? 1.5f : 1.0f) * (gm.lbTitleTheStinger ? 1.25f : 1.0f) *
-         (gm.lbTitleDragonTamer ? 1.5f : 1.0f) * (gm.lbTitleReaper ? 1.25f : 1.0f);
-    f *= (1.0f + 0.5f * gm.gemDps) * (1.0f + 0.1f * gm.adMilestones);
-    f *= 1.0f + mapPerk("dps", 0.25f);
-    f *= 3.0f;
-    if (record().isEventActive(1)) f *= 2.0f;
-    if (gm.tournActive) f *= 2.0f;
-    return f;
+    // One float product, factor by factor in the written order.
+    return product({
+        1.0f + CommanderCells::dps(&Commander::row1_col1),
+        1.0f + 0.1f * CommanderCells::dps(&Commander::row2_col1),
+        1.0f + 0.25f * CommanderCells::dps(&Commander::row3_col1),
+        1.0f + 0.1f * CommanderCells::debuff(&Commander::row2_col1),
+        1.0f + 0.05f * gm.resDps * (1.0f + 0.1f * CommanderCells::exotic(&Commander::row6_col1)),
+        1.0f + 0.5f * gm.resDps2,
+        1.0f + artifacts,
+        1.0f + 0.1f * gm.prestigeDps * (1.0f + 0.25f * CommanderCells::debuff(&Commander::row6_col1)),
+        1.0f + 0.05f * tempBoost("dps"),
+        1.0f + gm.lbTitleDpsBoost,
+        1.0f + 0.15f * gm.techDps * (1.0f + 0.1f * CommanderCells::exotic(&Commander::row6_col2)),
+        1.0f + 0.2f * gm.tournDps,
+        1.0f + 2.0f * icons,
+        gm.lbTitleEvo3 ? 1.25f : 1.0f,
+        gm.lbTitleTotalEvolutions ? 1.5f : 1.0f,
+        gm.lbTitleTheStinger ? 1.25f : 1.0f,
+        gm.lbTitleDragonTamer ? 1.5f : 1.0f,
+        gm.lbTitleReaper ? 1.25f : 1.0f,
+        1.0f + 0.5f * gm.gemDps,
+        1.0f + 0.1f * gm.adMilestones,
+        1.0f + mapPerk("dps", 0.25f),
+        3.0f,
+        gm.isEventActive(1) ? 2.0f : 1.0f,
+        gm.tournActive ? 2.0f : 1.0f,
+    });
 }
 
 void Tower::updStats() {

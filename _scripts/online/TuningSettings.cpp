@@ -27,7 +27,24 @@ engine::GameObject& rootOf(engine::GameObject& object) {
 
 }  // namespace
 
-TuningSettings::TuningSettings() { applyFallbacks(false); }
+TuningSettings::TuningSettings() : configDataAttack(startupAttack()), configDataGold(startupGold()) {}
+
+const ConfigDataAttack& TuningSettings::startupAttack() {
+    static const ConfigDataAttack values{
+        BoostDamage{_defaultMult, _defaultLevelRequirement, _defaultTierMultiplierAttack}};
+    return values;
+}
+
+const ConfigDataGold& TuningSettings::startupGold() {
+    static const ConfigDataGold values{BoostGold{_defaultTierMultiplierGold}};
+    return values;
+}
+
+const BoostDamage& TuningSettings::boostDamage() {
+    return (Instance ? Instance->configDataAttack : startupAttack()).Boost_Damage;
+}
+
+const BoostGold& TuningSettings::boostGold() { return (Instance ? Instance->configDataGold : startupGold()).BoostGold; }
 
 TuningSettings::~TuningSettings() {
     if (Instance == this) Instance = nullptr;
@@ -110,20 +127,20 @@ void TuningSettings::ShowFetchData() {
     Log::error(boostGoldKey + ": " + goldText);
     configDataAttack = ConfigDataAttack::parse(damageText);
     configDataGold = ConfigDataGold::parse(goldText);
-    applyFallbacks(true);
+    applyFallbacks();
 }
 
-void TuningSettings::applyFallbacks(bool logMissingLists) {
+void TuningSettings::applyFallbacks() {
     BoostDamage& damage = configDataAttack.Boost_Damage;
     if (damage.tier_multiplier.size() < tierValuesNeeded) {
-        if (logMissingLists) Log::error("configDataAttack is null");
+        Log::error("configDataAttack is null");
         damage.tier_multiplier = _defaultTierMultiplierAttack;
     }
     if (damage.mult == 0.0) damage.mult = _defaultMult;
     if (damage.level_requirement == 0.0) damage.level_requirement = _defaultLevelRequirement;
     BoostGold& gold = configDataGold.BoostGold;
     if (gold.tierMultiplier.size() < tierValuesNeeded) {
-        if (logMissingLists) Log::error("configDataGold is null");
+        Log::error("configDataGold is null");
         gold.tierMultiplier = _defaultTierMultiplierGold;
     }
 }

@@ -52,20 +52,28 @@ public:
     // Raised after new values were parsed.
     std::vector<std::function<void()>> FetchCompleated;
 
-    // Read by the tower formulas at every stat calculation. They hold the fallbacks until a
-    // remote answer is parsed.
+    // Read by the tower formulas at every stat calculation. They hold the start-up values until
+    // a remote answer is parsed.
     ConfigDataAttack configDataAttack;
     ConfigDataGold configDataGold;
 
-    const std::vector<double> _defaultTierMultiplierGold{0.0085, 0.004, 0.0026, 0.00195, 0.00155,
-                                                         0.0013, 0.00112, 0.001, 0.0009};
-    const std::vector<double> _defaultTierMultiplierAttack{0.0017, 0.0008, 0.00052, 0.00039,
-                                                           0.00031, 0.00026, 0.000224, 0.0002};
-    const double _defaultLevelRequirement = 40.0;
-    const double _defaultMult = 1.0;
+    static inline const std::vector<double> _defaultTierMultiplierGold{0.0085, 0.004, 0.0026, 0.00195, 0.00155,
+                                                                       0.0013, 0.00112, 0.001, 0.0009};
+    static inline const std::vector<double> _defaultTierMultiplierAttack{0.0017, 0.0008, 0.00052, 0.00039,
+                                                                         0.00031, 0.00026, 0.000224, 0.0002};
+    static constexpr double _defaultLevelRequirement = 40.0;
+    static constexpr double _defaultMult = 1.0;
+
+    // The records every run starts with: the built-in fallbacks.
+    static const ConfigDataAttack& startupAttack();
+    static const ConfigDataGold& startupGold();
+    // What the tower formulas read: the running tuning object's values, or the start-up values
+    // where none runs (tools, and tests without the game scene).
+    static const BoostDamage& boostDamage();
+    static const BoostGold& boostGold();
 
 private:
-    void applyFallbacks(bool logMissingLists);
+    void applyFallbacks();
 
     platform::Analytics* analytics_ = nullptr;
     platform::RemoteConfig* remoteConfig_ = nullptr;

@@ -1,5 +1,8 @@
 #include "_scripts/record/AsciiText.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace encoding {
 
 namespace {
@@ -38,11 +41,22 @@ std::string utf8ToAscii(std::string_view utf8) {
     return out;
 }
 
-std::string asciiToText(std::string_view bytes) {
-    std::string out(bytes);
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) > 127) c = '?';
-    return out;
+std::string asciiToText(std::string bytes) {
+    // A stored text is ASCII as a rule: 32 bytes are checked at once, and only a block with a high
+    // bit set is changed.
+    const auto fix = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            if (static_cast<unsigned char>(bytes[i]) > 127) bytes[i] = '?';
+    };
+    constexpr std::size_t kBlock = 32;
+    std::size_t i = 0;
+    for (; i + kBlock <= bytes.size(); i += kBlock) {
+        std::uint64_t words[kBlock / 8];
+        std::memcpy(words, bytes.data() + i, kBlock);
+        if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080u) fix(i, i + kBlock);
+    }
+    fix(i, bytes.size());
+    return bytes;
 }
 
 }  // namespace encoding

@@ -70,10 +70,20 @@ void DataManager::saveData(bool forceServerSave) {
 
 std::string DataManager::containerJson() { return platform::writeRecord(*this); }
 
-std::string DataManager::encodedContainer() { return encoding::encodeSavedForm(containerJson()); }
+// The writer makes the container pure ASCII, so it goes to the saved form without conversion.
+std::string DataManager::encodedContainer() { return encoding::encodeAsciiSavedForm(containerJson()); }
 
 bool DataManager::loadContainer(std::string_view json, std::string* error) {
     return platform::readRecord(json, *this, error);
+}
+
+std::optional<std::string> DataManager::loadSavedForm(std::string_view stored, encoding::SavedFormError& error) {
+    auto json = encoding::decodeSavedText(stored, error);
+    if (!json) return std::nullopt;
+    std::string reason;
+    if (platform::readRecord(*json, *this, &reason, json->capacity() - json->size())) return json;
+    error = {encoding::SavedFormStep::Json, reason};
+    return std::nullopt;
 }
 
 DataManager::DeviceCopy DataManager::readDeviceCopy() {
@@ -81,7 +91,7 @@ DataManager::DeviceCopy DataManager::readDeviceCopy() {
     if (!preferences || !preferences->hasKey(kUserDataKey)) return copy;
     const std::string stored = preferences->getString(kUserDataKey);
     encoding::SavedFormError error;
-    if (auto json = encoding::decodeSavedForm(stored, error)) {
+    if (auto json = loadSavedForm(stored, error)) {
         copy.status = DeviceCopy::Status::Read;
         copy.json = std::move(*json);
         return copy;

@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "_scripts/record/SavedForm.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "platform/PreferenceStore.h"
@@ -57,14 +59,21 @@ public:
     std::array<std::string*, 40> towerData();
     std::array<std::string*, 5> commanderData();
 
+    // Fills the container's record, commander and tower texts from the live objects, as every
+    // save does first.
+    void collectRecords();
     // The container's JSON and its saved form, as saveData writes them.
     std::string containerJson();
     std::string encodedContainer();
     // Overwrites the container fields whose keys are present; false with the reason otherwise.
     bool loadContainer(std::string_view json, std::string* error = nullptr);
+    // A stored text (the saved form) into the container, its JSON parsed once. The container's
+    // JSON when it was read; nullopt with the failed step otherwise, and no field changed.
+    std::optional<std::string> loadSavedForm(std::string_view stored, encoding::SavedFormError& error);
 
-    // The device copy's container JSON. An unreadable copy (empty, or failing Base64, LZF or JSON)
-    // is kept under kUnreadableUserDataKey and logged with the reason before anything else happens.
+    // Reads the device copy into the container (loadSavedForm) and gives its JSON. An unreadable
+    // copy (empty, or failing Base64, LZF or JSON) changes no field; it is kept under
+    // kUnreadableUserDataKey and logged with the reason before anything else happens.
     struct DeviceCopy {
         enum class Status { Missing, Read, Unreadable } status = Status::Missing;
         std::string json;    // when Read
@@ -110,7 +119,6 @@ public:
 private:
     friend struct DataManagerProbe;  // tests set the timers
 
-    void collectRecords();
     void writeDeviceCopy(const std::string& encoded, int timePlayed);
     void writeBackendCopy(const std::string& encoded, int timePlayed, float secondsSinceServerSave);
     bool cloudLoginCoverShown() const;
@@ -118,7 +126,6 @@ private:
 
     // ---- Loading ----
     void loadBackendData(const std::string& playerId);
-    bool applyContainerJson(const std::string& json, const std::string& source);
     bool ensureTowerRoster();
     void loadCommandersAndTowers();
     void repairLoadedValues();

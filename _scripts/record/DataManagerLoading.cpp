@@ -15,6 +15,7 @@
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/SavedForm.h"
 #include "_scripts/record/SpellFields.h"
+#include "_scripts/record/StoredValueRepairs.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -58,6 +59,18 @@ void repairSpecialEnemyHp(double& currHp, double maxHp) {
     if (currHp <= 0.0) currHp = std::max(1.0, std::nearbyint(maxHp * 0.05));
 }
 
+// Records begun before the first tower counted as owned hold a Unique Towers count one short of
+// the towers they own, so the ladder's last level could never be reached.
+void repairUniqueTowersCount(GameManager& gm, const TowerManager& towers) {
+    if (towers.bee == nullptr || towers.bee->cards <= 0) return;
+    const auto owned = std::count_if(towers.allTowers.begin(), towers.allTowers.end(),
+                                     [](const Tower* tower) { return tower->cards > 0; });
+    if (gm.achUniqueTowersValue != owned - 1) return;
+    engine::Log::info("the Unique Towers count " + std::to_string(gm.achUniqueTowersValue) +
+                      " left out the first tower: raised to the " + std::to_string(owned) + " towers owned");
+    gm.achUniqueTowersValue = static_cast<int>(owned);
+}
+
 }  // namespace
 
 void DataManager::loadData() {
@@ -94,7 +107,7 @@ void DataManager::loadBackendData(const std::string& playerId) {
                 return;
             }
             encoding::SavedFormError error;
-            auto json = encoding::decodeSavedForm(userData, error);
+            auto json = data->loadSavedForm(userData, error);
             if (!json) {
                 // This run never writes the backend, so the copy stays there for a later look.
                 engine::Log::error("the saved record on the server cannot be read (" + error.message() +
@@ -104,7 +117,7 @@ void DataManager::loadBackendData(const std::string& playerId) {
             }
             data->timePlayedServer = serverTimePlayed;
             engine::Log::info("loaded user data from server (" + std::to_string(json->size()) + " characters)");
-            if (data->applyContainerJson(*json, "server")) data->loadScene();
+            data->loadScene();
         },
         [](const platform::BackendError& error) {
             engine::Log::warning("failed to load user data from server // code = " + error.name);
@@ -119,19 +132,15 @@ void DataManager::loadLocalData() {
         engine::Log::info("loading as a new player (developer switch)");
     } else if (loadPlayer) {
         encoding::SavedFormError error;
-        auto json = encoding::decodeSavedForm(testUserData, error);
-        if (!json) {
+        if (!loadSavedForm(testUserData, error)) {
             engine::Log::error("the developer test record cannot be read (" + error.message() + ")");
             return;
         }
-        if (!applyContainerJson(*json, "developer test record")) return;
     } else {
         const DeviceCopy copy = readDeviceCopy();
         switch (copy.status) {
             case DeviceCopy::Status::Missing: engine::Log::info("no saved record on this device: a new game starts"); break;
-            case DeviceCopy::Status::Read:
-                if (!applyContainerJson(copy.json, "device")) return;
-                break;
+            case DeviceCopy::Status::Read: break;  // already in the container
             case DeviceCopy::Status::Unreadable:
                 // The player can play on with a new game only when nothing of theirs can be lost
                 // by it: readDeviceCopy has kept the unreadable text aside (or it was empty).
@@ -141,20 +150,11 @@ void DataManager::loadLocalData() {
                     gameIsLoaded = false;
                     return;
                 }
-                engine::Log::error(std::string("starting a new game: the saved record on this device cannot be read; ") +
-                                   "the old one stays under \"" + kUnreadableUserDataKey + "\"");
+                engine::Log::error("starting a new game in place of the saved record on this device, which cannot be read");
                 break;
         }
     }
     loadScene();
-}
-
-bool DataManager::applyContainerJson(const std::string& json, const std::string& source) {
-    std::string error;
-    if (loadContainer(json, &error)) return true;
-    engine::Log::error("loading stopped: the " + source + " record is not a saved container (" + error + ")");
-    gameIsLoaded = false;
-    return false;
 }
 
 void DataManager::loadScene() {
@@ -227,6 +227,9 @@ void DataManager::loadCommandersAndTowers() {
             engine::Log::warning("commander " + std::to_string(i + 1) + ": the stored record is unreadable (" + error +
                                  "); it keeps its values");
     }
+    // A record loaded again (a cloud take-over, a loadout) may swap towers between slots: only the
+    // towers of the record being loaded may find a slot or a pet taken.
+    towers.releaseSlotsAndPets();
     const auto towerTexts = towerData();
     for (std::size_t k = 0; k < towerTexts.size() && k < towers.allTowers.size(); ++k)
         if (towers.allTowers[k]) towers.allTowers[k]->loadData(*towerTexts[k]);
@@ -234,6 +237,7 @@ void DataManager::loadCommandersAndTowers() {
 
 void DataManager::repairLoadedValues() {
     GameManager& gm = *GameManager::Instance;
+    StoredValueRepairs::apply(gm, *TowerManager::Instance);
     for (const LoadoutNames& map : kLoadoutNames) {
         nameWhenEmpty(gm.*map.first, "Loadout1");
         nameWhenEmpty(gm.*map.second, "Loadout2");
@@ -249,6 +253,7 @@ void DataManager::repairLoadedValues() {
     }
     repairSpecialEnemyHp(gm.tankEnemyCurrHp, gm.tankEnemyMaxHp);
     repairSpecialEnemyHp(gm.techEnemyCurrHp, gm.techEnemyMaxHp);
+    repairUniqueTowersCount(gm, *TowerManager::Instance);
 }
 
 void DataManager::finishLoadingScene() {
@@ -354,6 +359,9 @@ DataManager::EvolutionExp DataManager::rebasedEvolutionExp(int rarity, int evolv
     double step = rarity >= 1 && rarity <= 8 ? std::ldexp(2000.0, rarity - 1) : 0.0;
     double spent = 0.0;
     for (int i = 0; evolveLvl >= i + 2; ++i) {
+        // Past this point every further step adds nothing new: no cost at all, or a cost and a sum
+        // that have both overflowed to infinity. A stored level in the billions then loads at once.
+        if (step == 0.0 || (std::isinf(step) && std::isinf(spent))) break;
         spent += step;
         const double factor = i == 0 ? 8.0 : i == 1 ? 5.0 : i == 2 ? 4.0 : i == 3 ? 3.0 : i + 2 <= 10 ? 2.0 : 1.5;
         step = std::nearbyint(step * factor);

@@ -50,6 +50,9 @@ public:
     // simulation hands in): the polls, the energy clamp and, unless paused, play time, the
     // once-per-second block and the spell timers in game time.
     void frameStep(float realDeltaSeconds);
+    // Real seconds between two pushes of the statistics: 300 in a tournament, else 600, twice as
+    // long while the player is idle.
+    float getStatisticsPushPeriod() const;
     // gameSpeed from the bonus sum and the player's slider, then the Speed Demon check.
     void setGameSpeed();
     // 1 + useBonusAmt x (the sum of every game-speed bonus), in single precision.

@@ -100,7 +100,7 @@ void GameManager::frameStep(float realDeltaSeconds) {
     const float gameDelta = realDeltaSeconds * gameSpeed;
     timePlayedTimerAdj += gameDelta;
     if (timePlayedTimerAdj >= 1.0f) {
-        ++statCurrRunTimeAdj;
+        statCurrRunTimeAdj = NumberRules::addSaturated(statCurrRunTimeAdj, 1);
         timePlayedTimerAdj -= 1.0f;
     }
 
@@ -114,8 +114,14 @@ void GameManager::frameStep(float realDeltaSeconds) {
     runSpellTimers(gameDelta);
 }
 
+float GameManager::getStatisticsPushPeriod() const {
+    const float period = tournActive ? 300.0f : 600.0f;
+    const bool idle = DataManager::Instance != nullptr && DataManager::Instance->playerIsIdle;
+    return idle ? 2.0f * period : period;
+}
+
 void GameManager::runOncePerSecond() {
-    ++statCurrRunTime;
+    statCurrRunTime = NumberRules::addSaturated(statCurrRunTime, 1);
     if (const engine::GameObject* statsPanel = UIManager::Instance ? UIManager::Instance->chalStatsPanel : nullptr;
         statsPanel != nullptr && statsPanel->activeInHierarchy()) {
         if (StatsMenu* stats = statsPanel->getComponent<StatsMenu>(); stats != nullptr) stats->updCurrRun();
@@ -130,7 +136,7 @@ void GameManager::runOncePerSecond() {
         UIManager::notifyOnScreen(tips[static_cast<std::size_t>(pick)], &UIManager::infoSprite, "");
     }
 
-    ++achTimePlayedValue;
+    achTimePlayedValue = NumberRules::addSaturated(achTimePlayedValue, 1);
 
     sendDesktopAchievements(kPlayTimeAchievements, achTimePlayedValue);
 
@@ -199,9 +205,10 @@ void GameManager::runSpellTimers(float gameDelta) {
     }
 }
 
-// The damage spells (3 to 6) end without a recalculation until towers have stats to refresh.
 void GameManager::endSpellEffect(int spellNum) {
-    if (spellNum == kSpellGameSpeed) {
+    if (SpellButton::changesTowerStats(spellNum)) {
+        if (TowerManager::Instance != nullptr) TowerManager::Instance->updAllTowerStats();
+    } else if (spellNum == kSpellGameSpeed) {
         setGameSpeed();
     } else if (spellNum == kSpellWeaken && EnemyManager::Instance != nullptr) {
         const auto& current = EnemyManager::Instance->listCurrEnemies;
@@ -251,7 +258,8 @@ float GameManager::getGameSpeedBonus(float useBonusAmt) {
         s += auraSpeedTerm(*towers, towers->windmage, 0.08f);
     }
     s += lbTitleGameSpeedBoost +
-         0.05f * (resGameSpeed + artGameSpeed + getPrestigeTempBoostLevel("gameSpeed") + tournGameSpeed) +
+         0.05f * static_cast<float>(int64_t{resGameSpeed} + artGameSpeed + getPrestigeTempBoostLevel("gameSpeed") +
+                                    tournGameSpeed) +
          0.1f * gemGameSpeed;
     s += 2.0f * ownedIconSum(kGameSpeedIcons);
     if (const TowerManager* towers = TowerManager::Instance; towers != nullptr) {
@@ -279,11 +287,19 @@ void GameManager::setGameSpeed() {
     }
 }
 
+// The tower stats come first: the kill gold reads the pets' shares and the game speed reads the
+// towers' ranges.
 void GameManager::updEverything() {
+    TowerManager* towers = TowerManager::Instance;
+    if (towers != nullptr) {
+        towers->updAllTowerStats();
+        towers->updAllPetPerks();
+        towers->updAllTowerRange();
+    }
     calcBaseKillGold();
     calcBaseKillExp();
     setGameSpeed();
-    if (TowerManager::Instance != nullptr) TowerManager::Instance->checkEvolveParticles();
+    if (towers != nullptr) towers->checkEvolveParticles();
 }
 
 void GameManager::setMapPlacementsPath() {

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
-#include <limits>
 #include <string>
 
 #include "_scripts/battle/Commander.h"
@@ -51,11 +50,6 @@ float packFactor(int packNum) {
 // The share still missing to wave 5,000, for the packs that help young players: 1 at wave 0,
 // 0 from wave 5,000 on.
 float earlyShare(int h) { return std::max(0.0f, 1.0f - static_cast<float>(h) / 5000.0f); }
-
-int addSaturated(int value, int64_t amount) {
-    const int64_t sum = static_cast<int64_t>(value) + amount;
-    return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 double grownHp(double hp, double factor) {
     const double grown = hp * factor;
@@ -133,7 +127,7 @@ void GameManager::givePetKills(Pet& _pet) {
     const int64_t k = 1 + static_cast<int64_t>(gemPetKills) + (isEventActive(3) ? 1 : 0) +
                       CommanderCells::ofType(_pet.type, &Commander::row7_col4) + 2;
     const int before = *kills;
-    *kills = addSaturated(before, k);
+    *kills = NumberRules::addSaturated(before, k);
     _pet.updKills();
 
     if (_pet.isAtLastLevel()) return;  // kills still count, but there is nothing to announce

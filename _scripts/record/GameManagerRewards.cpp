@@ -69,8 +69,9 @@ double placedTowersGold(TowerManager& towers) {
 }
 
 // A flat amount scaled by a commander cell, rounded half up; unscaled while the commander is away.
-double scaledFlat(int amount, int cell, float step) {
-    return UtilityMethods::roundFloatToInt(static_cast<float>(amount) * fac(cell, step));
+// Rounded as a real number: a large level times its factor need not fit an int.
+double scaledFlat(double amount, int cell, float step) {
+    return UtilityMethods::roundFloat(static_cast<float>(amount) * fac(cell, step));
 }
 }  // namespace
 
@@ -117,8 +118,9 @@ int GameManager::getPrestigeTempBoostLevel(std::string_view tempBoost) const {
 void GameManager::calcBaseKillGold() { baseKillGold = calcGoldDrop(onWaveNum, false); }
 
 int GameManager::getWaveGoldGlobalBonus(bool isReward) const {
-    int bonus = resGoldWaveBonus + 2 * (techGoldWaveBonus + tournGoldWaveBonus) + 5 * gemGoldWaveBonus;
-    if (!isReward) bonus += 5 * CommanderCells::special(&C::row7_col1);
+    int bonus = NumberRules::addSaturated(resGoldWaveBonus,
+                                          2LL * techGoldWaveBonus + 2LL * tournGoldWaveBonus + 5LL * gemGoldWaveBonus);
+    if (!isReward) bonus = NumberRules::addSaturated(bonus, 5LL * CommanderCells::special(&C::row7_col1));
     return bonus;
 }
 
@@ -128,7 +130,7 @@ double GameManager::calcGoldDrop(int waveNum, bool isReward) {
     if (TowerManager* towers = TowerManager::Instance)
         b += isReward ? bestTenRewardGold(*towers) : placedTowersGold(*towers);
 
-    const int techFlat = 2 * techGoldDrop;
+    const double techFlat = 2.0 * techGoldDrop;
     if (isReward) {
         b += resGoldDrop;
     } else {
@@ -200,16 +202,16 @@ void GameManager::calcBaseKillExp() {
 
     const bool exoticPlaced = CommanderCells::isPlaced(CommanderCells::commanderOfType(5));
     if (exoticPlaced) {
-        e += UtilityMethods::roundFloatToInt(fac(CommanderCells::exotic(&C::row7_col1), 0.1f) *
-                                             static_cast<float>(resKillExp));
+        e += UtilityMethods::roundFloat(fac(CommanderCells::exotic(&C::row7_col1), 0.1f) *
+                                        static_cast<float>(resKillExp));
     } else {
         e += resKillExp;
     }
     e += artKillExp1 + 5.0 * artKillExp2 + 15.0 * artKillExp3 + 25.0 * artKillExp4 + 10.0 * artJackpot +
          15.0 * artJackpot2 + prestigeKillExp;
     if (exoticPlaced) {
-        e += UtilityMethods::roundFloatToInt(fac(CommanderCells::exotic(&C::row7_col2), 0.1f) * 3.0f *
-                                             static_cast<float>(techKillExp));
+        e += UtilityMethods::roundFloat(fac(CommanderCells::exotic(&C::row7_col2), 0.1f) * 3.0f *
+                                        static_cast<float>(techKillExp));
     } else {
         e += 3.0 * techKillExp;
     }
@@ -274,12 +276,14 @@ float GameManager::getTankGoldGlobalBonus() const {
 }
 
 int GameManager::getBossEnergyGlobalBonus() const {
-    return prestigeBossEnergy + getPrestigeTempBoostLevel("bossEnergy") + tournBossEnergy + gemBossEnergy +
-           (lbTitleMaxEnergy ? 3 : 0) + CommanderCells::support(&C::row4_col2);
+    const int64_t others = int64_t{getPrestigeTempBoostLevel("bossEnergy")} + tournBossEnergy + gemBossEnergy +
+                           (lbTitleMaxEnergy ? 3 : 0) + CommanderCells::support(&C::row4_col2);
+    return NumberRules::addSaturated(prestigeBossEnergy, others);
 }
 
 int GameManager::getResHaulerEnergyGlobalBonus() const {
-    return artResHaulerEnergy + getPrestigeTempBoostLevel("resHaulerEnergy") + CommanderCells::support(&C::row6_col3);
+    return NumberRules::addSaturated(artResHaulerEnergy, int64_t{getPrestigeTempBoostLevel("resHaulerEnergy")} +
+                                                         CommanderCells::support(&C::row6_col3));
 }
 
 float GameManager::getSwarmCdGlobalBonus() const {
@@ -290,22 +294,24 @@ float GameManager::getSwarmCdGlobalBonus() const {
 }
 
 int GameManager::getSwarmDurationGlobalBonus() const {
-    return techSwarmDuration + getPrestigeTempBoostLevel("swarmDuration") + CommanderCells::exotic(&C::row7_col3);
+    return NumberRules::addSaturated(techSwarmDuration, int64_t{getPrestigeTempBoostLevel("swarmDuration")} +
+                                                        CommanderCells::exotic(&C::row7_col3));
 }
 
 int GameManager::getTankEnergyGlobalBonus() const {
-    // Whole-number steps of ten tank kills multiply the sum; worked in 64 bits so that a record
-    // with very many kills saturates instead of wrapping.
+    // Whole-number steps of ten tank kills multiply the sum; the product is worked as a double
+    // (exact while it fits an int; large levels times many kills would pass even 64 bits) so that
+    // it saturates instead of wrapping.
     const int64_t t = 200LL * prestigeTankEnergy + 500LL * getPrestigeTempBoostLevel("tankEnergy") +
                       250LL * tournTankEnergy;
-    int64_t bonus = t + t * (achTankKillsValue / 10);
-    if (isEventActive(2)) bonus *= 2;
-    return static_cast<int>(std::clamp<int64_t>(bonus, INT32_MIN, INT32_MAX));
+    double bonus = static_cast<double>(t) * (1.0 + achTankKillsValue / 10);
+    if (isEventActive(2)) bonus *= 2.0;
+    return NumberRules::truncToIntClamped(bonus, INT32_MIN, INT32_MAX);
 }
 
 int GameManager::getTankGemsGlobalBonus() const {
-    return 3 * tournTankGems + (lbTitleTankKills ? 10 : 0) + (lbTitleHoarder ? 5 : 0) +
-           2 * CommanderCells::exotic(&C::row7_col4);
+    return NumberRules::addSaturated(0, 3LL * tournTankGems + (lbTitleTankKills ? 10 : 0) + (lbTitleHoarder ? 5 : 0) +
+                                            2LL * CommanderCells::exotic(&C::row7_col4));
 }
 
 float GameManager::getTankCdGlobalBonus() const {
@@ -314,9 +320,10 @@ float GameManager::getTankCdGlobalBonus() const {
 }
 
 int GameManager::getTechPtsGlobalBonus() const {
-    return artTechPts + prestigeTechPts + tournTechPts + 3 * resTechPtsLvl +
-           2 * (gemTechPts + CommanderCells::exotic(&C::row4_col2)) + (lbTitleTechKills ? 5 : 0) +
-           (lbTitleTechnician ? 5 : 0) + (lbTitleThePowerful ? 5 : 0);
+    return NumberRules::addSaturated(artTechPts, int64_t{prestigeTechPts} + tournTechPts + 3LL * resTechPtsLvl +
+                                                     2LL * gemTechPts + 2LL * CommanderCells::exotic(&C::row4_col2) +
+                                                     (lbTitleTechKills ? 5 : 0) + (lbTitleTechnician ? 5 : 0) +
+                                                     (lbTitleThePowerful ? 5 : 0));
 }
 
 float GameManager::getBossExpGlobalBonus() const { return fac(CommanderCells::special(&C::row4_col2), 0.05f); }

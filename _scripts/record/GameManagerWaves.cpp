@@ -30,7 +30,7 @@ void show(engine::GameObject* object) {
 
 // ---- Secret titles for full sets of towers and pets ----
 
-enum class Recalc { None, KillGold, GameSpeed, KillExp };
+enum class Recalc { None, KillGold, TowerStats, GameSpeed, KillExp };
 
 // A pet by its tower type (1 damage ... 4 special) and its slot 1..6 in that type's list.
 struct PetSlot {
@@ -65,7 +65,7 @@ const std::array<SetTitle, 5>& setTitles() {
          {&TowerManager::ghost, &TowerManager::skeleton, &TowerManager::creeper, &TowerManager::worm,
           &TowerManager::shade, &TowerManager::deathmage, &TowerManager::reaper},
          {{1, 4}},
-         Recalc::None,  // the damage bonus is read by the tower stats
+         Recalc::TowerStats,
          "Reaper",
          &UIManager::dpsSprite,
          "+25%"},
@@ -246,12 +246,15 @@ void GameManager::checkSetTitles() {
     for (const SetTitle& title : setTitles()) {
         if (this->*title.flag || !setIsComplete(*towers, title)) continue;
         int& track = this->*title.track;
-        ++track;
+        track = NumberRules::addSaturated(track, 1);
         if (track <= 9999) continue;
         this->*title.flag = true;
         switch (title.recalc) {
             case Recalc::KillGold:
                 calcBaseKillGold();
+                break;
+            case Recalc::TowerStats:
+                if (TowerManager::Instance != nullptr) TowerManager::Instance->updAllTowerStats();
                 break;
             case Recalc::GameSpeed:
                 setGameSpeed();
@@ -271,9 +274,9 @@ void GameManager::countCompletedWave() {
     if (TowerManager::Instance != nullptr && CommanderCells::isPlaced(TowerManager::Instance->commanderDebuff))
         giveCommanderExp(*TowerManager::Instance->commanderDebuff, 2);
 
-    ++statTotalWaves;
-    ++leadTotalWaves;
-    ++statCurrRunWavesPassed;
+    statTotalWaves = NumberRules::addSaturated(statTotalWaves, 1);
+    leadTotalWaves = NumberRules::addSaturated(leadTotalWaves, 1);
+    statCurrRunWavesPassed = NumberRules::addSaturated(statCurrRunWavesPassed, 1);
 
     for (const Milestone& milestone : milestones()) {
         if (milestone.completedWave != onWaveNum) continue;
@@ -308,6 +311,7 @@ void GameManager::reachNewHighestWave() {
     if (const auto* next = LeaderboardTitles::nextStep(kHighestWaveLadder, lbTitleDpsLvl, achHighestWaveValue)) {
         ++lbTitleDpsLvl;
         lbTitleDpsBoost += next->step;
+        if (TowerManager::Instance != nullptr) TowerManager::Instance->updAllTowerStats();
         UIManager::notifyOnScreen(LeaderboardTitles::ladderText("Highest Wave"), &UIManager::dpsSprite,
                                   next->bonusText);
     }

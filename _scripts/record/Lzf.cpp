@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 #include <lzf.h>
+
+#include "platform/JsonRecord.h"
 
 namespace encoding {
 
@@ -35,13 +38,17 @@ std::optional<std::string> lzfDecompress(std::string_view compressed, std::strin
     maxSize = std::min(maxSize, kLzfMaxInput);
     std::size_t capacity = std::min(std::max<std::size_t>(compressed.size() * 8, 4096), maxSize);
     for (;;) {
-        std::string out(capacity, '\0');
+        // Left uninitialised: liblzf writes what it reports, and only that is kept.
+        std::unique_ptr<char[]> out(new char[capacity]);
         errno = 0;
         unsigned int written = lzf_decompress(compressed.data(), static_cast<unsigned int>(compressed.size()),
-                                              out.data(), static_cast<unsigned int>(out.size()));
+                                              out.get(), static_cast<unsigned int>(capacity));
         if (written != 0) {
-            out.resize(written);
-            return out;
+            // With room after the text the record reader parses it where it lies, without a copy.
+            std::string text;
+            text.reserve(written + platform::kRecordReadAhead);
+            text.assign(out.get(), written);
+            return text;
         }
         // liblzf answers 0 both for a buffer that is too small (E2BIG) and for corrupt data
         // (EINVAL): only the first is worth another try.

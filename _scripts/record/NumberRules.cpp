@@ -26,6 +26,14 @@ int32_t NumberRules::truncToIntClamped(double value, int32_t lowest, int32_t hig
     return static_cast<int32_t>(value);
 }
 
+int32_t NumberRules::addSaturated(int32_t value, int64_t amount) {
+    // Saturate before adding: value + amount itself could pass the 64-bit range.
+    constexpr int64_t kLowest = std::numeric_limits<int32_t>::min(), kHighest = std::numeric_limits<int32_t>::max();
+    if (amount >= kHighest - value) return static_cast<int32_t>(kHighest);
+    if (amount <= kLowest - value) return static_cast<int32_t>(kLowest);
+    return static_cast<int32_t>(value + amount);
+}
+
 float NumberRules::factor(int level, float step) { return 1.0f + static_cast<float>(level) * step; }
 
 double NumberRules::times(double value, std::initializer_list<float> factors) {

@@ -23,6 +23,10 @@ public:
     // that have their own ceiling below the int range (energy stops at 1,500,000,000).
     static int32_t truncToIntClamped(double value, int32_t lowest, int32_t highest);
 
+    // value + amount summed in 64 bits and clamped to the int range: a counter that grows past the
+    // largest int stays there instead of wrapping into a negative count.
+    static int32_t addSaturated(int32_t value, int64_t amount);
+
     // A bonus factor (1 + level x step), always in single precision: written inline, `1 + 0.1 * n`
     // would silently be a double expression and give other results.
     static float factor(int level, float step);

@@ -1,10 +1,9 @@
 #include "_scripts/record/SavedForm.h"
 
-#include <nlohmann/json.hpp>
-
 #include "_scripts/record/AsciiText.h"
 #include "_scripts/record/Base64.h"
 #include "_scripts/record/Lzf.h"
+#include "platform/JsonRecord.h"
 
 namespace encoding {
 
@@ -19,11 +18,11 @@ const char* savedFormStepName(SavedFormStep step) {
 
 std::string SavedFormError::message() const { return std::string(savedFormStepName(step)) + ": " + reason; }
 
-std::string encodeSavedForm(std::string_view jsonText) {
-    return base64Encode(lzfCompress(utf8ToAscii(jsonText)));
-}
+std::string encodeSavedForm(std::string_view jsonText) { return encodeAsciiSavedForm(utf8ToAscii(jsonText)); }
 
-std::optional<std::string> decodeSavedForm(std::string_view stored, SavedFormError& error) {
+std::string encodeAsciiSavedForm(std::string_view asciiJson) { return base64Encode(lzfCompress(asciiJson)); }
+
+std::optional<std::string> decodeSavedText(std::string_view stored, SavedFormError& error) {
     if (stored.empty()) {
         error = {SavedFormStep::Base64, "the stored text is empty"};
         return std::nullopt;
@@ -39,13 +38,16 @@ std::optional<std::string> decodeSavedForm(std::string_view stored, SavedFormErr
         error = {SavedFormStep::Lzf, bytes ? "no data" : reason};
         return std::nullopt;
     }
-    std::string text = asciiToText(*bytes);
-    auto parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        error = {SavedFormStep::Json, parsed.is_discarded() ? "not valid JSON" : "not a JSON object"};
-        return std::nullopt;
-    }
-    return text;
+    return asciiToText(std::move(*bytes));
+}
+
+std::optional<std::string> decodeSavedForm(std::string_view stored, SavedFormError& error) {
+    auto text = decodeSavedText(stored, error);
+    if (!text) return std::nullopt;
+    std::string reason;
+    if (platform::RecordReader().parse(*text, &reason)) return text;
+    error = {SavedFormStep::Json, reason};
+    return std::nullopt;
 }
 
 }  // namespace encoding

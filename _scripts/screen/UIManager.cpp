@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -11,6 +13,7 @@
 
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UpgradeTexts.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneBinding.h"
 #include "platform/Culture.h"
 
@@ -207,8 +210,22 @@ std::string UIManager::convertNumberFormat(std::string_view inputNumString, bool
     return platform::Culture::format(shortValue, "n2") + suffixForGroups(groups);
 }
 
+double UIManager::displayableNumber(double value) {
+    if (std::isfinite(value) && value >= 0.0) return value;
+    static std::atomic<bool> warned{false};
+    if (!warned.exchange(true))
+        engine::Log::warning("a number display was given " + platform::Culture::enUS().formatNumber(value, "0") +
+                             ", which no count should be; displays show NaN as 0, an infinity as the largest "
+                             "finite number and a negative number with its sign (said once per run)");
+    if (std::isnan(value)) return 0.0;
+    return std::isinf(value) ? std::copysign(DBL_MAX, value) : value;
+}
+
 std::string UIManager::shortNumber(double wholeValue) {
-    return convertNumberFormat(platform::Culture::format(wholeValue, "0"), scientificNotationChosen());
+    const double shown = displayableNumber(wholeValue);
+    const std::string digits = platform::Culture::format(std::fabs(shown), "0");
+    const std::string text = convertNumberFormat(digits, scientificNotationChosen());
+    return shown < 0.0 && digits != "0" ? "-" + text : text;
 }
 
 std::string UIManager::valueToString(float useVal) {

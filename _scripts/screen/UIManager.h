@@ -156,8 +156,13 @@ public:
     // The same with the player's scientific-notation choice given.
     static std::string convertNumberFormat(std::string_view inputNumString, bool scientificNotation);
     // The short form of a whole value, with the record's scientific-notation choice (off without a
-    // record); it needs no main screen.
+    // record); it needs no main screen. Any value is shown: see displayableNumber, and a negative
+    // value reads "-" and the short form of its size.
     static std::string shortNumber(double wholeValue);
+    // The value a display shows for `value`: NaN as 0, an infinity as the largest finite value of
+    // its sign, anything else as it is. The first non-finite or negative value of a run is logged,
+    // since no count the screens show should ever be one.
+    static double displayableNumber(double value);
     // A whole value with group separators ("1,500"), otherwise with one decimal ("1500.5").
     static std::string valueToString(float useVal);
 
@@ -255,6 +260,11 @@ public:
     engine::Text* gemsText = nullptr;
     // The defeat countdown and the pause that follows the screens holding the game.
     void update() override;
+    // A pause a tutorial step set holds, whatever the screens show, until a step lifts it. Only
+    // the tutorial's steps set and clear it, always together with the record's pause flag; any
+    // other pause (the defeat countdown) is derived from the screens every frame.
+    bool tutorialPauseSet = false;
+    void setTutorialPause(bool paused);
     // The wave number and the enemy health of the HUD's wave panel (the boss-rush button joins
     // with the boss-rush menu).
     void updateWavePanel();

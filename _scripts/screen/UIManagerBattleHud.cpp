@@ -71,10 +71,16 @@ void UIManager::update() {
             return;
         }
     }
-    // A pause set by a tutorial step holds until a step lifts it.
-    if (!data->doneTut && gm->gameIsPaused) return;
+    // Only a tutorial step's own pause holds here: a pause the defeat countdown left behind must be
+    // lifted by the derivation below, or a new player's first defeat would freeze the game.
+    if (!data->doneTut && tutorialPauseSet) return;
     // The pause follows the screens that hold the game; the defeat panel is the one so far.
     gm->gameIsPaused = isShown(defeatPanel);
+}
+
+void UIManager::setTutorialPause(bool paused) {
+    tutorialPauseSet = paused;
+    if (GameManager::Instance != nullptr) GameManager::Instance->gameIsPaused = paused;
 }
 
 void UIManager::updateResPanel() {

@@ -12,17 +12,16 @@ Component::~Component() {
     if (owner_) owner_->scene().engine().scheduler.forget(*this);
 }
 
-Engine& Component::engine() const { return owner_->scene().engine(); }
-
 void Component::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    if (!owner_ || !owner_->activeInHierarchy() || !owner_->scene().live()) return;
-    if (enabled) onEnable();
-    else onDisable();
+    if (!owner_) return;
+    activeAndEnabled_ = enabled && owner_->activeInHierarchy();
+    if (enabled) engine().noteActivation(*this);
+    if (!owner_->activeInHierarchy() || !owner_->scene().live()) return;
+    if (enabled) engine().callbackErrors.run(this, "onEnable", [this] { onEnable(); });
+    else engine().callbackErrors.run(this, "onDisable", [this] { onDisable(); });
 }
-
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::defineMethod(const std::string& name, Method method) { methods_[name] = std::move(method); }
 

@@ -1,7 +1,10 @@
 #pragma once
 #include <functional>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 #include <nlohmann/json_fwd.hpp>
@@ -19,6 +22,16 @@ struct PointerEvent;
 // The argument a scene button or a delayed call passes to a bound method.
 using MethodArg = std::variant<std::monostate, int, std::string, GameObject*>;
 
+// The hooks the frame loop walks, as bits: each pass visits only the components whose type
+// overrides its hook (see hooksOf).
+using HookMask = std::uint8_t;
+namespace hook {
+constexpr HookMask start = 1, fixedUpdate = 2, update = 4, lateUpdate = 8, applicationPause = 16, applicationQuit = 32;
+constexpr HookMask all = 63;
+// The hooks that wait for a component's start.
+constexpr HookMask perFrame = start | fixedUpdate | update | lateUpdate;
+}  // namespace hook
+
 // Base of everything that lives on a scene object. The engine calls the virtual hooks; only
 // active components on objects active in the hierarchy get updates and pointer callbacks.
 class Component {
@@ -29,7 +42,7 @@ public:
     virtual ~Component();
 
     GameObject& gameObject() const { return *owner_; }
-    Engine& engine() const;
+    Engine& engine() const { return *engine_; }
 
     // Lifecycle.
     virtual void awake() {}
@@ -58,8 +71,10 @@ public:
     virtual int executionOrder() const { return 0; }
 
     bool enabled() const { return enabled_; }
+    bool hasOwner() const { return owner_ != nullptr; }
     void setEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    // Enabled, on an object active in the hierarchy; kept as a flag, since every pass asks it.
+    bool isActiveAndEnabled() const { return activeAndEnabled_; }
 
     // Methods callable by name: from scene buttons and from delayed calls.
     using Method = std::function<void(const MethodArg&)>;
@@ -107,16 +122,55 @@ public:
     // Type name the scene files use for this component ("Text", "Button", "GameManager").
     const std::string& typeName() const { return typeName_; }
 
+    // The hooks of this component's type that the frame loop calls; every hook unless the
+    // component was made through makeComponent.
+    HookMask hooks() const { return hooks_; }
+
 private:
+    template <class T, class... Args>
+    friend std::unique_ptr<T> makeComponent(Args&&... args);
     friend class GameObject;
     GameObject* owner_ = nullptr;
+    Engine* engine_ = nullptr;  // the owner's scene's; objects never move between engines
     bool enabled_ = true;
+    bool activeAndEnabled_ = false;  // enabled_ and the owner active in the hierarchy
     bool awoken_ = false;
     bool started_ = false;
+    HookMask hooks_ = hook::all;
     std::string typeName_;
     std::map<std::string, Method> methods_;
     friend class Engine;
     friend class Scene;
 };
+
+// The hooks a component type overrides, found from its type when it is compiled: a type that
+// keeps Component's own empty hook has `&T::hook` of Component's member type. An override the
+// check cannot see (declared private) counts as an override, so a pass may visit too many
+// components, never too few.
+template <class T>
+constexpr HookMask hooksOf() {
+    static_assert(std::is_base_of_v<Component, T>);
+    HookMask mask = 0;
+    if (!requires { requires std::is_same_v<decltype(&T::start), decltype(&Component::start)>; }) mask |= hook::start;
+    if (!requires { requires std::is_same_v<decltype(&T::fixedUpdate), decltype(&Component::fixedUpdate)>; })
+        mask |= hook::fixedUpdate;
+    if (!requires { requires std::is_same_v<decltype(&T::update), decltype(&Component::update)>; }) mask |= hook::update;
+    if (!requires { requires std::is_same_v<decltype(&T::lateUpdate), decltype(&Component::lateUpdate)>; })
+        mask |= hook::lateUpdate;
+    if (!requires { requires std::is_same_v<decltype(&T::onApplicationPause), decltype(&Component::onApplicationPause)>; })
+        mask |= hook::applicationPause;
+    if (!requires { requires std::is_same_v<decltype(&T::onApplicationQuit), decltype(&Component::onApplicationQuit)>; })
+        mask |= hook::applicationQuit;
+    return mask;
+}
+
+// Makes a component that knows its type's hooks. The registry's factories and
+// GameObject::addComponent make every component this way.
+template <class T, class... Args>
+std::unique_ptr<T> makeComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->hooks_ = hooksOf<T>();
+    return component;
+}
 
 }  // namespace engine

@@ -16,7 +16,7 @@ public:
     using Factory = std::function<std::unique_ptr<Component>()>;
     template <class T>
     void add(const std::string& typeName) {
-        factories_[typeName] = [] { return std::make_unique<T>(); };
+        factories_[typeName] = [] { return makeComponent<T>(); };
     }
     void add(const std::string& typeName, Factory factory) { factories_[typeName] = std::move(factory); }
     bool has(const std::string& typeName) const { return factories_.count(typeName) != 0; }

@@ -36,7 +36,7 @@ bool Engine::hasCurrent() { return g_current != nullptr; }
 void Engine::setActiveScene(std::unique_ptr<Scene> scene) {
     pressed_ = nullptr;
     // A new scene can sit where a freed one was, with the same version: never trust the cache.
-    orderScene_ = nullptr;
+    hookLists_.reset();
     active_ = std::move(scene);
     active_->bringToLife();
 }
@@ -71,53 +71,94 @@ bool Engine::isPointerOverUi(Vec2 screenPoint) {
     return false;
 }
 
-const std::vector<Component*>& Engine::updateOrder() {
-    if (orderScene_ != active_.get() || orderVersionA_ != persistent_->version() ||
-        orderVersionB_ != active_->version()) {
-        updateOrder_ = persistent_->componentsInOrder();
-        const auto& b = active_->componentsInOrder();
-        updateOrder_.insert(updateOrder_.end(), b.begin(), b.end());
-        std::stable_sort(updateOrder_.begin(), updateOrder_.end(),
-                         [](Component* x, Component* y) { return x->executionOrder() < y->executionOrder(); });
-        orderScene_ = active_.get();
-        orderVersionA_ = persistent_->version();
-        orderVersionB_ = active_->version();
+std::shared_ptr<const Engine::HookLists> Engine::hookLists() {
+    if (hookLists_ && orderVersionA_ == persistent_->version() && orderVersionB_ == active_->version())
+        return hookLists_;
+    std::vector<Component*> order = persistent_->componentsInOrder();
+    const auto& b = active_->componentsInOrder();
+    order.insert(order.end(), b.begin(), b.end());
+    std::stable_sort(order.begin(), order.end(),
+                     [](Component* x, Component* y) { return x->executionOrder() < y->executionOrder(); });
+    auto lists = std::make_shared<HookLists>();
+    for (Component* c : order) {
+        const HookMask h = c->hooks();
+        if (h & hook::perFrame) lists->starts.push_back(c);
+        if (h & hook::fixedUpdate) lists->fixedUpdates.all.push_back(c);
+        if (h & hook::update) lists->updates.all.push_back(c);
+        if (h & hook::lateUpdate) lists->lateUpdates.all.push_back(c);
+        if (h & hook::applicationPause) lists->applicationPauses.all.push_back(c);
+        if (h & hook::applicationQuit) lists->applicationQuits.all.push_back(c);
     }
-    return updateOrder_;
-}
-
-void Engine::forEachActiveComponent(const std::function<void(Component&)>& fn) {
-    // Copy: a call may change activity or the tree.
-    std::vector<Component*> order = updateOrder();
-    for (auto* c : order)
-        if (c->isActiveAndEnabled()) fn(*c);
+    unstarted_.clear();
+    for (Component* c : lists->starts)
+        if (!c->started_) unstarted_.push_back(c);
+    hookLists_ = std::move(lists);
+    orderVersionA_ = persistent_->version();
+    orderVersionB_ = active_->version();
+    // New components, or a new scene: some may be ready to start.
+    startsMayBePending_ = true;
+    return hookLists_;
 }
 
 // A component enabled after this frame's starts waits for the next frame's: it never gets an
 // update or late update before its start.
-void Engine::forEachStartedComponent(const std::function<void(Component&)>& fn) {
-    forEachActiveComponent([&fn](Component& c) {
-        if (c.started_) fn(c);
-    });
+template <class Call>
+void Engine::runPass(HookList HookLists::*member, bool startedOnly, std::string_view hookName, Call call) {
+    const auto lists = hookLists();
+    const HookList& list = (*lists).*member;
+    const auto runs = [startedOnly](const Component* c) { return (c->started_ || !startedOnly) && c->isActiveAndEnabled(); };
+    const auto run = [&](Component* c) {
+        if (runs(c)) callbackErrors.run(c, hookName, [&] { call(*c); });
+    };
+    if (list.runnableAt != activations_) {
+        list.runnable.clear();
+        for (std::uint32_t i = 0; i < list.all.size(); ++i)
+            if (runs(list.all[i])) list.runnable.push_back(i);
+        list.runnableAt = activations_;
+    }
+    const std::uint64_t at = activations_;
+    std::size_t rest = list.all.size();
+    for (std::uint32_t i : list.runnable) {
+        run(list.all[i]);  // asks again: an earlier callback may have switched it off
+        if (activations_ != at) {
+            rest = i + 1;
+            break;
+        }
+    }
+    for (std::size_t i = rest; i < list.all.size(); ++i) run(list.all[i]);
 }
 
+// A start pass visits the components not started yet, in update order. Between passes only the
+// activation of one of them (or new lists) can make one startable, so a frame without any skips
+// the walk.
 void Engine::runStarts() {
-    for (auto* c : updateOrder()) {
+    const auto lists = hookLists();
+    if (!startsMayBePending_) return;
+    startsMayBePending_ = false;
+    // Taken out while starts run: one that changes the tree makes new lists, with their own.
+    std::vector<Component*> pending = std::move(unstarted_);
+    unstarted_.clear();
+    for (Component* c : pending) {
         if (c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        c->start();
+        ++activations_;
+        if (c->hooks() & hook::start) callbackErrors.run(c, "start", [c] { c->start(); });
     }
+    if (hookLists_ != lists) return;
+    std::erase_if(pending, [](const Component* c) { return c->started_; });
+    unstarted_ = std::move(pending);
 }
 
 namespace {
 // Sends a pointer callback to the active components of `target`; a copy of the list, because a
 // callback may change the object.
-void sendPointer(GameObject* target, void (Component::*hook)(const PointerEvent&), const PointerEvent& ev) {
+void sendPointer(CallbackErrors& errors, GameObject* target, void (Component::*callback)(const PointerEvent&),
+                 std::string_view name, const PointerEvent& ev) {
     if (!target || !target->activeInHierarchy()) return;
     std::vector<Component*> comps;
     for (auto& c : target->components()) comps.push_back(c.get());
     for (auto* c : comps)
-        if (c->isActiveAndEnabled()) (c->*hook)(ev);
+        if (c->isActiveAndEnabled()) errors.run(c, name, [&] { (c->*callback)(ev); });
 }
 }  // namespace
 
@@ -133,16 +174,16 @@ void Engine::dispatchPointer() {
                 ev.pressPosition = e.position;
                 ev.pressed = pressed_;
                 ev.delta = {};
-                sendPointer(pressed_, &Component::onPointerDown, ev);
+                sendPointer(callbackErrors, pressed_, &Component::onPointerDown, "onPointerDown", ev);
                 break;
             }
             case Input::PointerAction::Move:
                 break;  // drags are sent once per frame below
             case Input::PointerAction::Up: {
                 GameObject* was = std::exchange(pressed_, nullptr);
-                sendPointer(was, &Component::onPointerUp, ev);
+                sendPointer(callbackErrors, was, &Component::onPointerUp, "onPointerUp", ev);
                 auto hit = raycast(e.position);
-                if (was && hit && hit->object == was) sendPointer(was, &Component::onPointerClick, ev);
+                if (was && hit && hit->object == was) sendPointer(callbackErrors, was, &Component::onPointerClick, "onPointerClick", ev);
                 break;
             }
         }
@@ -151,7 +192,7 @@ void Engine::dispatchPointer() {
         Vec2 at = input.pointerPosition();
         PointerEvent ev{at, pressPosition_, at - lastDragPosition_, pressed_};
         lastDragPosition_ = at;
-        sendPointer(pressed_, &Component::onDrag, ev);
+        sendPointer(callbackErrors, pressed_, &Component::onDrag, "onDrag", ev);
     }
 }
 
@@ -162,7 +203,7 @@ void Engine::runFrame(float realDeltaSeconds) {
     ++time.frameCount;
 
     input.beginFrame();
-    mainThread.drain();
+    mainThread.drain([this](std::exception_ptr error) { callbackErrors.report(nullptr, "a main-thread callback", error); });
 
     runStarts();
     time.fixedAccumulator += time.deltaTime;
@@ -171,7 +212,7 @@ void Engine::runFrame(float realDeltaSeconds) {
         time.fixedAccumulator -= Time::fixedDeltaTime;
         time.fixedTime += Time::fixedDeltaTime;
         ++steps;
-        forEachStartedComponent([](Component& c) { c.fixedUpdate(); });
+        runPass(&HookLists::fixedUpdates, true, "fixedUpdate", [](Component& c) { c.fixedUpdate(); });
     }
     // A frame too long for the cap loses the rest instead of spiralling; carrying a step's worth
     // over would hand the next frame a step for time that was dropped.
@@ -180,11 +221,11 @@ void Engine::runFrame(float realDeltaSeconds) {
     dispatchPointer();
 
     runStarts();
-    forEachStartedComponent([](Component& c) { c.update(); });
+    runPass(&HookLists::updates, true, "update", [](Component& c) { c.update(); });
 
-    scheduler.run(time.time);
+    scheduler.run(time.time, &callbackErrors);
 
-    forEachStartedComponent([](Component& c) { c.lateUpdate(); });
+    runPass(&HookLists::lateUpdates, true, "lateUpdate", [](Component& c) { c.lateUpdate(); });
 
     renderer_->render(*this);
 
@@ -197,11 +238,12 @@ void Engine::runFrame(float realDeltaSeconds) {
 }
 
 void Engine::sendApplicationPause(bool paused) {
-    forEachActiveComponent([paused](Component& c) { c.onApplicationPause(paused); });
+    runPass(&HookLists::applicationPauses, false, "onApplicationPause",
+            [paused](Component& c) { c.onApplicationPause(paused); });
 }
 
 void Engine::sendApplicationQuit() {
-    forEachActiveComponent([](Component& c) { c.onApplicationQuit(); });
+    runPass(&HookLists::applicationQuits, false, "onApplicationQuit", [](Component& c) { c.onApplicationQuit(); });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CallbackErrors.h"
 #include "engine/core/Input.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
@@ -13,12 +14,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
+#include "VorlanthVersion.h"
 
 namespace engine {
 
 // Facts about the running application that the game asks for.
 struct AppInfo {
-    std::string version = "1.0.0";
+    // The one version of the program (--version, the saved record's highest version played, the
+    // backend's version check), from the project version.
+    std::string version = kVorlanthVersion;
     std::string platform = "desktop";  // "desktop", "android", "ios": a start-up setting
     std::string identifier = "com.vorlanth.game";
     int targetFrameRate = 60;
@@ -57,6 +61,7 @@ public:
     Random random;
     MainThreadQueue mainThread;
     Scheduler scheduler;
+    CallbackErrors callbackErrors;
     AppInfo app;
 
     // Screen size in pixels (the window, or the headless frame).
@@ -83,8 +88,13 @@ public:
     bool isPointerOverUi(Vec2 screenPoint);
     GameObject* pressedObject() const { return pressed_; }
 
-    void setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+    void setRenderer(std::unique_ptr<Renderer> renderer) {
+        renderer_ = std::move(renderer);
+        rendererDraws_ = renderer_->draws();
+    }
     Renderer& renderer() { return *renderer_; }
+    // Whether frames are drawn: code that only places things for the eye may skip it when not.
+    bool rendererDraws() const { return rendererDraws_; }
     void setAudio(std::unique_ptr<AudioBackend> audio) { audio_ = std::move(audio); }
     AudioBackend& audio() { return *audio_; }
 
@@ -97,16 +107,40 @@ public:
     std::function<void(const std::string&)> openUrl;
 
 private:
-    void forEachActiveComponent(const std::function<void(Component&)>& fn);
-    void forEachStartedComponent(const std::function<void(Component&)>& fn);
+    friend class Component;
+    friend class GameObject;
+    // The components of both scenes in update order, one list per hook, holding only those whose
+    // type has the hook. A pass keeps its own reference, so a callback that changes the tree (and
+    // so makes the next pass build new lists) never pulls the list from under it.
+    // One pass's components, and where among them those were that could run when the activation
+    // count last had the value `runnableAt` (0: never looked). Until a component is switched on
+    // or starts, no other can become runnable, so a pass walks only those; once a callback switches
+    // one on, the pass walks the rest of the list in full.
+    struct HookList {
+        std::vector<Component*> all;
+        mutable std::vector<std::uint32_t> runnable;
+        mutable std::uint64_t runnableAt = 0;
+    };
+    struct HookLists {
+        std::vector<Component*> starts;  // those with a start or any per-frame hook
+        HookList fixedUpdates, updates, lateUpdates, applicationPauses, applicationQuits;
+    };
+    std::shared_ptr<const HookLists> hookLists();
+    template <class Call>
+    void runPass(HookList HookLists::*list, bool startedOnly, std::string_view hookName, Call call);
+    // `component` became active and enabled: when it is still to start, the next start pass runs.
+    void noteActivation(const Component& component) {
+        ++activations_;
+        if (!component.started_ && (component.hooks_ & hook::perFrame)) startsMayBePending_ = true;
+    }
     void runStarts();
     void dispatchPointer();
-    const std::vector<Component*>& updateOrder();
 
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::vector<std::unique_ptr<Raycaster>> raycasters_;
     std::unique_ptr<Renderer> renderer_;
+    bool rendererDraws_ = false;
     std::unique_ptr<AudioBackend> audio_;
     SceneFactory sceneFactory_;
     std::optional<std::string> pendingScene_;
@@ -114,8 +148,11 @@ private:
     Vec2 lastPointer_;
     Vec2 pressPosition_;
     Vec2 lastDragPosition_;  // where the previous drag event was, for its delta
-    std::vector<Component*> updateOrder_;
-    const Scene* orderScene_ = nullptr;
+    std::shared_ptr<const HookLists> hookLists_;
+    // The components of the start list that had not started at the last start pass, in order.
+    std::vector<Component*> unstarted_;
+    bool startsMayBePending_ = true;
+    std::uint64_t activations_ = 1;  // components switched on or started so far, plus one
     std::uint64_t orderVersionA_ = ~0ull, orderVersionB_ = ~0ull;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;

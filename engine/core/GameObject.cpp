@@ -4,6 +4,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -22,11 +23,17 @@ void GameObject::refreshHierarchyActivity(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        Engine& engine = scene_->engine();
+        for (auto& c : components_) {
+            c->activeAndEnabled_ = now && c->enabled_;
+            if (c->activeAndEnabled_) engine.noteActivation(*c);
+        }
         if (scene_->live()) {
             for (auto& c : components_) {
                 if (!c->enabled()) continue;
-                if (now) c->onEnable();
-                else c->onDisable();
+                Component* component = c.get();
+                if (now) engine.callbackErrors.run(component, "onEnable", [component] { component->onEnable(); });
+                else engine.callbackErrors.run(component, "onDisable", [component] { component->onDisable(); });
             }
         }
     }
@@ -50,18 +57,24 @@ GameObject* GameObject::findChild(const std::string& name) const {
     return nullptr;
 }
 
-Vec3 GameObject::worldPosition() const {
-    if (!parent_) return transform.position;
-    return parent_->worldPosition() + rotateYaw(transform.position * parent_->worldScale(), parent_->worldYaw());
+// One walk up the parents gives position, yaw and scale together; asking each of the parent's
+// separately would walk the chain again at every level.
+GameObject::WorldFrame GameObject::worldFrame() const {
+    if (!parent_) return {transform.position, transform.yaw, transform.scale};
+    const WorldFrame p = parent_->worldFrame();
+    return {p.position + rotateYaw(transform.position * p.scale, p.yaw), p.yaw + transform.yaw, p.scale * transform.scale};
 }
+
+Vec3 GameObject::worldPosition() const { return worldFrame().position; }
 
 void GameObject::setWorldPosition(Vec3 world) {
     if (!parent_) {
         transform.position = world;
         return;
     }
-    Vec3 local = rotateYaw(world - parent_->worldPosition(), -parent_->worldYaw());
-    Vec3 s = parent_->worldScale();
+    const WorldFrame p = parent_->worldFrame();
+    Vec3 local = rotateYaw(world - p.position, -p.yaw);
+    Vec3 s = p.scale;
     transform.position = {s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0, s.z != 0 ? local.z / s.z : 0};
 }
 
@@ -72,6 +85,8 @@ Vec3 GameObject::worldScale() const { return parent_ ? parent_->worldScale() * t
 Component& GameObject::attach(std::unique_ptr<Component> component, std::string typeName) {
     Component& ref = *component;
     ref.owner_ = this;
+    ref.engine_ = &scene_->engine();
+    ref.activeAndEnabled_ = ref.enabled_ && activeInHierarchy_;
     if (typeName.empty()) {
         // Fallback name for components made in code: the demangled-ish type name is good enough
         // for messages.

@@ -59,7 +59,7 @@ public:
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        auto owned = makeComponent<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         attach(std::move(owned));
         return ref;
@@ -83,6 +83,12 @@ public:
 
 private:
     friend class Scene;
+    struct WorldFrame {
+        Vec3 position;
+        float yaw;
+        Vec3 scale;
+    };
+    WorldFrame worldFrame() const;
     void refreshHierarchyActivity(bool parentActive);
     Scene* scene_;
     std::string name_;

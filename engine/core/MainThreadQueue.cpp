@@ -7,7 +7,7 @@ void MainThreadQueue::post(std::function<void()> fn) {
     pending_.push_back(std::move(fn));
 }
 
-int MainThreadQueue::drain() {
+int MainThreadQueue::drain(const ErrorHandler& onError) {
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(mutex_);
@@ -17,6 +17,10 @@ int MainThreadQueue::drain() {
         try {
             batch[i]();
         } catch (...) {
+            if (onError) {
+                onError(std::current_exception());
+                continue;
+            }
             // The callbacks after the one that threw still run, on the next drain.
             std::lock_guard lock(mutex_);
             pending_.insert(pending_.begin(), std::make_move_iterator(batch.begin() + static_cast<std::ptrdiff_t>(i) + 1),

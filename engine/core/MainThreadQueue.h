@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -11,8 +12,11 @@ namespace engine {
 class MainThreadQueue {
 public:
     void post(std::function<void()> fn);
-    // Runs what was queued before this call; returns how many ran.
-    int drain();
+    // Runs what was queued before this call; returns how many ran. A callback that throws hands
+    // its exception to `onError` and the drain goes on; without `onError` the exception leaves
+    // the drain and the callbacks after it stay queued for the next one.
+    using ErrorHandler = std::function<void(std::exception_ptr)>;
+    int drain(const ErrorHandler& onError = {});
     bool empty() const;
 
 private:

@@ -12,6 +12,8 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void render(Engine& engine) = 0;
+    // False for a renderer that draws nothing.
+    virtual bool draws() const { return true; }
     // Writes the last rendered frame as PNG; false with a reason when it cannot.
     virtual bool saveScreenshot(const std::string& path, std::string& error) = 0;
 };
@@ -19,6 +21,7 @@ public:
 class HeadlessRenderer final : public Renderer {
 public:
     void render(Engine&) override { ++framesRendered; }
+    bool draws() const override { return false; }
     bool saveScreenshot(const std::string&, std::string& error) override {
         error = "the headless renderer draws nothing";
         return false;

@@ -53,8 +53,8 @@ void Scene::componentAdded(Component& c) {
     treeChanged();
     if (!live_) return;
     c.awoken_ = true;
-    c.awake();
-    if (c.isActiveAndEnabled()) c.onEnable();
+    engine_->callbackErrors.run(&c, "awake", [&c] { c.awake(); });
+    if (c.isActiveAndEnabled()) engine_->callbackErrors.run(&c, "onEnable", [&c] { c.onEnable(); });
 }
 
 void Scene::bringToLife() {
@@ -70,11 +70,11 @@ void Scene::wake(std::vector<Component*> components) {
         if (c->awoken_) continue;
         c->awoken_ = true;
         woken.push_back(c);
-        c->awake();
+        engine_->callbackErrors.run(c, "awake", [c] { c->awake(); });
     }
     live_ = true;
     for (auto* c : woken)
-        if (c->isActiveAndEnabled()) c->onEnable();
+        if (c->isActiveAndEnabled()) engine_->callbackErrors.run(c, "onEnable", [c] { c->onEnable(); });
 }
 
 void Scene::moveRootTo(GameObject& root, Scene& target) {

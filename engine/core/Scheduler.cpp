@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CallbackErrors.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -62,7 +63,7 @@ void Scheduler::forget(const Component& owner) {
     eraseIf([&](const Entry& e) { return e.owner == &owner; });
 }
 
-void Scheduler::run(double now) {
+void Scheduler::run(double now, CallbackErrors* errors) {
     const std::uint64_t seqLimit = nextSeq_;
     for (auto it = entries_.begin(); it != entries_.end() && it->first.first <= now;) {
         if (it->first.second >= seqLimit) {
@@ -72,12 +73,25 @@ void Scheduler::run(double now) {
         Entry entry = std::move(it->second);
         entries_.erase(it);
         if (entry.routineId == 0) {
-            entry.owner->callMethod(entry.method);
+            try {
+                entry.owner->callMethod(entry.method);
+            } catch (...) {
+                if (!errors) throw;
+                errors->report(entry.owner, "delayed call " + entry.method, std::current_exception());
+            }
         } else {
             runningOwner_ = entry.owner;
             runningRoutine_ = entry.routineId;
             runningStopped_ = false;
-            float wait = entry.routine.resume();
+            float wait = -1.0f;  // a step that throws ends its routine
+            try {
+                wait = entry.routine.resume();
+            } catch (...) {
+                runningOwner_ = nullptr;
+                runningRoutine_ = 0;
+                if (!errors) throw;
+                errors->report(entry.owner, "routine", std::current_exception());
+            }
             runningOwner_ = nullptr;
             runningRoutine_ = 0;
             if (wait >= 0.0f && !runningStopped_)

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class CallbackErrors;
 class Component;
 
 // Delayed calls by name and timed routines share one queue ordered by due time, then by the order
@@ -28,8 +29,10 @@ public:
     // Drops everything of an owner that is going away.
     void forget(const Component& owner);
 
-    // Runs, in order, every entry due at `now` that was scheduled before this call.
-    void run(double now);
+    // Runs, in order, every entry due at `now` that was scheduled before this call. A delayed call
+    // or routine step that throws is reported to `errors` and the run goes on (a routine that threw
+    // is over); without `errors` the exception leaves the run.
+    void run(double now, CallbackErrors* errors = nullptr);
 
 private:
     struct Entry {

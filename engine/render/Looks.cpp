@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ColorNames.h"
+#include "engine/core/JsonFault.h"
 
 namespace engine {
 namespace {
@@ -162,12 +163,8 @@ Looks Looks::parse(std::string_view text, const std::string& fileName, std::vect
     };
     try {
         root = nlohmann::json::parse(text, noteKeys);
-    } catch (const nlohmann::json::parse_error& e) {
-        // The library's message carries the line and column; its "[json.exception...]" tag does not help.
-        std::string what = e.what();
-        if (auto close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
-            what = what.substr(close + 2);
-        errors.push_back(fileName + ": " + what);
+    } catch (const nlohmann::json::exception&) {
+        errors.push_back(fileName + ": " + describeJsonFault(text));
         return looks;
     }
     if (!root.is_object()) {

@@ -1,6 +1,5 @@
 #include "engine/scene/SceneLoader.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <fstream>
@@ -8,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonFault.h"
 #include "engine/scene/SceneFileBinding.h"
 #include "engine/scene/SceneTreeBuilder.h"
 
@@ -31,11 +31,8 @@ json readSceneJson(const std::filesystem::path& file, const std::string& fileNam
     const std::string content = text.str();
     try {
         return json::parse(content);
-    } catch (const json::parse_error& e) {
-        // The parser counts bytes; people count lines.
-        auto upTo = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, content.size());
-        auto line = 1 + std::count(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(upTo), '\n');
-        failFile(fileName, "invalid JSON at line " + std::to_string(line) + ": " + e.what());
+    } catch (const json::exception&) {
+        failFile(fileName, "invalid JSON at " + describeJsonFault(content));
     }
 }
 

@@ -63,7 +63,13 @@ const char* const boardOrder = " ORDER BY s.value DESC, s.reached ASC, s.account
 
 }  // namespace
 
-BackendStore::BackendStore(const std::string& path) : db_(path) { db_.execute(schema); }
+// One transaction for the whole schema: on a new file each statement would otherwise be its own
+// commit, each synced to disk.
+BackendStore::BackendStore(const std::string& path) : db_(path) {
+    SqliteTransaction creation(db_);
+    db_.execute(schema);
+    creation.commit();
+}
 
 bool BackendStore::accountExists(const std::string& accountId) {
     auto q = db_.prepare("SELECT 1 FROM accounts WHERE id = ?1");

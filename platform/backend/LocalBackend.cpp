@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 #include <variant>
 
 #include <date/date.h>
 
 #include "engine/core/Log.h"
+#include "platform/DataDirectory.h"
 #include "platform/services/RandomId.h"
 
 namespace platform {
@@ -73,7 +75,7 @@ std::int32_t aggregate(StatisticAggregation how, std::optional<std::int32_t> sto
 
 std::string databasePath(const std::string& directory) {
     if (directory == ":memory:") return directory;
-    std::filesystem::create_directories(directory);
+    if (std::string error; !DataDirectory::create(directory, error)) throw std::runtime_error(error);
     return (std::filesystem::path(directory) / "backend.sqlite").string();
 }
 

@@ -1,12 +1,21 @@
 #include "platform/backend/SqliteDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <stdexcept>
+
+#include "platform/UserOnlyFile.h"
 
 namespace platform {
 
 SqliteDatabase::SqliteDatabase(const std::string& path) {
+    // SQLite makes a new database 0644 less the umask, and its journal and WAL files take the
+    // database's mode: made 0600 first, the whole set is the user's alone.
+    if (path != ":memory:" && !path.empty()) {
+        if (int fd = openUserOnly(path, O_RDWR | O_CREAT); fd >= 0) ::close(fd);
+    }
     int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         std::string reason = db_ ? sqlite3_errmsg(db_) : "out of memory";

@@ -4,8 +4,11 @@
 #include <fstream>
 
 #include <date/date.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "platform/UserOnlyFile.h"
 
 namespace platform {
 
@@ -22,6 +25,8 @@ bool EventLog::append(std::string_view service, std::string_view event, const nl
     std::lock_guard lock(mutex_);
     std::error_code ignored;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ignored);
+    // Made the user's alone before the stream opens it, as every file of the data directory.
+    if (int fd = openUserOnly(file_, O_WRONLY | O_CREAT | O_APPEND); fd >= 0) ::close(fd);
     std::ofstream out(file_, std::ios::app | std::ios::binary);
     out << text;
     out.flush();

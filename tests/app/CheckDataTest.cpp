@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "_scripts/battle/TowerDefinitions.h"
 #include "app/CheckData.h"
-#include "app/GameApp.h"
+#include "platform/DataDirectory.h"
 
 namespace {
 
@@ -11,8 +18,14 @@ bool anyContains(const std::vector<std::string>& errors, const std::string& part
     return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(part) != std::string::npos; });
 }
 
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    return text;
+}
+
 TEST(CheckData, ShippedDataHasNoErrors) {
-    auto errors = app::findDataErrors(app::GameApp::shippedDataDir());
+    auto errors = app::findDataErrors(platform::DataDirectory::shipped());
     for (const auto& e : errors) ADD_FAILURE() << e;
 }
 
@@ -23,6 +36,55 @@ TEST(CheckData, EveryFaultIsReportedWithItsFile) {
     EXPECT_TRUE(anyContains(errors, "NoSuchComponent"));
     EXPECT_TRUE(anyContains(errors, "looks.json"));   // missing files are errors too
     EXPECT_TRUE(anyContains(errors, "towers.json"));
+}
+
+// A number no double (or, where a float is kept, no float) can hold is a data error like any other,
+// with the file, the line and the field.
+TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
+    struct Spoiled {
+        std::string file, from, to, expected;
+    };
+    const std::vector<Spoiled> cases{
+        {"looks.json", R"("white": {"shape": "rect", "color": "#ffffff"})",
+         R"("white": {"shape": "rect", "color": "#ffffff", "scale": 1e999})",
+         "looks.json: line 3, field \"white.scale\": number overflow parsing '1e999'"},
+        {"towers.json", R"("id": "bird", "type": 1, "rarity": 1, "attSpeed": 1.0)",
+         R"("id": "bird", "type": 1, "rarity": 1, "attSpeed": 1e999)",
+         "towers.json: not valid JSON: line 8, field \"towers[1].attSpeed\": number overflow parsing '1e999'"},
+        // The scene grows, so its line is not pinned here; the other files pin the line's form.
+        {"scene/GameScene.json", R"("text": "Wave 1", "fontSize": 56)", R"("text": "Wave 1", "fontSize": -1e999)",
+         ".components[0].fontSize\": number overflow parsing '-1e999'"},
+        // A double, but beyond the float the tower keeps.
+        {"towers.json", R"("id": "bird", "type": 1, "rarity": 1, "attSpeed": 1.0)",
+         R"("id": "bird", "type": 1, "rarity": 1, "attSpeed": 1e300)",
+         "tower \"bird\" (entry 2): field \"attSpeed\": must be a number above 0 that a float can hold, found 1e+300"},
+    };
+    for (const auto& spoiled : cases) {
+        const auto dir = std::filesystem::temp_directory_path() / ("vorlanth-range-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::copy(platform::DataDirectory::shipped(), dir, std::filesystem::copy_options::recursive);
+        std::stringstream text;
+        text << std::ifstream(dir / spoiled.file).rdbuf();
+        std::string content = text.str();
+        auto at = content.find(spoiled.from);
+        ASSERT_NE(at, std::string::npos) << spoiled.file;
+        content.replace(at, spoiled.from.size(), spoiled.to);
+        std::ofstream(dir / spoiled.file, std::ios::trunc) << content;
+
+        auto errors = app::findDataErrors(dir);
+        EXPECT_TRUE(anyContains(errors, spoiled.expected)) << joined(errors);
+        EXPECT_EQ(errors.size(), 1u) << joined(errors);
+        std::filesystem::remove_all(dir);
+    }
+}
+
+// Every data file comes from the one shipped data directory, which VORLANTH_DATA moves.
+TEST(CheckData, DataFilesAreLookedUpInOnePlace) {
+    ASSERT_EQ(::setenv("VORLANTH_DATA", "/elsewhere/data", 1), 0);
+    EXPECT_EQ(platform::DataDirectory::shipped(), std::filesystem::path("/elsewhere/data"));
+    EXPECT_EQ(TowerDefinitions::shippedFile(), std::filesystem::path("/elsewhere/data/towers.json"));
+    ::unsetenv("VORLANTH_DATA");
+    EXPECT_EQ(TowerDefinitions::shippedFile(), platform::DataDirectory::shipped() / "towers.json");
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "_scripts/record/GameManager.h"
 #include "app/CommandLine.h"
+#include "engine/core/Engine.h"
 
 namespace {
 
@@ -23,10 +26,15 @@ TEST(CommandLine, ModesAndValues) {
     EXPECT_EQ(headless.options->seed, 7u);
     EXPECT_EQ(headless.options->dataDir, "/tmp/x");
 
-    auto shot = parse({"--screenshot", "a.png", "--seconds", "1"});
+    auto none = parse({"--headless", "--seconds", "0"});
+    ASSERT_TRUE(none.options);
+    EXPECT_EQ(none.options->seconds, 0.0);
+
+    auto shot = parse({"--screenshot", "a.PNG", "--seconds", "1.5"});
     ASSERT_TRUE(shot.options);
     EXPECT_EQ(shot.options->mode, app::Options::Mode::Screenshot);
-    EXPECT_EQ(shot.options->screenshotPath, "a.png");
+    EXPECT_EQ(shot.options->screenshotPath, "a.PNG");
+    EXPECT_EQ(shot.options->seconds, 1.5);
 
     auto decode = parse({"record", "decode", "saved.txt"});
     ASSERT_TRUE(decode.options);
@@ -39,21 +47,47 @@ TEST(CommandLine, ModesAndValues) {
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
 }
 
-TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
-    const std::vector<std::vector<const char*>> bad = {
-        {"--frobnicate"},
-        {"--headless"},                         // needs --seconds
-        {"--headless", "--seconds", "ten"},
-        {"--headless", "--seconds", "-5"},
-        {"--screenshot", "a.png"},              // needs --seconds
-        {"--seed", "x"},
-        {"record"},                             // needs decode, encode or new
-        {"record", "frob"},
+// The version the program shows is the one the game stores in records and compares with the
+// backend's; records written by 1.0.0 hold 100, so it never goes below that.
+TEST(CommandLine, VersionIsTheProgramsOneVersion) {
+    auto version = parse({"--version"});
+    EXPECT_FALSE(version.options);
+    EXPECT_EQ(version.exitCode, 0);
+    const std::string appVersion = engine::AppInfo{}.version;
+    EXPECT_EQ(version.output, "Vorlanth " + appVersion + "\n");
+    EXPECT_GE(GameManager::VersionToDouble(appVersion), 100.0) << appVersion;
+}
+
+TEST(CommandLine, UsageErrorsSayWhatIsWrongExitWithTwoAndShowTheUsage) {
+    struct Bad {
+        std::vector<const char*> args;
+        std::string says;
     };
-    for (const auto& args : bad) {
+    const std::string secondsRule = "--seconds takes a finite number of seconds, 0 or more, not ";
+    const std::vector<Bad> bad = {
+        {{"--frobnicate"}, "frobnicate"},
+        {{"--headless"}, "--headless needs --seconds N"},
+        {{"--headless", "--seconds", "abc"}, secondsRule + "\"abc\""},
+        {{"--headless", "--seconds", "-5"}, secondsRule + "\"-5\""},
+        {{"--headless", "--seconds", "inf"}, secondsRule + "\"inf\""},
+        {{"--headless", "--seconds", "nan"}, secondsRule + "\"nan\""},
+        {{"--headless", "--seconds", "1e999"}, secondsRule + "\"1e999\""},
+        {{"--seconds", "5"}, "--seconds goes with --headless or --screenshot"},
+        {{"record", "new", "--seconds", "5"}, "--seconds goes with --headless or --screenshot"},
+        {{"--screenshot", "a.png"}, "--screenshot needs --seconds N"},
+        {{"--screenshot", "shot.jpg", "--seconds", "1"}, "the name must end in .png"},
+        {{"--screenshot", ".png", "--seconds", "1"}, "the name must end in .png"},
+        {{"--seed", "x"}, "--seed"},
+        {{"record"}, "A subcommand is required"},  // decode, encode or new
+        {{"record", "frob"}, "A subcommand is required"},
+    };
+    for (const auto& [args, says] : bad) {
         auto r = parse(args);
+        const std::string firstLine = r.output.substr(0, r.output.find('\n'));
         EXPECT_FALSE(r.options) << args[0];
         EXPECT_EQ(r.exitCode, 2) << args[0];
+        EXPECT_NE(firstLine.find(says), std::string::npos) << firstLine;
+        EXPECT_LT(firstLine.size(), 120u) << firstLine;
         EXPECT_NE(r.output.find("Usage"), std::string::npos) << args[0];
     }
 }

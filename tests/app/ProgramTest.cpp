@@ -1,11 +1,18 @@
 // Runs the real program, as a player or a script would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/DataDirectory.h"
 
 namespace {
 
@@ -26,9 +33,9 @@ Run runCommand(const std::string& line) {
     return r;
 }
 
-Run runProgram(const std::string& args) {
-    return runCommand(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + VORLANTH_EXE + " " + args);
-}
+const std::string kProgram = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + VORLANTH_EXE;
+
+Run runProgram(const std::string& args) { return runCommand(kProgram + " " + args); }
 
 std::filesystem::path scratch(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("vorlanth-app-" + name + "-" + std::to_string(::getpid()));
@@ -36,12 +43,31 @@ std::filesystem::path scratch(const std::string& name) {
     return dir;
 }
 
-TEST(Program, HeadlessRunPrintsItsSummary) {
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::size_t lineCount(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+TEST(Program, HeadlessRunPrintsItsSummaryWithRealAndGameTime) {
     auto dir = scratch("headless");
     auto r = runProgram("--headless --seconds 3 --seed 1 --data-dir " + dir.string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("frames     180"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("real time  3.0 s"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("wall time"), std::string::npos) << r.output;
+    // A new player's game runs faster than the clock: its game time is the longer one.
+    auto gameTime = r.output.find("game time  ");
+    ASSERT_NE(gameTime, std::string::npos) << r.output;
+    EXPECT_GT(std::stod(r.output.substr(gameTime + 11)), 3.0) << r.output;
     std::filesystem::remove_all(dir);
 }
 
@@ -57,12 +83,19 @@ TEST(Program, ScreenshotWritesAPngWithoutADisplay) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(Program, TheWindowWithoutADisplaySaysSoInsteadOfRunningUnseen) {
+// Nothing but the one helpful line (the log's own lines aside): the sound device is not opened for
+// a window that cannot be.
+TEST(Program, TheWindowWithoutADisplaySaysSoInOneLine) {
     auto dir = scratch("nodisplay");
-    auto r = runCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " +
+    auto r = runCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER " +
                         std::string(VORLANTH_EXE) + " --data-dir " + dir.string());
     EXPECT_EQ(r.status, 1) << r.output;
-    EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
+    std::istringstream lines(r.output);
+    std::vector<std::string> notLog;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("Z [") == std::string::npos) notLog.push_back(line);
+    ASSERT_EQ(notLog.size(), 1u) << r.output;
+    EXPECT_NE(notLog[0].find("no display"), std::string::npos) << r.output;
     std::filesystem::remove_all(dir);
 }
 
@@ -77,27 +110,123 @@ TEST(Program, ShippedDataChecksClean) {
     EXPECT_EQ(r.status, 0) << r.output;
 }
 
-}  // namespace
-
-namespace {
-
-TEST(Program, RecordRoundTripGivesBackTheSameJson) {
-    auto dir = scratch("record");
-    std::string dd = " --data-dir " + dir.string();
-    auto fresh = runProgram("record new" + dd);
-    ASSERT_EQ(fresh.status, 0) << fresh.output;
-    auto trip = runProgram("record new" + dd + " | " + VORLANTH_EXE + " record encode" + dd + " | " + VORLANTH_EXE +
-                           " record decode" + dd);
-    ASSERT_EQ(trip.status, 0) << trip.output;
-    EXPECT_EQ(trip.output, fresh.output);
-    EXPECT_NE(fresh.output.find("\"GameManagerData\""), std::string::npos);
+TEST(Program, ASecondInstanceOnTheSameDataDirectoryStops) {
+    auto dir = scratch("locked");
+    std::filesystem::create_directories(dir);
+    std::string error;
+    auto held = platform::DataDirectoryLock::acquire(dir, error);
+    ASSERT_TRUE(held) << error;
+    auto r = runProgram("--headless --seconds 1 --data-dir " + dir.string());
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("is in use by another instance of the game"), std::string::npos) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "vorlanth.log")) << "the running one's log is left alone";
+    held.reset();
+    EXPECT_EQ(runProgram("--headless --seconds 1 --data-dir " + dir.string()).status, 0);
     std::filesystem::remove_all(dir);
 }
 
-TEST(Program, UnreadableStoredRecordNamesTheFailedStep) {
-    auto r = runProgram("record decode - < /dev/null; printf 'not base64!' | " + std::string(VORLANTH_EXE) + " record decode -");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.output.find("Base64"), std::string::npos) << r.output;
+TEST(Program, RecordRoundTripGivesBackTheSameJson) {
+    auto dir = scratch("record");
+    std::filesystem::create_directories(dir);
+    const auto json = dir / "new.json";
+    ASSERT_EQ(runCommand(kProgram + " record new > " + json.string()).status, 0);
+    auto trip = runProgram("record encode < " + json.string() + " | " + VORLANTH_EXE + " record decode -");
+    ASSERT_EQ(trip.status, 0) << trip.output;
+    EXPECT_EQ(trip.output, readFile(json));
+    EXPECT_NE(trip.output.find("\"GameManagerData\""), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+// The printed record is the one a new game starts with, and placed in a data directory it loads as
+// a new game: the starting tower owned and on the board, nothing reported unreadable.
+TEST(Program, TheNewRecordLoadsAsANewGame) {
+    auto dir = scratch("newgame");
+    auto fresh = runCommand(kProgram + " record new 2>/dev/null");
+    ASSERT_EQ(fresh.status, 0) << fresh.output;
+    auto record = nlohmann::json::parse(fresh.output);
+    EXPECT_FALSE(record["doneTut"].get<bool>());
+    const auto& bee = record["Tower0Data"];
+    EXPECT_GT(bee["cards"].get<int>(), 0) << bee;
+    EXPECT_EQ(bee["evolveLvl"].get<int>(), 1) << bee;
+    EXPECT_GT(bee["baseDps"].get<double>(), 0.0) << bee;
+    EXPECT_GT(bee["onPlaceNum"].get<int>(), 0) << bee;
+
+    auto stored = runCommand(kProgram + " record new | " + VORLANTH_EXE + " record encode 2>/dev/null");
+    ASSERT_EQ(stored.status, 0) << stored.output;
+    writeFile(dir / "prefs.json", nlohmann::json{{"UserData", stored.output.substr(0, stored.output.find('\n'))}}.dump());
+    // Without FILE, decode reads the data directory's record, also when standard input is no terminal.
+    auto decoded = runCommand(kProgram + " record decode --data-dir " + dir.string() + " < /dev/null");
+    EXPECT_EQ(decoded.output, fresh.output);
+    auto run = runProgram("--headless --seconds 5 --data-dir " + dir.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("wave       1"), std::string::npos) << run.output;
+    const std::string log = readFile(dir / "vorlanth.log");
+    // The loader prints each remote value at error level on purpose; nothing else may be an error.
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("[error] ZRK193_") != std::string::npos) continue;
+        EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+    }
+    EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
+    std::filesystem::remove_all(dir);
+}
+
+// An empty device copy holds nothing to keep; the log says what happened to it.
+TEST(Program, AnEmptyDeviceCopyStartsANewGameAndTheLogSaysSo) {
+    auto dir = scratch("emptycopy");
+    writeFile(dir / "prefs.json", R"({"UserData": ""})");
+    auto run = runProgram("--headless --seconds 1 --data-dir " + dir.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string log = readFile(dir / "vorlanth.log");
+    EXPECT_NE(log.find("the saved record on this device is empty"), std::string::npos) << log;
+    EXPECT_NE(log.find("starting a new game in place of the saved record on this device"), std::string::npos) << log;
+    EXPECT_EQ(log.find("stays under"), std::string::npos) << log;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Program, RecordEncodeCountsTheKeysTheGameWillNotRead) {
+    // Standard error alone: the stored text goes nowhere.
+    // A wrong-typed key of the container itself is refused outright; inside a part it is only named.
+    auto r = runCommand("(printf '{\"optOut\":false,\"GameManagerData\":{\"resGlod\":5,\"resGold\":\"5\"}}' | " +
+                        kProgram + " record encode 2>&1 >/dev/null)");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("2 keys the game will not read: GameManagerData.resGlod (unknown), GameManagerData.resGold (a value of the wrong type)"),
+              std::string::npos)
+        << r.output;
+}
+
+// Every way of handing a record subcommand something that is not a record ends in one line that
+// says what is wrong and exit status 1, never an abort.
+TEST(Program, RecordSubcommandsRefuseBadInputInOneLine) {
+    auto dir = scratch("badrecord");
+    std::filesystem::create_directories(dir / "adir");
+    writeFile(dir / "empty", "");
+    writeFile(dir / "garbage", "\x01\x02 not a record \xff");
+    const std::vector<std::string> inputs{(dir / "adir").string(), (dir / "missing").string(), (dir / "empty").string(),
+                                          (dir / "garbage").string()};
+    for (const std::string& input : inputs) {
+        // The data directory's record is the input too: a prefs.json that is the bad thing.
+        auto home = dir / ("home-" + std::filesystem::path(input).filename().string());
+        std::filesystem::create_directories(home);
+        if (std::filesystem::is_directory(input)) std::filesystem::create_directories(home / "prefs.json");
+        else if (std::filesystem::exists(input)) std::filesystem::copy_file(input, home / "prefs.json");
+        const std::string dd = " --data-dir " + home.string();
+        std::vector<std::string> commands{"record decode " + input + dd, "record decode" + dd};
+        // A missing file cannot be redirected: the shell refuses before the program starts.
+        if (std::filesystem::exists(input))
+            commands.insert(commands.end(), {"record decode - < " + input + dd, "record encode < " + input + dd});
+        for (const std::string& command : commands) {
+            auto r = runProgram(command);
+            EXPECT_EQ(r.status, 1) << command << "\n" << r.output;
+            EXPECT_EQ(lineCount(r.output), 1u) << command << "\n" << r.output;
+            EXPECT_EQ(r.output.rfind("vorlanth record: ", 0), 0u) << command << "\n" << r.output;
+        }
+        if (std::filesystem::exists(input)) {
+            auto fresh = runCommand(kProgram + " record new < " + input + dd + " >/dev/null");
+            EXPECT_EQ(fresh.status, 0) << input << "\n" << fresh.output;
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -18,8 +18,10 @@
 #include "_scripts/record/SavedForm.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "platform/LocalServices.h"
 #include "platform/backend/LocalBackend.h"
 #include "tests/record/RecordValues.h"
+#include "tests/support/BattleHarness.h"
 
 struct DataManagerProbe {
     static void setTimers(DataManager& d, float sinceLocalSave, float sinceServerSave, float idleTimer = 0.0f) {
@@ -343,6 +345,64 @@ TEST_F(DataManagerSaveTest, AnUnreadableDeviceCopyIsKeptAsideAndLogged) {
     EXPECT_FALSE(preferences->getString(DataManager::kUnreadableUserDataKey).empty()) << "an empty copy keeps no backup";
     preferences->deleteKey(DataManager::kUserDataKey);
     EXPECT_EQ(data->readDeviceCopy().status, DataManager::DeviceCopy::Status::Missing);
+}
+
+// The timers as frames move them, in a signed-in run whose loading read the backend copy: the
+// autosave writes the device copy every 90 s, flushed to the file; the backend copy waits for
+// its own 600 s; and the device copy may be written again one second after the last one.
+TEST(SaveTimers, FramesDriveTheDeviceAndBackendCopies) {
+    constexpr float kStep = 0.25f;  // exact in binary, so the timers reach their limits exactly
+    BattleHarness h;
+    h.signInToBackend();
+    const nlohmann::ordered_json record{{"achTimePlayedValue", 5000}};
+    const std::string stored = encoding::encodeSavedForm(
+        nlohmann::ordered_json{{"doneTut", true}, {"GameManagerData", record.dump()}}.dump());
+    platform::PreferenceStore& device = h.services().preferences;
+    device.setString(DataManager::kUserDataKey, stored);
+    device.setInt(DataManager::kTimePlayedKey, 5000);
+    h.services().backend.updateUserData({{DataManager::kUserDataKey, stored}, {DataManager::kTimePlayedKey, "4000"}},
+                                        platform::UserDataPermission::Public, {}, {});
+    ASSERT_TRUE(h.advanceUntil([&] { return h.data().gameIsLoaded; }, 1.0f, kStep));
+    ASSERT_EQ(h.gm().achTimePlayedValue, 5000) << "the device copy, with more play time than the backend's";
+
+    // Frames until the device copy changes; the real seconds they took.
+    auto untilDeviceWrite = [&](float timeout) {
+        const std::string before = device.getString(DataManager::kUserDataKey);
+        float waited = 0.0f;
+        while (waited < timeout && device.getString(DataManager::kUserDataKey) == before) {
+            h.frame(kStep);
+            waited += kStep;
+        }
+        return waited;
+    };
+    // The backend's answer is handled before the frame's updates, so the frame that finished the
+    // loading already counts.
+    float sinceLoaded = kStep + untilDeviceWrite(100.0f);
+    EXPECT_EQ(sinceLoaded, 90.0f);
+    EXPECT_EQ(platform::PreferenceStore(device.file()).getString(DataManager::kUserDataKey),
+              device.getString(DataManager::kUserDataKey))
+        << "the autosave's device copy is on disk";
+    EXPECT_EQ(h.backendValue(DataManager::kTimePlayedKey), "4000") << "an autosave is no forced save";
+
+    // One second after the last device copy, a save writes the next one; a moment sooner it does not.
+    h.advance(0.75f, kStep);
+    device.deleteKey(DataManager::kUserDataKey);
+    h.data().saveData(false);
+    EXPECT_FALSE(device.hasKey(DataManager::kUserDataKey));
+    h.frame(kStep);
+    h.data().saveData(false);
+    EXPECT_TRUE(device.hasKey(DataManager::kUserDataKey));
+    sinceLoaded += 1.0f;
+
+    // Every autosave writes the device copy; the backend's turn comes with the first one at 600 s.
+    while (sinceLoaded < 600.0f) {
+        sinceLoaded += untilDeviceWrite(100.0f);
+        const bool due = sinceLoaded >= 600.0f;
+        EXPECT_EQ(h.backendValue(DataManager::kTimePlayedKey) != "4000", due) << "autosave at " << sinceLoaded << " s";
+    }
+    EXPECT_EQ(sinceLoaded, 631.0f);
+    EXPECT_EQ(h.backendValue(DataManager::kTimePlayedKey), std::to_string(h.gm().achTimePlayedValue));
+    EXPECT_EQ(h.backendValue(DataManager::kUserDataKey), device.getString(DataManager::kUserDataKey));
 }
 
 TEST(DataManagerInstance, TheFirstContainerStays) {

@@ -37,6 +37,19 @@ TEST(Base64, RejectsMalformedText) {
         EXPECT_FALSE(base64Decode(bad, error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
     }
+    std::string error;
+    EXPECT_FALSE(base64Decode("Zm9vY*FyZm9v", error));
+    EXPECT_EQ(error, "invalid character at position 5");
+}
+
+TEST(Base64, EveryByteValueRoundTripsAtEveryOffset) {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+    for (std::size_t offset = 0; offset < 3; ++offset) {
+        const std::string part = bytes.substr(offset);
+        std::string error;
+        EXPECT_EQ(base64Decode(base64Encode(part), error), part) << offset << ": " << error;
+    }
 }
 
 // Built by hand from the LZF format, not by our compressor: a literal run of 9 bytes, a back
@@ -101,6 +114,9 @@ TEST(AsciiText, OneQuestionMarkPerCharacterOutsideAscii) {
     EXPECT_EQ(utf8ToAscii("plain {\"ascii\":1}\n"), "plain {\"ascii\":1}\n");
     EXPECT_EQ(utf8ToAscii("a\xff\xc3"), "a??") << "broken bytes are one '?' each";
     EXPECT_EQ(asciiToText("a\xe9" "b"), "a?b");
+    EXPECT_EQ(asciiToText(std::string(40, 'a') + "\xe9\x80" + std::string(40, 'b')),
+              std::string(40, 'a') + "??" + std::string(40, 'b'))
+        << "inside a long text too";
 }
 
 TEST(SavedForm, RoundTripAndTheStepThatFailed) {

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <limits>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -9,6 +12,8 @@
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "platform/Culture.h"
+#include "tests/platform/core/CoreTestSupport.h"
+#include "tests/support/BattleHarness.h"
 
 namespace {
 
@@ -84,6 +89,35 @@ TEST(ConvertNumberFormat, RejectsAnythingButTheDigitsOfAFiniteNumber) {
     std::vector<std::string> bad{"", "-5", "1,000", "12.5", " 12", "1e5", "Infinity", nines(310)};
     for (const std::string& input : bad)
         EXPECT_THROW(UIManager::convertNumberFormat(input, false), std::invalid_argument) << '"' << input << '"';
+}
+
+// The text form refuses what it cannot write, but a display never does: a bad stored value or an
+// overflow must not end the game.
+TEST(ShortNumber, ShowsEveryValueAndLogsTheFirstBadOne) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<double, std::string>> cases{
+        {1234.0, "1.23K"},    {kNaN, "0"},       {kInf, "179.77dt"},     {-kInf, "-179.77dt"},
+        {-1.0, "-1"},         {-1234567.0, "-1.23M"}, {-0.4, "0"},       {-0.0, "0"}};
+    coretest::LogCapture log;
+    for (const auto& [value, expected] : cases) EXPECT_EQ(UIManager::shortNumber(value), expected) << value;
+    EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                            [](const std::string& line) { return line.find("number display") != std::string::npos; }),
+              1);
+    EXPECT_EQ(UIManager::displayableNumber(-kInf), -DBL_MAX);
+    EXPECT_EQ(UIManager::displayableNumber(-2.5), -2.5);
+}
+
+// The HUD shows the gold when the record holds none that makes sense.
+TEST(ShortNumber, TheHudShowsGoldTheRecordShouldNeverHold) {
+    for (const auto& [gold, shown] : std::vector<std::pair<double, std::string>>{
+             {-1.0, "-1"}, {std::numeric_limits<double>::quiet_NaN(), "0"}, {std::numeric_limits<double>::infinity(), "179.77dt"}}) {
+        BattleHarness h;
+        h.gm().resGold = gold;
+        h.startBattle();
+        h.ui().updateResPanel();
+        EXPECT_EQ(h.text("GoldText"), shown) << gold;
+    }
 }
 
 TEST(ValueToString, WholeValuesGroupedOthersWithOneDecimal) {

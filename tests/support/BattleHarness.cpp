@@ -11,7 +11,6 @@
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/battle/TowerManager.h"
-#include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
@@ -47,7 +46,7 @@ BattleHarness::BattleHarness() : BattleHarness(Options{}) {}
 
 BattleHarness::BattleHarness(Options options) : options_(std::move(options)), dataDir_(freshDataDir()) {
     previousSink_ = engine::Log::setSink([this](engine::LogLevel level, std::string_view line) {
-        if (level != engine::LogLevel::Info) logLines_.emplace_back(line);
+        if (level != engine::LogLevel::Info || options_.infoLog) logLines_.emplace_back(line);
     });
     engine::registerUiComponents(registry_);
     engine::registerWorldComponents(registry_);
@@ -121,10 +120,7 @@ Tower& BattleHarness::placeTower(std::string_view towerId, int slotNum) {
     tower.loadData("{\"onPlaceNum\":" + std::to_string(slotNum) + "}");
     if (tower.onPlaceNum != slotNum)
         throw std::runtime_error("tower \"" + std::string(towerId) + "\" did not take slot " + std::to_string(slotNum));
-    // A tower's stats read the ranges of the others: refresh twice, as the full recalculation does.
-    for (int pass = 0; pass < 2; ++pass)
-        for (TowerPlacement* slot : towers().placementsUseList)
-            if (slot->thisTower != nullptr) slot->thisTower->updStats();
+    // The full recalculation: the towers already on the map may read the new one.
     gm().updEverything();
     return tower;
 }
@@ -172,6 +168,27 @@ void BattleHarness::tap(const std::string& objectName) {
     engine_->input.pointerDown(point);
     engine_->input.pointerUp(point);
     frame();
+}
+
+std::string BattleHarness::signInToBackend(const std::string& customId) {
+    std::string playerId, failure = "no answer";
+    services_->backend.signIn({platform::SignInKind::CustomId, "vorlanth", customId, true},
+                              [&](const platform::SignInResult& result) { playerId = result.playerId; },
+                              [&](const platform::BackendError& error) { failure = error.message; });
+    engine_->mainThread.drain();
+    if (playerId.empty()) throw std::runtime_error("the sign-in to the local backend failed: " + failure);
+    LoginManager::Instance->isConnectedBackend = true;
+    LoginManager::Instance->backendPlayerId = playerId;
+    return playerId;
+}
+
+std::optional<std::string> BattleHarness::backendValue(const std::string& key) {
+    std::optional<std::string> value;
+    services_->backend.getUserData(LoginManager::Instance->backendPlayerId, {key}, [&](const platform::UserData& data) {
+        if (auto it = data.find(key); it != data.end()) value = it->second.value;
+    }, nullptr);
+    engine_->mainThread.drain();
+    return value;
 }
 
 std::vector<Enemy*> BattleHarness::waveEnemies() const {

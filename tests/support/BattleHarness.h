@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +33,12 @@ class BattleHarness {
 public:
     struct Options {
         std::uint64_t seed = 1;
-        // A player past the tutorial: the screens take taps and the record saves.
+        // A player past the tutorial: the screens take taps and the record saves. With false,
+        // the first frame runs the game's own loading of the empty device: a new player's start.
         bool doneTut = true;
         std::string scene = "GameScene";
+        // Keep info lines in logLines() too, not only warnings and errors.
+        bool infoLog = false;
     };
     // One frame of a phone at 60 fps; advance() steps by it unless told otherwise.
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -83,6 +87,16 @@ public:
     // A press and release over the object's screen point (a world object's position or a UI
     // object's centre), delivered on the next frame, which this runs.
     void tap(const std::string& objectName);
+
+    // The run's own data directory (preferences, backend, the remote-value override), and the
+    // stand-in services that live there; tests make them misbehave.
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    platform::LocalServices& services() { return *services_; }
+    // Signs in to the local backend with a custom id and marks the game as signed in, as a sign-in
+    // answer would before the loading starts; the backend player id.
+    std::string signInToBackend(const std::string& customId = "battle-harness-player");
+    // The signed-in player's backend user data under that key, or nothing.
+    std::optional<std::string> backendValue(const std::string& key);
 
     // Every enemy of the registry that has a type below 5 (the running wave).
     std::vector<Enemy*> waveEnemies() const;

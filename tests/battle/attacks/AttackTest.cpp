@@ -13,10 +13,12 @@ TEST_F(AttackBoard, OneAttackPerPhysicsStepHoweverShortTheInterval) {
 
 TEST_F(AttackBoard, TheIntervalRemainderCarriesOver) {
     Tower& tower = placeTower("bee");
-    tower.useAttSpeed = 0.05f;  // 2.5 steps: five attacks in the first ten steps, then one every 2.5
+    tower.useAttSpeed = 0.05f;  // 2.5 steps
     Enemy& enemy = addEnemy({1, 0, 0}, 1e6);
-    runSteps(10);
-    EXPECT_EQ(enemy.savedHp, 1e6 - 4 * 100.0);
+    runSteps(100);
+    // The first attack at once, then one every 2.5 steps: 40 in 100 steps. A timer reset to the
+    // whole interval would wait 3 steps each time (34).
+    EXPECT_EQ(enemy.savedHp, 1e6 - 40 * 100.0);
 }
 
 TEST_F(AttackBoard, OverdriveAttacksEveryTenthOfAGameSecond) {
@@ -44,9 +46,9 @@ TEST_F(AttackBoard, NothingMovesBeforeLoadingOrWhilePausedOrOffTheBoard) {
     data->gameIsLoaded = false;
     runSteps(3);
     data->gameIsLoaded = true;
-    gm->gameIsPaused = true;
+    ui->setTutorialPause(true);  // the board's player is still in the tutorial: a step's pause holds
     runSteps(3);
-    gm->gameIsPaused = false;
+    ui->setTutorialPause(false);
     tower.isDragAndDropping = true;
     runSteps(3);
     tower.isDragAndDropping = false;

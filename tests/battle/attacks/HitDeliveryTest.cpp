@@ -1,3 +1,5 @@
+#include <string>
+
 #include "AttackBoard.h"
 
 namespace {
@@ -38,6 +40,46 @@ TEST_F(AttackBoard, AHitMeantForAnEndedLifeIsDropped) {
     ASSERT_GT(freshHp, 0.0);
     runSeconds(1.0f);
     EXPECT_EQ(enemy.currHp, freshHp);
+}
+
+// A prestige or a cloud take-over parks every enemy while skill hits are still on their way: the
+// parked enemy must not be teleported back onto the path, stunned or tagged, and its next life,
+// drawn before or after the old hit is due, starts clean.
+TEST_F(AttackBoard, ASkillHitInFlightReachesNeitherTheParkedEnemyNorItsNextLife) {
+    for (const char* id : {"mole", "mushroom", "sunflower"}) {  // teleport, stun, gold lust
+        for (const bool spawnBeforeItLands : {false, true}) {
+            SCOPED_TRACE(std::string(id) + (spawnBeforeItLands ? ", drawn again at once" : ", drawn again later"));
+            Tower& tower = placeTower(id);
+            tower.useAttSpeed = 2.0f;  // the hit lands 0.35 s after the attack
+            tower.attSpeedTimer = 0.0f;
+            tower.skillCooldownTimer1 = 0.0f;
+            Enemy& enemy = addEnemy({1, 0, 0}, 1000.0, Enemy::kNormal, 2);
+            runSteps(1);
+            ASSERT_EQ(enemy.savedHp, 900.0) << "the attack with its skill is on its way";
+            enemies->removeAllEnemies(true);
+            auto drawAgain = [&] {
+                enemies->listCurrEnemies.push_back(&enemy);
+                enemy.waitToMoveTimer = 5.0f;
+                enemy.onPathNum = 1;
+                enemy.spawnEnemy();
+            };
+            if (spawnBeforeItLands) drawAgain();
+            runSeconds(1.0f);
+            if (!spawnBeforeItLands) {
+                EXPECT_EQ(enemy.gameObject().worldPosition().z, -50.0f) << "still parked";
+                EXPECT_EQ(enemy.onPathNum, 0);
+                drawAgain();
+            }
+            EXPECT_EQ(enemy.currHp, enemy.maxHp);
+            EXPECT_EQ(enemy.teleportedNumTimes, 0);
+            EXPECT_EQ(enemy.stunnedTimer, 0.0f);
+            EXPECT_EQ(enemy.specialSkillTags, 0) << "no gold lust";
+            EXPECT_EQ(enemy.onPathNum, 1);
+            EXPECT_EQ(gm->statCurrRunSkills, 0) << "the skill never fired";
+            tower.onPlaceNum = 0;
+            enemies->removeAllEnemies(true);
+        }
+    }
 }
 
 TEST_F(AttackBoard, AHitOnAnEnemyThatDiedMeanwhileIsLost) {

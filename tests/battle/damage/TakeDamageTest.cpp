@@ -82,7 +82,7 @@ struct ExecuteCase {
     const char* name;
     const char* tower;
     int enemyType;
-    double hpShare;  // of the full health of 10,000
+    double hp;  // of a full health of 10,000
     bool executed;
 };
 
@@ -95,29 +95,31 @@ TEST_P(Execute, killsOnlyBelowTheThresholdOfItsKind) {
     Tower& t = place(c.tower);
     ASSERT_EQ(t.getSkillBonusAmt("null"), 1.0f);
     Enemy& e = spawn(c.enemyType, 10000.0);
-    e.currHp = 10000.0 * c.hpShare;
+    e.currHp = c.hp;
     towerHit(e, t, 1.0);
     EXPECT_EQ(e.currHp <= 0.0, c.executed);
     EXPECT_EQ(e.specialSkillTags, c.executed ? 1 : 0);
 }
 
-// Skill power 1: tentaclebot 4 %, shade 6 %, deathmage 8 %, halved off the normal kind; bosses,
-// tanks and necromancers are never executed.
+// Skill power 1: tentaclebot 4 %, shade 6 %, deathmage 8 %, halved off the normal kind, each
+// reached exactly; bosses, tanks and necromancers are never executed.
 INSTANTIATE_TEST_SUITE_P(
     Damage, Execute,
-    ::testing::Values(ExecuteCase{"shadeMiniBoss", "shade", Enemy::kMiniBoss, 0.05, false},
-                      ExecuteCase{"shadeStageBoss", "shade", Enemy::kStageBoss, 0.01, false},
-                      ExecuteCase{"shadeHaulerBelow", "shade", Enemy::kResHauler, 0.029, true},
-                      ExecuteCase{"shadeHaulerAbove", "shade", Enemy::kResHauler, 0.031, false},
-                      ExecuteCase{"shadeNormalBelow", "shade", Enemy::kNormal, 0.059, true},
-                      ExecuteCase{"shadeNormalAbove", "shade", Enemy::kNormal, 0.061, false},
-                      ExecuteCase{"tentaclebotNormal", "tentaclebot", Enemy::kNormal, 0.039, true},
-                      ExecuteCase{"tentaclebotSwarmAbove", "tentaclebot", Enemy::kSwarm, 0.021, false},
-                      ExecuteCase{"tentaclebotSwarmBelow", "tentaclebot", Enemy::kSwarm, 0.019, true},
-                      ExecuteCase{"deathmageNormal", "deathmage", Enemy::kNormal, 0.079, true},
-                      ExecuteCase{"deathmageTank", "deathmage", Enemy::kTank, 0.001, false},
-                      ExecuteCase{"deathmageNecromancer", "deathmage", Enemy::kNecromancer, 0.001, false},
-                      ExecuteCase{"otherTower", "bee", Enemy::kNormal, 0.001, false}),
+    ::testing::Values(ExecuteCase{"shadeMiniBoss", "shade", Enemy::kMiniBoss, 500, false},
+                      ExecuteCase{"shadeStageBoss", "shade", Enemy::kStageBoss, 100, false},
+                      ExecuteCase{"shadeHaulerBelow", "shade", Enemy::kResHauler, 290, true},
+                      ExecuteCase{"shadeHaulerAtThreshold", "shade", Enemy::kResHauler, 300, true},
+                      ExecuteCase{"shadeHaulerAbove", "shade", Enemy::kResHauler, 301, false},
+                      ExecuteCase{"shadeNormalAtThreshold", "shade", Enemy::kNormal, 600, true},
+                      ExecuteCase{"shadeNormalAbove", "shade", Enemy::kNormal, 601, false},
+                      ExecuteCase{"tentaclebotNormalAtThreshold", "tentaclebot", Enemy::kNormal, 400, true},
+                      ExecuteCase{"tentaclebotSwarmAtThreshold", "tentaclebot", Enemy::kSwarm, 200, true},
+                      ExecuteCase{"tentaclebotSwarmAbove", "tentaclebot", Enemy::kSwarm, 201, false},
+                      ExecuteCase{"deathmageNormalAtThreshold", "deathmage", Enemy::kNormal, 800, true},
+                      ExecuteCase{"deathmageNormalAbove", "deathmage", Enemy::kNormal, 801, false},
+                      ExecuteCase{"deathmageTank", "deathmage", Enemy::kTank, 10, false},
+                      ExecuteCase{"deathmageNecromancer", "deathmage", Enemy::kNecromancer, 10, false},
+                      ExecuteCase{"otherTower", "bee", Enemy::kNormal, 10, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(DamageBoard, supportModeNeverExecutes) {

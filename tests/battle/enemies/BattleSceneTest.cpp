@@ -1,5 +1,8 @@
 // The real battlefield scene: it loads with every binding, holds what the waves need, and a whole
 // wave plays through it.
+#include <memory>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "_scripts/battle/Enemy.h"
@@ -8,10 +11,25 @@
 #include "_scripts/record/GameManager.h"
 #include "_scripts/battle/Tower.h"
 #include "_scripts/screen/UIManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "platform/Culture.h"
 #include "tests/support/BattleHarness.h"
+
+namespace {
+
+// A renderer that counts as drawing, so the health bars are placed on the screen as in a window.
+class DrawingRenderer final : public engine::Renderer {
+public:
+    void render(engine::Engine&) override {}
+    bool saveScreenshot(const std::string&, std::string& error) override {
+        error = "this renderer keeps no frame";
+        return false;
+    }
+};
+
+}  // namespace
 
 TEST(BattleScene, LoadsWithEveryMapAndTheWaveLists) {
     BattleHarness h;
@@ -22,6 +40,7 @@ TEST(BattleScene, LoadsWithEveryMapAndTheWaveLists) {
 
 TEST(BattleScene, AWholeWavePlaysThroughWithATowerOnSlotThree) {
     BattleHarness h;
+    h.engine().setRenderer(std::make_unique<DrawingRenderer>());
     h.startBattle();
     Tower& bee = h.placeTower("bee", 3);
     const double goldBefore = h.gm().resGold;
@@ -58,14 +77,18 @@ TEST(BattleScene, WithoutTowersTheWaveWalksToTheEndAndTheStageStartsOver) {
     ASSERT_TRUE(h.advanceUntil([&] { return h.waveEnemies().front()->isInGameArea; }, 5.0f));
 }
 
-TEST(EnemyLife, EverySpawnStartsANewNumberedLife) {
+// Bosses are clearly tougher than their wave, yet the starting tower alone, never upgraded, beats
+// the first stage boss within its first tries (this seed loses the first try).
+TEST(BattleScene, TheStartingTowerAloneBeatsTheFirstStageBossWithinItsFirstTries) {
     BattleHarness h;
-    h.loadBattle();
-    Enemy& e = h.releaseEnemy("Enemy1_1");
-    const int first = e.lifeNumber;
-    e.initEnemy();
-    h.releaseEnemy("Enemy1_1");
-    EXPECT_EQ(e.lifeNumber, first + 1);
+    h.startBattle();
+    h.placeTower("bee", 3);
+    ASSERT_TRUE(h.advanceUntil([&] { return h.gm().onWaveNum == 10 && !h.waveEnemies().empty(); }, 120.0f));
+    const Enemy& boss = *h.enemies().stageBoss;
+    const Enemy& normal = *h.enemies().enemies1.front();
+    EXPECT_GE(boss.maxHp, 5.0 * normal.maxHp);
+    ASSERT_TRUE(h.advanceUntil([&] { return h.gm().onWaveNum == 11; }, 400.0f));
+    EXPECT_LE(h.gm().statCurrRunWavesFailed, 2);
 }
 
 TEST(EnemyLife, ATankOrNecromancerStoredDeadComesBackAtFivePercent) {

@@ -63,10 +63,12 @@ TEST_F(WaveSpawning, TheLastDigitDecidesTheMix) {
     const std::vector<Mix> table{
         {1, {{"first", 10}}},
         {22, {{"first", 10}, {"second", 1}}},
+        {13, {{"first", 10}, {"second", 2}}},
         {34, {{"first", 10}, {"second", 3}}},
         {5, {{"first", 10}, {"second", 4}, {"mini", 1}}},
         {46, {{"first", 10}, {"second", 4}, {"third", 1}}},
         {57, {{"first", 10}, {"second", 4}, {"third", 2}}},
+        {8, {{"first", 10}, {"second", 4}, {"third", 3}}},
         {69, {{"first", 10}, {"second", 4}, {"third", 3}, {"fourth", 1}}},
         {10, {{"first", 10}, {"second", 4}, {"third", 3}, {"fourth", 2}, {"stage", 1}}},
         {20990, {{"first", 10}, {"second", 4}, {"third", 3}, {"fourth", 2}, {"stage", 1}}},
@@ -100,6 +102,22 @@ TEST_F(WaveSpawning, HaulersComeOnThreesAndEightsWithTheSettingAndTheTalent) {
         EXPECT_EQ(counts["hauler"], row.haulers) << "wave " << row.wave << ", talent " << row.talent;
         h.enemies().removeAllEnemies(false);
     }
+}
+
+TEST_F(WaveSpawning, WaveThreeHoldsTwelveOrWithEveryHaulerFifteen) {
+    h.gm().onWaveNum = 3;
+    h.gm().settingsResHaulers = false;
+    placeSupportCommander(2);
+    h.enemies().spawnNewWave();
+    EXPECT_EQ(h.enemies().listCurrEnemies.size(), 12u);
+    h.enemies().removeAllEnemies(false);
+
+    h.gm().settingsResHaulers = true;
+    h.enemies().spawnNewWave();
+    const auto& wave = h.enemies().listCurrEnemies;
+    EXPECT_EQ(wave.size(), 15u);
+    for (Enemy* hauler : {h.enemies().resHauler, h.enemies().resHauler2, h.enemies().resHauler3})
+        EXPECT_EQ(std::count(wave.begin(), wave.end(), hauler), 1);
 }
 
 TEST_F(WaveSpawning, EntriesAreStaggeredFromOneOverTheGameSpeed) {

@@ -1,9 +1,13 @@
 #pragma once
 // A headless board for the tower tests: the managers, the 40 towers of data/towers.json and their
 // looks, four slots and the six damage pets; the warnings the towers log are kept.
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "_scripts/battle/Pet.h"
 #include "_scripts/battle/TowerCharInfo.h"
@@ -20,16 +24,25 @@ protected:
         });
         buildShippedRoster();
         addSlots(slotPositions);
+        towers->placementsForest = towers->placementsUseList;  // the loading picks map 0's slots
         for (int n = 1; n <= 6; ++n) towers->dmgPets.push_back(&add<Pet>("petDmg" + std::to_string(n)));
     }
     ~TowerBoard() override { engine::Log::setSink(previousSink); }
 
-    // Stats depend on the ranges of the other placed towers: refresh twice, as the game's full
-    // recalculation does after loading.
-    void refreshPlaced() {
-        for (int pass = 0; pass < 2; ++pass)
-            for (TowerPlacement* slot : towers->placementsUseList)
-                if (slot->thisTower) slot->thisTower->updStats();
+    // Puts the towers on their slots as a stored container would, and loads it the way the game
+    // does, to the full recalculation at its end.
+    void loadBoard(const std::vector<std::pair<std::string_view, int>>& placed) {
+        nlohmann::ordered_json container{{"doneTut", true}};
+        for (int v = 1; v <= 8; ++v) container["hasV" + std::to_string(v)] = true;
+        for (const auto& [id, slotNum] : placed) {
+            const auto& roster = towers->allTowers;
+            const auto saveSlot = std::find(roster.begin(), roster.end(), &tower(id)) - roster.begin();
+            container["Tower" + std::to_string(saveSlot) + "Data"] = "{\"onPlaceNum\":" + std::to_string(slotNum) + "}";
+        }
+        std::string error;
+        ASSERT_TRUE(data->loadContainer(container.dump(), &error)) << error;
+        data->loadScene();
+        ASSERT_TRUE(data->gameIsLoaded);
     }
 
     // Slots 1 and 2 three units apart, slot 3 far away, slot 4 beside slot 1.

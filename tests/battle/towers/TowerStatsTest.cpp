@@ -1,5 +1,7 @@
 // The tower stat model on the real roster: first-time values, loading from untrusted text, the
 // stat getters with their bonus terms, and the evolution attributes with the remote tuning.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "_scripts/online/TuningSettings.h"
@@ -14,10 +16,10 @@ using TowerStatsTest = TowerBoard;
 // Every tower: level DPS 10 x type factor x 3 (the fixed global factor). The rabbit's Haste Aura I
 // (3 %) and Strength Aura I (15 %) reach the bee and the rabbit itself at skill power 1.
 TEST_F(TowerStatsTest, ThreePlacedTowersMatchTheirStatsWorkedByHand) {
-    Tower& bee = load("bee", 1);
-    Tower& rabbit = load("rabbit", 2);
-    Tower& flower = load("flower", 3);
-    refreshPlaced();
+    loadBoard({{"bee", 1}, {"rabbit", 2}, {"flower", 3}});
+    Tower& bee = tower("bee");
+    Tower& rabbit = tower("rabbit");
+    Tower& flower = tower("flower");
 
     // bee: interval 1.0 x 0.75 x 0.97 = 0.7275 s; DPS 30 x (1.0 / 0.7275) x 1.15 = 47.42 -> 47;
     // hit 47 x 0.7275 = 34.19 -> 34; crit 34 x 2 = 68.
@@ -159,6 +161,58 @@ TEST_F(TowerStatsTest, CriticalChanceAbove100TurnsIntoCriticalDamage) {
     EXPECT_EQ(bee.useCritDmg, 60.0);
 }
 
+// A run of factors multiplies into the DPS one by one, in the written order: the global factor is
+// one float product taken left to right, and every float factor widens on its own where it meets
+// the double. Each case is one where another grouping gives another number.
+TEST_F(TowerStatsTest, DpsFactorsApplyOneByOneInTheWrittenOrder) {
+    Tower& bee = load("bee");  // unplaced, so no passives; interval 0.75 s
+    const float intervalRatio = 1.0f / 0.75f;  // base over current interval, a float quotient
+
+    // Research 1 (1.05), gems 1 (1.5), one video-ad milestone (1.1), then the fixed 3.
+    gm->resDps = 1;
+    gm->gemDps = 1;
+    gm->adMilestones = 1;
+    float global = 1.05f;
+    global *= 1.5f;  // 1.575
+    global *= 1.1f;  // 1.7325
+    global *= 3.0f;  // 5.19749975, one ulp below 1.05 x (1.5 x 1.1) x 3
+    ASSERT_NE(global, 1.05f * (1.5f * 1.1f) * 3.0f);
+    EXPECT_EQ(bee.getDpsGlobalBonus(), global);
+    double dps = 1e9;
+    dps *= global;
+    dps *= intervalRatio;
+    ASSERT_EQ(std::nearbyint(dps), 6929999876.0);
+    EXPECT_EQ(bee.getDps(true, false, 1e9), 6929999876.0) << "6,930,000,512 with the grouped factor";
+    gm->resDps = gm->gemDps = gm->adMilestones = 0;
+
+    // Nine repeat cards at 1 % each, then card milestone 3, each into the double on its own.
+    bee.cards = 10;
+    bee.cardsMilestoneLevel = 3;
+    dps = 1e6;
+    dps *= 1.0f + 0.01f * 9.0f;  // 1.09f
+    dps *= 3.0f;                 // the milestone
+    dps *= 3.0f;                 // the global factor
+    dps *= intervalRatio;
+    ASSERT_EQ(std::nearbyint(dps), 13080001.0);
+    EXPECT_EQ(bee.getDps(true, false, 1e6), 13080001.0) << "13,080,000 with 1.09f x 3 multiplied in float";
+    bee.cards = 1;
+    bee.cardsMilestoneLevel = 1;
+
+    // The DPS spell at level 1 in the spell event: 1.25, the commander's 1 and 1.1, one by one.
+    gm->spellDpsActiveTime = 5.0f;
+    gm->spellDpsLvl = 1;
+    gm->eventActive = true;
+    gm->eventType = 4;
+    dps = 1e9;
+    dps *= 3.0f;
+    dps *= intervalRatio;
+    dps *= 1.25f;
+    dps *= 1.0f;
+    dps *= 1.1f;
+    ASSERT_EQ(std::nearbyint(dps), 5500000283.0);
+    EXPECT_EQ(bee.getDps(false, false, 1e9), 5500000283.0) << "5,500,000,164 with the spell's factors multiplied in float";
+}
+
 TEST_F(TowerStatsTest, ALockedTowerCountsNoRepeatCards) {
     Tower& reaper = load("reaper");  // 20 % per repeat card
     ASSERT_EQ(reaper.cards, 0);
@@ -210,10 +264,10 @@ TEST_F(TowerStatsTest, EvolutionGrowthFollowsTheRemoteValues) {
 // A combo adds its amount once per placed support tower within its source's range (the source
 // too), to every placed tower wherever it stands.
 TEST_F(TowerStatsTest, AComboCountsTheSupportTowersInItsSourcesRange) {
-    load("blossom", 1);  // Strength Combo I, 5 %; range 5.3 x 0.8 = 4.24
-    load("rabbit", 4);   // support, 2 away from the blossom
-    Tower& flower = load("flower", 3);  // far from both
-    refreshPlaced();
+    // blossom: Strength Combo I, 5 %, range 5.3 x 0.8 = 4.24; rabbit: support, 2 away from the
+    // blossom; flower: far from both.
+    loadBoard({{"blossom", 1}, {"rabbit", 4}, {"flower", 3}});
+    Tower& flower = tower("flower");
     EXPECT_FLOAT_EQ(flower.passiveGetDps(), 0.10f);
     EXPECT_FLOAT_EQ(flower.passiveGetAttSpeed(), 0.02f) << "Haste Combo I, 1 % twice";
     // A dragged support tower still counts; a dragged source gives nothing.

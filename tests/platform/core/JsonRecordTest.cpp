@@ -103,11 +103,12 @@ TEST(JsonRecord, MalformedUtf8BecomesReplacementCharacters) {
 
 TEST(JsonRecord, ReaderSkipsWrongTypesAndKeepsMissingKeys) {
     SmallRecord r = sample();
-    auto object = nlohmann::json::parse(R"({"onMapNum": "7", "resPrestigeMult": 1e300,
-        "resGold": true, "settingsMusic": 1, "playerName": null, "unknown": 5})");
-    platform::RecordReader reader(object);
+    platform::RecordReader reader;
+    ASSERT_TRUE(reader.parse(R"({"onMapNum": "7", "resPrestigeMult": 1e300,
+        "resGold": true, "settingsMusic": 1, "playerName": null, "unknown": 5})"));
     r.visitSaved(reader);
     EXPECT_EQ(reader.skipped(), 5);
+    EXPECT_EQ(reader.wrongTypes().front(), "\"onMapNum\" must be a whole number within the int range");
     SmallRecord expected = sample();
     EXPECT_EQ(r.onMapNum, expected.onMapNum);
     EXPECT_EQ(r.resPrestigeMult, expected.resPrestigeMult);
@@ -125,8 +126,8 @@ TEST(JsonRecord, IntegersOutsideTheIntRangeAreSkipped) {
                              R"({"onMapNum": 3.0})"}) {
         SmallRecord r;
         r.onMapNum = 5;
-        auto object = nlohmann::json::parse(text);
-        platform::RecordReader reader(object);
+        platform::RecordReader reader;
+        ASSERT_TRUE(reader.parse(text)) << text;
         r.visitSaved(reader);
         EXPECT_EQ(r.onMapNum, 5) << text;
         EXPECT_EQ(reader.skipped(), 1) << text;
@@ -140,6 +141,54 @@ TEST(JsonRecord, TextThatIsNotAnObjectChangesNothing) {
         EXPECT_FALSE(platform::readRecord(text, r, &error)) << text;
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(r.onMapNum, sample().onMapNum);
+    }
+}
+
+// The writer gives a large whole double all its digits (2^70 is 1180591620717411303424), beyond
+// what a 64-bit integer holds; it must still read back as that double, and never as an int.
+TEST(JsonRecord, LargeWholeDoublesReadBackExactly) {
+    for (double gold : {0x1p64, 0x1p70, -0x1p70, 1234567890123456774144.0, 9.999999999999999e21}) {
+        SmallRecord out;
+        out.resGold = gold;
+        const std::string text = platform::writeRecord(out);
+        SmallRecord in;
+        std::string error;
+        ASSERT_TRUE(platform::readRecord(text, in, &error)) << error << " in " << text;
+        EXPECT_EQ(in.resGold, gold) << text;
+    }
+    SmallRecord r;
+    r.resGold = 0x1p70;
+    EXPECT_NE(platform::writeRecord(r).find(":1180591620717411303424,"), std::string::npos) << "all digits, no exponent";
+
+    r.onMapNum = 5;
+    ASSERT_TRUE(platform::readRecord(R"({"onMapNum": 123456789012345678901234, "resGold": -98765432109876543210})", r));
+    EXPECT_EQ(r.onMapNum, 5);
+    EXPECT_EQ(r.resGold, -98765432109876543210.0);
+}
+
+TEST(JsonRecord, KeysAreFoundInAnyOrderAndARepeatedKeyReadsItsLastValue) {
+    SmallRecord r;
+    ASSERT_TRUE(platform::readRecord(R"({"onMapNum": 1, "resGold": 2, "playerName": "Ann", "onMapNum": 3})", r));
+    EXPECT_EQ(r.playerName, "Ann");
+    EXPECT_EQ(r.onMapNum, 3);
+    EXPECT_EQ(r.resGold, 2.0);
+}
+
+// No record nests; the reader refuses anything deeper than its limit whole, however deep.
+TEST(JsonRecord, NestingBeyondTheLimitIsRefused) {
+    const auto nested = [](int arrays) {
+        return "{\"onMapNum\": 7, \"x\": " + std::string(static_cast<std::size_t>(arrays), '[') +
+               std::string(static_cast<std::size_t>(arrays), ']') + "}";
+    };
+    SmallRecord r;
+    ASSERT_TRUE(platform::readRecord(nested(platform::kMaxRecordNesting - 1), r)) << "the object and 63 arrays";
+    EXPECT_EQ(r.onMapNum, 7);
+    for (int arrays : {platform::kMaxRecordNesting, 100000}) {
+        SmallRecord untouched;
+        std::string error;
+        EXPECT_FALSE(platform::readRecord(nested(arrays), untouched, &error)) << arrays;
+        EXPECT_EQ(error, "nested deeper than 64 levels");
+        EXPECT_EQ(untouched.onMapNum, 0);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/PreferenceStore.h"
 #include "tests/platform/core/CoreTestSupport.h"
@@ -16,6 +17,7 @@ class PreferenceStoreTest : public ::testing::Test {
 protected:
     std::filesystem::path file() const { return dir / "prefs.json"; }
     std::filesystem::path backup() const { return dir / "prefs.json.bak"; }
+    // The one name every write used before temporary files had names of their own.
     std::filesystem::path temp() const { return dir / "prefs.json.tmp"; }
 
     // A store file as a previous run left it, with the values 1 and "first".
@@ -68,7 +70,7 @@ TEST_F(PreferenceStoreTest, EachFlushKeepsThePreviousFileAsBackup) {
     EXPECT_EQ(coretest::readFile(backup()), first);
     EXPECT_EQ(PreferenceStore(backup()).getInt("EVO1"), 1);
     EXPECT_EQ(PreferenceStore(file()).getInt("EVO1"), 2);
-    EXPECT_FALSE(std::filesystem::exists(temp()));
+    EXPECT_TRUE(coretest::filesStartingWith(dir.path(), "prefs.json.tmp").empty());
 }
 
 // A crash while the temporary file was being written: the main file is the previous one, whole.
@@ -131,16 +133,50 @@ TEST_F(PreferenceStoreTest, AMissingFileIsRestoredFromItsBackup) {
     EXPECT_THAT(log.all(), HasSubstr("was missing"));
 }
 
-TEST_F(PreferenceStoreTest, ValuesOfAnotherKindAreSkippedAndTheRestKept) {
-    coretest::writeFile(file(), R"({"a": 1.5, "b": true, "c": 4294967296, "d": 18446744073709551615, "e": null,
-                                    "f": [1], "g": -7, "h": "text", "i": 2147483647})");
-    PreferenceStore store(file());
-    for (const char* key : {"a", "b", "c", "d", "e", "f"}) EXPECT_FALSE(store.hasKey(key)) << key;
+// Values of another kind are not read, but every write puts them back as they were, until the game
+// sets or deletes their key.
+TEST_F(PreferenceStoreTest, ValuesOfAnotherKindAreKeptAsTheyWere) {
+    const nlohmann::json others = nlohmann::json::parse(R"({"a": 1.5, "b": true, "c": 4294967296,
+        "d": 18446744073709551615, "e": null, "f": [1, {"x": 0.1}], "j": -1e300, "k": false})");
+    nlohmann::json file = others;
+    file.update(nlohmann::json::parse(R"({"g": -7, "h": "text", "i": 2147483647})"));
+    coretest::writeFile(this->file(), file.dump());
+    PreferenceStore store(this->file());
+    for (const auto& [key, value] : others.items()) EXPECT_FALSE(store.hasKey(key)) << key;
     EXPECT_EQ(store.getInt("g"), -7);
     EXPECT_EQ(store.getString("h"), "text");
     EXPECT_EQ(store.getInt("i"), 2147483647);
-    EXPECT_THAT(log.all(), HasSubstr("skipped \"a\""));
+    EXPECT_THAT(log.all(), HasSubstr("\"a\" is neither a text nor a 32-bit integer"));
     EXPECT_TRUE(coretest::filesStartingWith(dir.path(), "prefs.json.corrupt-").empty());
+
+    store.setInt("g", 8);
+    store.setString("j", "now a text");
+    store.deleteKey("k");
+    ASSERT_TRUE(store.flush());
+    nlohmann::json written = nlohmann::json::parse(coretest::readFile(this->file()));
+    nlohmann::json expected = others;
+    expected.erase("k");
+    expected.update(nlohmann::json::parse(R"({"g": 8, "h": "text", "i": 2147483647, "j": "now a text"})"));
+    EXPECT_EQ(written, expected);
+}
+
+// Each write has a temporary file of its own, so two stores on one file never remove or fill
+// each other's; whatever a crash left, under the old name or a new one, goes at the next start.
+TEST_F(PreferenceStoreTest, TemporaryFilesHaveNamesOfTheirOwn) {
+    PreferenceStore first(file());
+    PreferenceStore second(file());
+    first.setInt("EVO1", 1);
+    second.setInt("EVO1", 2);
+    ASSERT_TRUE(first.flush());
+    ASSERT_TRUE(second.flush());
+    EXPECT_EQ(PreferenceStore(file()).getInt("EVO1"), 2);
+    EXPECT_TRUE(coretest::filesStartingWith(dir.path(), "prefs.json.tmp").empty());
+
+    coretest::writeFile(temp(), "{");
+    coretest::writeFile(dir / "prefs.json.tmp-Ab12Cd", "{\"EVO1\": 3");
+    coretest::writeFile(dir / "prefs.json.tmpfile", "not ours");
+    EXPECT_EQ(PreferenceStore(file()).getInt("EVO1"), 2);
+    EXPECT_EQ(coretest::filesStartingWith(dir.path(), "prefs.json.tmp").size(), 1u) << "only the store's own temporary files go";
 }
 
 TEST_F(PreferenceStoreTest, AFailedFlushSaysSoAndLeavesTheFileWhole) {

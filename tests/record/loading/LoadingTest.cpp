@@ -141,6 +141,31 @@ TEST(Loading, RepairsSpecialEnemiesWithoutHealthAndShortSpellCooldowns) {
     EXPECT_FALSE(h.gm().lbTitleEvo3);
 }
 
+// The first tower is owned from the start, so it counts: a new record starts at 1, and a record
+// stored while it did not count is raised to the towers owned.
+TEST(Loading, TheUniqueTowersCountIncludesTheFirstTower) {
+    EXPECT_EQ(GameManager().achUniqueTowersValue, 1);
+    struct Case {
+        int stored;
+        int expected;
+    };
+    const Case cases[] = {{1, 2}, {2, 2}};
+    for (const Case& c : cases) {
+        BattleHarness h({.infoLog = true});
+        nlohmann::ordered_json record{{"achUniqueTowersValue", c.stored}};
+        storeContainer(h, {{"doneTut", true},
+                           {"GameManagerData", record.dump()},
+                           {"Tower0Data", R"({"cards":1,"evolveLvl":1})"},
+                           {"Tower1Data", R"({"cards":3,"evolveLvl":1})"}});
+        h.frame();
+        ASSERT_TRUE(h.data().gameIsLoaded);
+        ASSERT_EQ(h.towers().allTowers[0], h.towers().bee);
+        EXPECT_EQ(h.gm().achUniqueTowersValue, c.expected) << "stored " << c.stored;
+        EXPECT_EQ(logged(h, "the Unique Towers count 1 left out the first tower: raised to the 2 towers owned"),
+                  c.stored != c.expected);
+    }
+}
+
 TEST(LoadingUpgrades, BaseDpsByRarityRoundsHalfToEven) {
     const std::pair<int, double> cases[] = {{0, 10}, {1, 10}, {2, 12},   {3, 19},   {4, 33},
                                             {5, 66}, {6, 148}, {7, 369}, {8, 1015}, {9, 1015}};

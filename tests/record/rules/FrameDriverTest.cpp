@@ -1,4 +1,5 @@
 // The record's frame step, the game speed and the auto-cast.
+#include <ios>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ struct SpeedCase {
     float expected;
 };
 
+// Every term is a float and they are added in the written order, so each expected value is one
+// exact float (hex, with its decimal): 2.6f or 3.1f, the nearest floats to the decimals, are one
+// ulp off the sums below. The last two cases come out otherwise in double precision and with the
+// terms added in another order.
 TEST_F(FrameDriver, GameSpeedBonusAddsEveryTermInSinglePrecision) {
     const SpeedCase cases[] = {
         {"slider at zero", [](GameManager& g, UIManager&) { g.lbTitleGameSpeedBoost = 3.0f; }, 0.0f, 1.0f},
@@ -51,7 +56,7 @@ TEST_F(FrameDriver, GameSpeedBonusAddsEveryTermInSinglePrecision) {
                                 &g.lbIconGameSpeed13, &g.lbIconGameSpeed14})
                  *icon = true;
          },
-         1.0f, 5.1f},
+         1.0f, 0x1.466666p+2f},  // 5.0999999
         {"event 2",
          [](GameManager& g, UIManager&) {
              g.eventActive = true;
@@ -66,7 +71,7 @@ TEST_F(FrameDriver, GameSpeedBonusAddsEveryTermInSinglePrecision) {
              g.artGameSpeed = 2;
              g.gemGameSpeed = 3;
          },
-         1.0f, 2.6f},
+         1.0f, 0x1.4cccccp+1f},  // 2.5999999
         {"spell active with event 4",
          [](GameManager& g, UIManager&) {
              g.spellGameSpeedActiveTime = 5.0f;
@@ -74,17 +79,32 @@ TEST_F(FrameDriver, GameSpeedBonusAddsEveryTermInSinglePrecision) {
              g.eventActive = true;
              g.eventType = 4;
          },
-         1.0f, 3.1f},
+         1.0f, 0x1.8cccccp+1f},  // 3.0999999
         {"spell level without the spell running", [](GameManager& g, UIManager&) { g.spellGameSpeedLvl = 10; }, 1.0f,
          2.0f},
         {"two titles", [](GameManager& g, UIManager&) { g.lbTitleSpeedDemon = g.lbTitleZoologist = true; }, 1.0f, 2.5f},
+        // 0.33 (spell 3 in event 4) + 0.5 (research 10) + 0.2 (map perk) + 1: 3.03000021; in double
+        // 3.02999997, and so with the 1 added first.
+        {"spell, research and map perk",
+         [](GameManager& g, UIManager&) {
+             g.spellGameSpeedActiveTime = 5.0f;
+             g.spellGameSpeedLvl = 3;
+             g.eventActive = true;
+             g.eventType = 4;
+             g.resGameSpeed = 10;
+             g.mapPerk1 = "gameSpeed";
+         },
+         1.0f, 0x1.83d70cp+1f},
+        // 1 + (0.05 + 1) x 0.7: 1.7349999; in double 1.73500001.
+        {"research at a slider of 0.7", [](GameManager& g, UIManager&) { g.resGameSpeed = 1; }, 0.7f, 0x1.bc28f4p+0f},
     };
     for (const SpeedCase& c : cases) {
         GameManager g;  // a new record per case, off the scene
         g.achTimePlayedValue = 5400;
         ui->videoAdSpeedBoostTimer = 0.0f;
         c.setUp(g, *ui);
-        EXPECT_FLOAT_EQ(g.getGameSpeedBonus(c.slider), c.expected) << c.name;
+        const float speed = g.getGameSpeedBonus(c.slider);
+        EXPECT_EQ(speed, c.expected) << c.name << ": " << std::hexfloat << speed;
     }
 }
 
@@ -130,6 +150,39 @@ TEST_F(FrameDriver, TheTimeWizardSpeedsTheGameUpWhileItsPerkRunsOnAPlacedTower) 
     EXPECT_FLOAT_EQ(gm->getGameSpeedBonus(1.0f), base + 0.5f);
     owner.perkTimeWizardTimer = 0.0f;
     EXPECT_FLOAT_EQ(gm->getGameSpeedBonus(1.0f), base);
+}
+
+// The full recalculation refreshes the towers, then the pets from the record, then the ranges
+// (a pet's range perk is read there), and only then the kill gold, which reads the pets' shares.
+TEST_F(FrameDriver, TheFullRecalculationRefreshesTowersThenPetsThenRangesThenRewards) {
+    makeRoster();
+    Tower& rabbit = *towers->rabbit;
+    rabbit.towerInfo.towerType = 2;  // support: range 5 x 0.8
+    rabbit.evolveLvl = 5;            // range + 0.2, gold attribute 5 x 5 = 25
+    rabbit.levelDps = 100.0;
+    rabbit.rangeAdj = 1.0f;
+    rabbit.onPlaceNum = 1;
+    TowerPlacement& slot = add<TowerPlacement>("slot1");
+    slot.thisTower = &rabbit;
+    towers->placementsUseList = {&slot};
+    // The first support pet widens its own tower's range by its perk power.
+    Pet& pet = add<Pet>("pet_support_1");
+    pet.type = 2;
+    pet.tier = 1;
+    pet.basePerkPower1 = 0.1f;
+    towers->supportPets = towers->allPets = {&pet};
+    pet.assignedTower = &rabbit;
+    rabbit.pet = &pet;
+    rabbit.petActiveNum = 1;
+    gm->petLvlSupport1 = 10;  // share 0.25 + 0.5, perk power 0.1 x 2
+    rabbit.useDps = -1.0;
+
+    gm->updEverything();
+    EXPECT_GT(rabbit.useDps, 0.0);
+    EXPECT_EQ(pet.useLevel, 10);
+    EXPECT_FLOAT_EQ(pet.useStatPct, 0.75f);
+    EXPECT_FLOAT_EQ(rabbit.useRange, 4.0f * 1.4f) << "the pet's range, taken after its perk power";
+    EXPECT_EQ(gm->baseKillGold, (1 + 25 + 19) * 2.0) << "the pet's share of 25 gold is 18.75, rounded to 19";
 }
 
 TEST_F(FrameDriver, SpeedDemonNeedsAHundredTimesTheSpeedToReach1250) {
@@ -199,6 +252,19 @@ TEST_F(FrameDriver, PauseFreezesGameTimeButNotThePollsOrTheClamp) {
     EXPECT_EQ(gm->statCurrRunTimeAdj, 0);
     EXPECT_EQ(gm->swarmEnemyActiveTime, 3);
     EXPECT_FLOAT_EQ(gm->spellDpsActiveTime, 4.0f);
+}
+
+TEST_F(FrameDriver, TheStatisticsPushComesTwiceAsOftenInATournamentAndHalfAsOftenWhileIdle) {
+    struct Case {
+        bool tournament, idle;
+        float period;
+    };
+    for (const Case& c : {Case{false, false, 600.0f}, Case{true, false, 300.0f}, Case{false, true, 1200.0f},
+                          Case{true, true, 600.0f}}) {
+        gm->tournActive = c.tournament;
+        data->playerIsIdle = c.idle;
+        EXPECT_EQ(gm->getStatisticsPushPeriod(), c.period) << "tournament " << c.tournament << ", idle " << c.idle;
+    }
 }
 
 TEST_F(FrameDriver, EnergyStaysWithinItsRangeAndAdditionsNeverWrap) {

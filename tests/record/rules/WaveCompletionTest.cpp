@@ -1,5 +1,6 @@
 // Wave completion: the waves one call counts, the cap, the records and titles, the tournament
 // score, the enemy health growth, and the defeat step.
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "_scripts/battle/Pet.h"
+#include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/online/AnalyticsEvents.h"
 #include "_scripts/online/AttributionEvents.h"
 #include "platform/services/Analytics.h"
@@ -253,6 +255,40 @@ TEST_F(WaveCompletion, TheHighestWaveLadderClimbsOneLevelPerNewHighWave) {
     gm->onWaveNum = 100;
     gm->completedWave(true);
     EXPECT_EQ(gm->lbTitleDpsLvl, 2);
+}
+
+// The damage titles take effect in the fight at once: the towers on the map refresh their stats.
+TEST_F(WaveCompletion, TheDamageTitlesRefreshTheTowersOnTheMap) {
+    makeRoster();
+    Tower& bee = *towers->bee;
+    bee.levelDps = 1000.0;  // a plain damage tower: DPS 1000 x 3 / 0.75
+    bee.onPlaceNum = 1;
+    TowerPlacement& slot = add<TowerPlacement>("slot1");
+    slot.thisTower = &bee;
+    towers->placementsUseList = {&slot};
+    bee.updStats();
+    const double plain = bee.useDps;
+    ASSERT_GT(plain, 0.0);
+
+    gm->achHighestWaveValue = gm->currHighestWave = 199;
+    gm->onWaveNum = 200;
+    gm->completedWave(true);  // the Highest Wave title's first level, + 25 %
+    ASSERT_EQ(gm->lbTitleDpsLvl, 1);
+    EXPECT_EQ(bee.useDps, std::nearbyint(plain * 1.25));
+
+    // The Reaper set: seven towers on the map and the fourth damage pet serving one of them.
+    for (Tower* t : {towers->ghost, towers->skeleton, towers->creeper, towers->worm, towers->shade, towers->deathmage,
+                     towers->reaper})
+        t->onPlaceNum = 2;
+    std::vector<Pet*> dmgPets;
+    for (int n = 1; n <= 4; ++n) dmgPets.push_back(&add<Pet>("pet_dmg_" + std::to_string(n)));
+    towers->dmgPets = dmgPets;
+    dmgPets[3]->assignedTower = towers->reaper;
+    gm->lbTrackReaper = 9999;
+    gm->onWaveNum = 150;  // no new high wave
+    gm->completedWave(true);
+    ASSERT_TRUE(gm->lbTitleReaper);
+    EXPECT_EQ(bee.useDps, std::nearbyint(plain * 1.25 * 1.25));
 }
 
 TEST_F(WaveCompletion, FirstTimeUnlocksAtWaveFifty) {

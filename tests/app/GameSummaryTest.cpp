@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "_scripts/record/GameManager.h"
+#include "app/GameSummary.h"
+#include "engine/core/Engine.h"
+
+namespace {
+
+// Every kind of kill counts, with no overflow; the clocks are named for what they are.
+TEST(GameSummary, CountsEveryKillAndNamesEachClock) {
+    engine::Engine engine;
+    GameManager record;
+    record.awake();
+    record.achEnemyKillsValue = std::numeric_limits<int>::max();
+    record.achBossKillsValue = 2;
+    record.achResHaulerKillsValue = 3;
+    record.achSwarmKillsValue = 4;
+    record.achTankKillsValue = 5;
+    record.achTechKillsValue = 6;
+    record.resGold = -std::numeric_limits<double>::infinity();
+    const std::string summary = app::gameSummary(engine, {1800.0, 4050.0, 0.5});
+    EXPECT_NE(summary.find("kills      2147483667\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("real time  1800.0 s\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("game time  4050.0 s\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("gold       -1797693134862315"), std::string::npos) << summary;
+}
+
+}  // namespace
