@@ -20,6 +20,7 @@
 #include "engine/ui/UiRaycaster.h"
 #include "engine/world/WorldComponents.h"
 #include "engine/world/WorldRaycaster.h"
+#include "platform/ScratchDirectory.h"
 #include "platform/StoreFile.h"
 
 namespace app {
@@ -40,25 +41,6 @@ engine::Looks loadLooks() {
 
 bool gameLoaded() { return DataManager::Instance != nullptr && DataManager::Instance->gameIsLoaded; }
 
-// A directory of its own under the system's temporary directory, removed with this object.
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorlanth-new-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory for the new game");
-        path_ = pattern;
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 }  // namespace
 
 void registerAllComponents(engine::ComponentRegistry& registry) {
@@ -162,7 +144,7 @@ bool GameApp::runUntilLoaded(int maxFrames) {
 }
 
 std::string GameApp::newGameContainer(std::optional<std::uint64_t> seed) {
-    ScratchDirectory scratch;
+    platform::ScratchDirectory scratch("vorlanth-new");
     Options options;
     options.mode = Options::Mode::Headless;
     options.dataDir = scratch.path().string();

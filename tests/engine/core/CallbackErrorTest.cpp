@@ -38,19 +38,6 @@ engine::Routine breaks(bool now) {
     co_return;
 }
 
-class HitsOneObject final : public engine::Raycaster {
-public:
-    explicit HitsOneObject(engine::GameObject& target) : target_(target) {}
-    std::optional<engine::RaycastHit> raycast(engine::Engine&, engine::Vec2) override {
-        engine::RaycastHit hit;
-        hit.object = &target_;
-        return hit;
-    }
-
-private:
-    engine::GameObject& target_;
-};
-
 // Keeps the error lines of the log.
 class ErrorLog {
 public:

@@ -8,19 +8,6 @@
 namespace enginetest {
 namespace {
 
-class HitsOneObject final : public engine::Raycaster {
-public:
-    explicit HitsOneObject(engine::GameObject& target) : target_(target) {}
-    std::optional<engine::RaycastHit> raycast(engine::Engine&, engine::Vec2) override {
-        engine::RaycastHit hit;
-        hit.object = &target_;
-        return hit;
-    }
-
-private:
-    engine::GameObject& target_;
-};
-
 class TracingRenderer final : public engine::Renderer {
 public:
     explicit TracingRenderer(Trace& trace) : trace_(trace) {}

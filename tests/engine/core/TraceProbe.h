@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,20 @@ protected:
 
     engine::Engine eng;
     Trace trace;
+};
+
+// A pointer always over one object, so a press reaches it wherever it lands.
+class HitsOneObject final : public engine::Raycaster {
+public:
+    explicit HitsOneObject(engine::GameObject& target) : target_(target) {}
+    std::optional<engine::RaycastHit> raycast(engine::Engine&, engine::Vec2) override {
+        engine::RaycastHit hit;
+        hit.object = &target_;
+        return hit;
+    }
+
+private:
+    engine::GameObject& target_;
 };
 
 }  // namespace enginetest

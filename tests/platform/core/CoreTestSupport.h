@@ -8,28 +8,15 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "platform/ScratchDirectory.h"
 
 namespace coretest {
 
 // A fresh directory for one test, removed afterwards.
-class TempDirectory {
+class TempDirectory : public platform::ScratchDirectory {
 public:
-    TempDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorlanth-core-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDirectory() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDirectory(const TempDirectory&) = delete;
-    TempDirectory& operator=(const TempDirectory&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
+    TempDirectory() : ScratchDirectory("vorlanth-core") {}
+    std::filesystem::path operator/(const std::string& name) const { return path() / name; }
 };
 
 // Collects what the engine log is given while it lives.
