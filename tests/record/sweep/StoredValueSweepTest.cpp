@@ -8,11 +8,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <exception>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -27,6 +26,7 @@
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/SavedForm.h"
 #include "_scripts/record/StoredValueRepairs.h"
+#include "engine/core/Log.h"
 #include "tests/support/BattleHarness.h"
 
 namespace {
@@ -194,23 +194,21 @@ std::vector<std::string> playSwept(BattleHarness& h, const Field& field, const S
     std::vector<std::string> failures;
     const std::string what = std::string(tableName(field.table)) + " " + field.name + " = " + shown(value) + ": ";
     h.data().preferences->setString(DataManager::kUserDataKey, sweptContainer(field, value));
-    // An exception that leaves a frame ends it and the next frame goes on, as the game's loop does.
-    // Catching and logging it is the frame loop's task and a finite text the display's, so here it
-    // is noted in the test's output, not failed: the sweep judges the rules.
+    // The engine logs a callback that throws and goes on; for the sweep any such line is a fault,
+    // since no stored value may make a component throw.
     std::vector<std::string> thrown;
-    auto frame = [&](float dt) {
-        try {
-            h.frame(dt);
-        } catch (const std::exception& e) {
-            if (thrown.size() < 3) thrown.push_back(e.what());
-        }
-    };
-    frame(kStep);
+    engine::Log::Sink previous;
+    previous = engine::Log::setSink([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Error && text.find(" threw: ") != std::string_view::npos)
+            thrown.emplace_back(text);
+        if (previous) previous(level, text);
+    });
+    h.frame(kStep);
     if (!h.data().gameIsLoaded) failures.push_back(what + "the game did not load");
-    for (float t = 0.0f, end = playSeconds(); t < end; t += kStep) frame(kStep);
+    for (float t = 0.0f, end = playSeconds(); t < end; t += kStep) h.frame(kStep);
     if (!h.data().gameIsLoaded) failures.push_back(what + "the game stopped");
-    for (const std::string& message : thrown)
-        std::cout << "[  NOTE    ] " << what << "a frame threw: " << message << "\n";
+    engine::Log::setSink(std::move(previous));
+    for (const std::string& line : thrown) failures.push_back(what + line);
     for (const std::string& fault : valuesOutOfRange(h)) failures.push_back(what + "out of range after play: " + fault);
     return failures;
 }
