@@ -130,6 +130,21 @@ public:
     // The selection: one tower or one commander at a time.
     Tower* selectedTower = nullptr;
     Commander* selectedCommander = nullptr;
+    // The slot the player last tapped: the build picker builds onto it.
+    TowerPlacement* selectedPlacement = nullptr;
+    // The level-up panel, shown with a tower selection.
+    engine::GameObject* selectedTowerPanel = nullptr;
+
+    // ---- the board's operations ----
+    // Builds the tower chosen in the build picker onto `selectedPlacement`: only an owned tower
+    // that is not placed, and only onto an empty slot of the current map.
+    void buildTower(Tower* thisTower);
+    void deselectTower();
+    void closeUpgradePanel();
+    // Opens the tower details panel for the selected tower.
+    void clickedInfoButton();
+    void updateRangeCircle();
+    void updatePassiveDisplays();
 
     // The progress a commander needs for its next level: 1 at level 0; otherwise damage and
     // support 50,000 x level, debuff 20,000 x level, special 2,000 x level, exotic 25 x level + 75,

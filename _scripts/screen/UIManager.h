@@ -273,6 +273,24 @@ public:
     // A tap on the defeat panel shortens the countdown to 1.5 s.
     void clickedDefeatMenu();
 
+    // ---- Main menus, the selection's layout and the tutorial step ----
+    // The towers menu was opened by a tap on an empty slot: its list builds onto that slot.
+    bool isTowerBuildMenu = false;
+    // The tower details panel (unbound until the details are built).
+    engine::GameObject* towerInfoPanel = nullptr;
+    void clickedMainMenuButton(int menuNum);
+    void exitMainMenu();
+    void clickedSubTabTowers(int menuNum);
+    void clickedExitButton(engine::GameObject* objToClose);
+    // Raises the HUD buttons while the level-up panel shows on a narrow window, and lowers them
+    // back.
+    void moveRectsSelectedTower(bool moveUp);
+    // Places the toast stack above whatever the bottom of the screen shows.
+    void updNotifPanelPos();
+    // The current tutorial step; empty until the first step.
+    std::string tutStep;
+    void doTutorial(std::string_view step);
+
 private:
     // The sprite field of that scene name, or nullptr.
     std::string* spriteField(std::string_view fieldName);
