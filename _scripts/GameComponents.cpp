@@ -9,6 +9,8 @@
 #include "_scripts/battle/Projectile.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/battle/TowerPlacement.h"
+#include "_scripts/battle/TowerUiFollower.h"
+#include "_scripts/battle/TowerUpgradePanel.h"
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/online/TuningSettings.h"
 #include "_scripts/record/DataManager.h"
@@ -24,6 +26,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<UIManager>("UIManager");
     registry.add<TowerManager>("TowerManager");
     registry.add<TowerPlacement>("TowerPlacement");
+    registry.add<TowerUpgradePanel>("TowerUpgradePanel");
+    registry.add<TowerUiFollower>("TowerUiFollower");
     registry.add<CommanderPlacement>("CommanderPlacement");
     registry.add<EnemyManager>("EnemyManager");
     registry.add<Enemy>("Enemy");

@@ -23,6 +23,8 @@ public:
     // The ready-to-evolve markers: element k - 1 belongs to slot number k (tower slots from 1,
     // commander slots from 11).
     std::vector<engine::GameObject*> towerReadyToEvolve;
+    // The effect shown where a tower or a commander was put on a slot.
+    std::vector<engine::GameObject*> towerPlaced;
 
     // ---- Projectiles and impacts ----
     // The first element whose object is hidden, in list order, or none when all are in use. The

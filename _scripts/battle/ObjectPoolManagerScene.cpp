@@ -15,8 +15,9 @@ namespace {
 using ObjectPool = std::vector<engine::GameObject*> ObjectPoolManager::*;
 using ShotPool = std::vector<Projectile*> ObjectPoolManager::*;
 
-constexpr std::array<std::pair<const char*, ObjectPool>, 5> kObjectPools{{
+constexpr std::array<std::pair<const char*, ObjectPool>, 6> kObjectPools{{
     {"towerReadyToEvolve", &ObjectPoolManager::towerReadyToEvolve},
+    {"towerPlaced", &ObjectPoolManager::towerPlaced},
     {"impactDamage", &ObjectPoolManager::impactDamage},
     {"impactSupport", &ObjectPoolManager::impactSupport},
     {"impactDebuff", &ObjectPoolManager::impactDebuff},

@@ -11,7 +11,12 @@ TowerManager::~TowerManager() {
     if (Instance == this) Instance = nullptr;
 }
 
-void TowerManager::awake() { Instance = this; }
+// The level-up panel's close and info buttons call the manager by name.
+void TowerManager::awake() {
+    Instance = this;
+    defineMethod("closeUpgradePanel", &TowerManager::closeUpgradePanel);
+    defineMethod("clickedInfoButton", &TowerManager::clickedInfoButton);
+}
 
 // The roster's objects come from the tower definitions, not from the scene file, and are made
 // once, before the first frame's updates (the loading of the saved record runs in one of them).

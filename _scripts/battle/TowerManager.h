@@ -5,11 +5,18 @@
 #include "_scripts/battle/Commander.h"
 #include "_scripts/battle/Tower.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 class CommanderPlacement;
 class Enemy;
 class Pet;
 class TowerPlacement;
+class TowerUiFollower;
+namespace engine {
+class Image;
+class PropertyReader;
+class Text;
+}
 
 // Holds the player's roster: the 40 towers (their index is their save slot) and the five
 // commanders.
@@ -83,7 +90,8 @@ public:
     static std::string valueToString(float useVal);
 
     // ---- Bulk refreshers ----
-    // Refreshes the stats of every tower on the map's slots, after a bonus they read has changed.
+    // Refreshes the stats of every tower on the map's slots, after a bonus they read has changed,
+    // then the selection's range circle and badges, which show them.
     void updAllTowerStats();
     // The range alone of every tower on the map's slots.
     void updAllTowerRange();
@@ -134,6 +142,32 @@ public:
     TowerPlacement* selectedPlacement = nullptr;
     // The level-up panel, shown with a tower selection.
     engine::GameObject* selectedTowerPanel = nullptr;
+    // The badges of the selected tower's passive bonuses, under one parent that stands at the
+    // tower's screen point.
+    engine::GameObject* passiveParent = nullptr;
+    engine::GameObject* passivePanelDps = nullptr;
+    engine::Text* passiveTextDps = nullptr;
+    engine::GameObject* passivePanelAttSpeed = nullptr;
+    engine::Text* passiveTextAttSpeed = nullptr;
+    engine::GameObject* passivePanelCritDmg = nullptr;
+    engine::Text* passiveTextCritDmg = nullptr;
+    engine::GameObject* passivePanelCritChance = nullptr;
+    engine::Text* passiveTextCritChance = nullptr;
+    engine::GameObject* petPassivePanelDps = nullptr;
+    engine::Image* petPassiveIconDps = nullptr;
+    engine::Text* petPassiveTextDps = nullptr;
+    engine::GameObject* petPassivePanelRange = nullptr;
+    engine::Text* petPassiveTextRange = nullptr;
+    engine::GameObject* petPassivePanelSkillCd = nullptr;
+    engine::Text* petPassiveTextSkillCd = nullptr;
+    engine::GameObject* petPassivePanelSkillPower = nullptr;
+    engine::Text* petPassiveTextSkillPower = nullptr;
+    // The flat ring around the selected tower; its look's radius at scale 1 is kRangeCircleRadius.
+    engine::GameObject* selectedRangeCircle = nullptr;
+    static constexpr float kRangeCircleRadius = 2.5f;
+    // Slot sprites of the selection: the selected tower's slot, and the occupied slots it reaches.
+    std::string placementSelected = "placementSelected";
+    std::string placementInRange = "placementInRange";
 
     // ---- the board's operations ----
     // Builds the tower chosen in the build picker onto `selectedPlacement`: only an owned tower
@@ -143,8 +177,29 @@ public:
     void closeUpgradePanel();
     // Opens the tower details panel for the selected tower.
     void clickedInfoButton();
+    // The slots' looks for the selection, and the ring of the selected tower's range.
     void updateRangeCircle();
+    // The selected tower's passive badges; all hidden without a selection.
     void updatePassiveDisplays();
+    // The rows of shown badges, first shown first, as offsets from the parent's point: x right,
+    // y up (so a negative y lies below the tower). Empty outside 1 to 8.
+    static std::vector<engine::Vec2> passiveBadgeLayout(int shownCount);
+    // A badge's text: "+12%" for a share (value x 100), "+8%" for points (critical chance), "-12%"
+    // for a cooldown share.
+    enum class BadgeForm { Share, Points, Reduction };
+    static std::string passiveBadgeText(float value, BadgeForm form);
+
+    // ---- the selection's panels ----
+    // Shows the level-up panel (its showing refreshes it and lifts the HUD buttons), or refreshes
+    // it when it already shows; then the toasts make room for it.
+    void showSelectedTowerPanel();
+    void hideSelectedTowerPanel();
+    // No commander selected (the commander slots and panel join with the commanders).
+    void clearCommanderSelection();
+    // Opens the tower details panel for the selected tower, when the scene has one.
+    void openTowerDetails();
+    // One screen anchor per roster tower, in roster order: each follows its tower.
+    std::vector<TowerUiFollower*> towerUiFollowers;
 
     // The progress a commander needs for its next level: 1 at level 0; otherwise damage and
     // support 50,000 x level, debuff 20,000 x level, special 2,000 x level, exotic 25 x level + 75,
@@ -158,4 +213,9 @@ public:
     // of every commander slot whose commander has its progress, hides the others, then refreshes
     // the outlines.
     void checkEvolveParticles();
+
+private:
+    // The selection's scene objects: the level-up panel, the badges, the range circle and the
+    // towers' screen anchors.
+    void readSelectionObjects(engine::PropertyReader& reader);
 };

@@ -3,6 +3,7 @@
 #include "_scripts/battle/ByTowerType.h"
 #include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/battle/TowerManager.h"
+#include "_scripts/battle/TowerUiFollower.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ void TowerManager::setRoster(std::vector<Tower*> roster) {
         int rarity = tower->towerInfo.rarity;
         if (rarity >= 1 && rarity <= 8) byRarity[static_cast<std::size_t>(rarity - 1)]->push_back(tower);
     }
+    for (std::size_t i = 0; i < towerUiFollowers.size(); ++i)
+        towerUiFollowers[i]->thisTower = i < allTowers.size() ? allTowers[i] : nullptr;
 }
 
 const std::vector<Pet*>& TowerManager::petsOfType(int towerType) const {

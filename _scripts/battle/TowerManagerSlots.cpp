@@ -80,6 +80,7 @@ void TowerManager::releaseSlotsAndPets() {
 void TowerManager::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
     engine::PropertyReader reader(props, binding, "TowerManager");
     reader.read("targetEnemyIcon", targetEnemyIcon);
+    readSelectionObjects(reader);
     for (const MapSlotKeys& map : kMapSlotKeys) {
         auto towerSlots = readSlotList<TowerPlacement>(reader, map.towerKey);
         auto commanderSlots = readSlotList<CommanderPlacement>(reader, map.commanderKey);

@@ -3,6 +3,8 @@
 
 void TowerManager::updAllTowerStats() {
     for (Tower* tower : towersOnSlots()) tower->updStats();
+    updateRangeCircle();
+    updatePassiveDisplays();
 }
 
 void TowerManager::updAllTowerRange() {
