@@ -66,7 +66,7 @@ void TowerUpgradePanel::updatePanel() {
     const int rarity = thisTower->towerInfo.rarity;
     if (nameText != nullptr && look != nullptr) nameText->text = look->towerName;
     if (frameImage != nullptr && ui != nullptr)
-        if (std::optional<std::string> frame = ui->getRarityFrame(rarity)) frameImage->sprite = *frame;
+        if (std::optional<std::string> frame = ui->getRarityFrame(rarity); frame && !frame->empty()) frameImage->sprite = *frame;
     for (std::size_t i = 0; i < stars.size(); ++i)
         if (stars[i] != nullptr) stars[i]->setActive(static_cast<int>(i) + 1 == rarity);
     if (iconImage != nullptr && look != nullptr) iconImage->sprite = look->towerIcon;

@@ -153,22 +153,56 @@ std::string BattleHarness::text(const std::string& objectName) const {
 bool BattleHarness::shown(const std::string& objectName) const { return object(objectName).activeInHierarchy(); }
 
 void BattleHarness::tap(const std::string& objectName) {
-    engine::GameObject& target = object(objectName);
-    engine::Vec2 point;
-    if (target.hasRect) {
-        engine::Rect r = engine::Canvas::of(*engine_).screenRectOf(target);
-        point = {r.x + r.w / 2.0f, r.y + r.h / 2.0f};
-    } else {
-        const engine::Camera* camera = engine::Camera::main(*engine_);
-        if (camera == nullptr) throw std::logic_error("tap on a world object without a camera");
-        engine::Vec3 p = target.worldPosition();
-        p.y += 0.05f;  // just above the feet, inside a tap box or disc
-        point = camera->worldToScreen(p);
-    }
+    const engine::Vec2 point = screenPointOf(objectName);
     engine_->input.pointerDown(point);
     engine_->input.pointerUp(point);
     frame();
 }
+
+// ---- The board: the pointer at a point, and drags across frames ----
+
+engine::Vec2 BattleHarness::screenPointOf(const std::string& objectName) const {
+    engine::GameObject& target = object(objectName);
+    if (target.hasRect) {
+        engine::Rect r = engine::Canvas::of(*engine_).screenRectOf(target);
+        return {r.x + r.w / 2.0f, r.y + r.h / 2.0f};
+    }
+    engine::Vec3 p = target.worldPosition();
+    p.y += 0.05f;  // just above the feet, inside a tap box or disc
+    return screenPointOf(p);
+}
+
+engine::Vec2 BattleHarness::screenPointOf(engine::Vec3 worldPoint) const {
+    const engine::Camera* camera = engine::Camera::main(*engine_);
+    if (camera == nullptr) throw std::logic_error("a world point on screen without a camera");
+    return camera->worldToScreen(worldPoint);
+}
+
+void BattleHarness::pointerDown(engine::Vec2 point) {
+    engine_->input.pointerDown(point);
+    frame();
+}
+
+void BattleHarness::pointerMove(engine::Vec2 point) {
+    engine_->input.pointerMove(point);
+    frame();
+}
+
+void BattleHarness::pointerUp(engine::Vec2 point) {
+    engine_->input.pointerUp(point);
+    frame();
+}
+
+void BattleHarness::drag(engine::Vec2 from, engine::Vec2 to, int frames) {
+    pointerDown(from);
+    for (int i = 1; i <= frames; ++i) pointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+    pointerUp(to);
+}
+
+void BattleHarness::drag(const std::string& fromObject, const std::string& toObject, int frames) {
+    drag(screenPointOf(fromObject), screenPointOf(toObject), frames);
+}
+// ---- end of the board's block ----
 
 std::string BattleHarness::signInToBackend(const std::string& customId) {
     std::string playerId, failure = "no answer";

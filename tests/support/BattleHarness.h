@@ -88,6 +88,21 @@ public:
     // object's centre), delivered on the next frame, which this runs.
     void tap(const std::string& objectName);
 
+    // ---- The board: the pointer at a point, and drags across frames ----
+    // The screen point of an object (a world object just above its feet, a UI object's centre),
+    // and of a point of the world.
+    engine::Vec2 screenPointOf(const std::string& objectName) const;
+    engine::Vec2 screenPointOf(engine::Vec3 worldPoint) const;
+    // The pointer goes down, moves or comes up at a screen point; each runs the next frame.
+    void pointerDown(engine::Vec2 point);
+    void pointerMove(engine::Vec2 point);
+    void pointerUp(engine::Vec2 point);
+    // A press at `from`, then `frames` frames of moves along the straight line to `to`, and the
+    // release there: a drag as a player's hand makes it.
+    void drag(engine::Vec2 from, engine::Vec2 to, int frames = 8);
+    void drag(const std::string& fromObject, const std::string& toObject, int frames = 8);
+    // ---- end of the board's block ----
+
     // The run's own data directory (preferences, backend, the remote-value override), and the
     // stand-in services that live there; tests make them misbehave.
     const std::filesystem::path& dataDir() const { return dataDir_; }
