@@ -31,7 +31,10 @@ TEST_F(BoardDrag, LetGoFartherThanTheReachFromEverySlotGoesBackAndKeepsTheSelect
 }
 
 TEST_F(BoardDrag, WithinTheReachOfAnEmptySlotMovesThereAndSelects) {
+    const float yaw = bee.gameObject().transform.yaw;
     dragBeeTo(slotPosition(5) + engine::Vec3{0.0f, 0.0f, 1.4f});
+    // Each reset of the attack turns the tower about: one at the drag's start, one at the drop.
+    EXPECT_FLOAT_EQ(bee.gameObject().transform.yaw, yaw + 360.0f);
     EXPECT_EQ(bee.onPlaceNum, 5);
     EXPECT_EQ(positionOf(bee), slotPosition(5));
     EXPECT_EQ(slot(5).thisTower, &bee);
@@ -110,10 +113,11 @@ TEST_F(BoardDrag, TheInterfaceBlocksTheDragButNotTheDrop) {
     expectSlotsAndTowersAgree();
 }
 
-TEST_F(BoardDrag, APressOverTheInterfaceNeverReachesTheSlot) {
+TEST_F(BoardDrag, APressOrATapOverTheInterfaceNeverReachesTheSlot) {
     h.object("DefeatPanel").setActive(true);
     h.drag(slotName(3), slotName(5));
     EXPECT_EQ(bee.onPlaceNum, 3);
+    h.tap(slotName(3));
     EXPECT_EQ(h.towers().selectedTower, nullptr);
 }
 

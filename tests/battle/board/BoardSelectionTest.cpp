@@ -101,6 +101,8 @@ TEST_F(BoardSelection, TheBadgesShowTheSelectedTowersPassivesUnderIt) {
         EXPECT_EQ(h.object(badges[i].panel).rect.anchoredPosition, (Vec2{rows[i].x, -rows[i].y})) << badges[i].panel;
     }
     EXPECT_FALSE(h.shown("PetPassivePanelDps"));
+    // Under the tower, they must not take its taps.
+    EXPECT_FALSE(h.engine().isPointerOverUi(h.screenPointOf(badges[0].panel)));
 
     h.towers().closeUpgradePanel();
     for (const Badge& badge : badges) EXPECT_FALSE(h.shown(badge.panel));
