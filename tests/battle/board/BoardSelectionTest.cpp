@@ -129,4 +129,13 @@ TEST_F(BoardSelection, TheSkillReadyRingShowsWhileASkillIsReady) {
     EXPECT_FALSE(h.shown(slotName(5) + "SkillReady"));
 }
 
+TEST_F(BoardSelection, EachRosterTowerHasAScreenAnchorThatFollowsIt) {
+    ASSERT_EQ(h.towers().towerUiFollowers.size(), h.towers().allTowers.size());
+    h.frame();
+    const engine::Vec2 anchor = h.screenPointOf("TowerUiFollower1");
+    const engine::Vec2 tower = h.screenPointOf(positionOf(bee));
+    EXPECT_NEAR(anchor.x, tower.x, 0.01f);
+    EXPECT_NEAR(anchor.y, tower.y, 0.01f);
+}
+
 }  // namespace
