@@ -162,7 +162,8 @@ public:
     engine::Text* petPassiveTextSkillCd = nullptr;
     engine::GameObject* petPassivePanelSkillPower = nullptr;
     engine::Text* petPassiveTextSkillPower = nullptr;
-    // The flat ring around the selected tower; its look's radius at scale 1 is kRangeCircleRadius.
+    // The flat disc that marks the selected tower's range; its look's radius at scale 1 is
+    // kRangeCircleRadius.
     engine::GameObject* selectedRangeCircle = nullptr;
     static constexpr float kRangeCircleRadius = 2.5f;
     // Slot sprites of the selection: the selected tower's slot, and the occupied slots it reaches.
@@ -173,7 +174,10 @@ public:
     // Builds the tower chosen in the build picker onto `selectedPlacement`: only an owned tower
     // that is not placed, and only onto an empty slot of the current map.
     void buildTower(Tower* thisTower);
+    // Ends the tower selection (the chosen slot stays chosen).
     void deselectTower();
+    // Ends any selection, tower or commander, and hides the level-up panel; before the tutorial is
+    // done only at its step "build tower 1".
     void closeUpgradePanel();
     // Opens the tower details panel for the selected tower.
     void clickedInfoButton();
