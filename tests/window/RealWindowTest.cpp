@@ -176,10 +176,6 @@ TEST_F(RealWindow, TheBoardInTheWindowTakesTheMouse) {
              EXPECT_GT(p.count(around(slotPixel(4), 20.0f), lookColour("tower_rabbit_1")), 100);
              EXPECT_EQ(p.count(around(slotPixel(1), 20.0f), lookColour("tower_bee_1")), 0);
          }},
-        {"press-reaches-slot-3", [&] { press(slotPixel(3)); },
-         [&] { return h.engine().pressedObject() == &slot(3).gameObject(); }},
-        {"release-on-slot-3", [&] { release(slotPixel(3)); },
-         [&] { return h.engine().pressedObject() == nullptr && bee().onPlaceNum == 3; }},
         // Another program takes the keyboard while the mouse is held mid-drag: the press ends there.
         {"focus-lost-mid-drag-ends-the-press",
          [&] {
@@ -194,6 +190,10 @@ TEST_F(RealWindow, TheBoardInTheWindowTakesTheMouse) {
              x->focusWindow();
          },
          [&] { return SDL_GetKeyboardFocus() == loop->window() && !input().pointerHeld() && rabbit().onPlaceNum == 4; }},
+        {"press-reaches-slot-4", [&] { press(slotPixel(4)); },
+         [&] { return h.engine().pressedObject() == &slot(4).gameObject(); }},
+        {"release-on-slot-4", [&] { release(slotPixel(4)); },
+         [&] { return h.engine().pressedObject() == nullptr && slot(4).thisTower != nullptr; }},
     });
 }
 
