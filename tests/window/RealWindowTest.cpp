@@ -119,17 +119,12 @@ protected:
         }
         release(to);
     }
-    void key(std::string_view name) {
-        x->tapKey(name);
-        frames(2);
-    }
+    // A key is seen in a single frame: the step's condition waits for what it does.
+    void key(std::string_view name) { x->tapKey(name); }
 
     // ---- Frames of the window loop ----
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) loop->step(BattleHarness::kFrame);
-    }
-    // Frames until `done` holds. The server hands events on at its own pace and SDL holds a focus
-    // change back for a fraction of a second, so the bound is real time, not frames.
+    // Frames until `done` holds. The server hands events on at its own pace, so the bound is real
+    // time, not frames.
     bool frameUntil(const std::function<bool()>& done, double seconds = 10.0) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         do {
