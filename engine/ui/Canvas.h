@@ -10,7 +10,9 @@ class Engine;
 
 // The UI is laid out on a portrait reference canvas of 1080 x 1920 (origin top-left, y down) and
 // scaled uniformly to the screen, centred, with bars on the longer side. Anchors, pivots and
-// positions are all in that y-down space: anchor (0, 0) is the parent's top-left corner.
+// positions are all in that y-down space: anchor (0, 0) is the parent's top-left corner. A rect
+// with a UI scale (RectTransform::scale) lays its subtree out in its own units and draws it grown
+// about its pivot; drawing and picking both use the grown rects.
 class Canvas {
 public:
     static constexpr float referenceWidth = 1080.0f;
