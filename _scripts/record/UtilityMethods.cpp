@@ -41,15 +41,7 @@ void UtilityMethods::MoveUiElementToWorldPosition(engine::GameObject& uiElement,
     const engine::Camera* camera = engine::Camera::main(eng);
     if (!camera) return;
     engine::Vec2 target = engine::Canvas::of(eng).toCanvas(camera->worldToScreen(worldPosition));
-    // The pivot stands at the anchors' pivot point plus anchoredPosition; solve for the latter.
-    engine::Rect parent = engine::Canvas::parentRectOf(uiElement);
-    const engine::RectTransform& r = uiElement.rect;
-    auto anchorPivot = [](float start, float length, float aMin, float aMax, float pivot) {
-        return start + aMin * length + (aMax - aMin) * length * pivot;
-    };
-    uiElement.rect.anchoredPosition = {
-        target.x - anchorPivot(parent.x, parent.w, r.anchorMin.x, r.anchorMax.x, r.pivot.x),
-        target.y - anchorPivot(parent.y, parent.h, r.anchorMin.y, r.anchorMax.y, r.pivot.y)};
+    uiElement.rect.anchoredPosition = engine::Canvas::anchoredPositionAt(uiElement, target);
 }
 
 float UtilityMethods::SmoothlyLook(const engine::GameObject& fromObject, engine::Vec3 target) {

@@ -23,8 +23,12 @@ struct RectTransform {
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition;  // pivot offset from the anchor point, canvas pixels
+    Vec2 anchoredPosition;  // pivot offset from the anchor point, in the parent's units
     Vec2 sizeDelta{100.0f, 100.0f};
+    // Draws the object and everything under it this many times larger, about its pivot: its
+    // children keep their positions and sizes in its own units, text grows with it, and taps
+    // land where the drawing is. Its own place in the parent is unchanged.
+    float scale = 1.0f;
 };
 
 class GameObject {

@@ -66,7 +66,8 @@ void CanvasPainter::draw(Engine& engine) {
 }
 
 void CanvasPainter::drawImage(const Image& image, const Canvas& canvas, const GameObject& object) {
-    Rect rect = canvas.screenRectOf(object);
+    const Canvas::Placement placement = Canvas::placementOf(object);
+    Rect rect = canvas.toScreen(placement.rect);
     if (!onScreen(rect, object.scene().engine().screenSize)) return;
     const Look& look = looks_.find(image.sprite);
     ShapePart part = partOf(image, rect);
@@ -74,7 +75,7 @@ void CanvasPainter::drawImage(const Image& image, const Canvas& canvas, const Ga
     if (image.fillMethod == Image::FillMethod::Radial && image.fillAmount() <= 0.0f) return;
     Quad quad = Quad::of(rect);
     if (const Outline* outline = image.outline()) {
-        Vec2 d = outline->effectDistance * canvas.scale();
+        Vec2 d = outline->effectDistance * (canvas.scale() * placement.scale);
         for (Vec2 side : {Vec2{d.x, d.y}, Vec2{-d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, -d.y}})
             painter_.drawSilhouette(look, quad.moved(side), outline->effectColor, part);
     }
@@ -82,24 +83,27 @@ void CanvasPainter::drawImage(const Image& image, const Canvas& canvas, const Ga
 }
 
 void CanvasPainter::drawText(const Text& text, const Canvas& canvas, const GameObject& object) {
-    Rect rect = canvas.screenRectOf(object);
+    const Canvas::Placement placement = Canvas::placementOf(object);
+    Rect rect = canvas.toScreen(placement.rect);
+    // Screen pixels per canvas unit of this text: its sizes grow with the UI scales above it.
+    const float scale = canvas.scale() * placement.scale;
     Vec2 screen = object.scene().engine().screenSize;
     // Text may run past its rect, so only a rect far off screen is skipped.
-    float margin = std::max(rect.w, rect.h) + text.fontSize * canvas.scale();
+    float margin = std::max(rect.w, rect.h) + text.fontSize * scale;
     if (!onScreen({rect.x - margin, rect.y - margin, rect.w + 2.0f * margin, rect.h + 2.0f * margin}, screen)) return;
     std::optional<TextPainter::Shadow> shadow;
-    if (const Outline* outline = text.outline()) shadow = TextPainter::Shadow{outline->effectColor, outline->effectDistance * canvas.scale()};
-    auto placed = text_.draw(text.runs(), rect, {text.alignment, text.wrap, canvas.scale()}, text.tint(), shadow);
+    if (const Outline* outline = text.outline()) shadow = TextPainter::Shadow{outline->effectColor, outline->effectDistance * scale};
+    auto placed = text_.draw(text.runs(), rect, {text.alignment, text.wrap, scale}, text.tint(), shadow);
 
     // The field is the display's parent in every scene; the caret shows half of each second.
     const auto* field = object.parent() ? object.parent()->getComponent<InputField>() : nullptr;
     const Engine& engine = object.scene().engine();
     if (!field || !field->isFocused() || field->textDisplay != &object || std::fmod(engine.time.time, 1.0) >= 0.5) return;
-    float height = text.fontSize * canvas.scale();
+    float height = text.fontSize * scale;
     Vec2 at = placed.empty() ? Vec2{rect.x + rect.w * alignmentFractions(text.alignment).x,
                                     rect.y + (rect.h - height) * alignmentFractions(text.alignment).y}
                              : Vec2{placed.back().position.x + placed.back().width, placed.back().position.y};
-    shapes_.fillRect({at.x + 1.0f, at.y, std::max(1.0f, 3.0f * canvas.scale()), height * 1.15f}, text.color * text.tint());
+    shapes_.fillRect({at.x + 1.0f, at.y, std::max(1.0f, 3.0f * scale), height * 1.15f}, text.color * text.tint());
 }
 
 }  // namespace engine

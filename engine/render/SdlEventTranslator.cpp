@@ -48,32 +48,32 @@ SdlEventTranslator::Outcome SdlEventTranslator::handle(const SDL_Event& event, E
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && !finger_) {
                 mouseHeld_ = true;
-                input.pointerDown({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                input.pointerDown(pointer_ = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
             }
             break;
         case SDL_MOUSEMOTION:
             if (mouseHeld_ && event.motion.which != SDL_TOUCH_MOUSEID)
-                input.pointerMove({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+                input.pointerMove(pointer_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
             break;
         case SDL_MOUSEBUTTONUP:
             if (mouseHeld_ && event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
                 mouseHeld_ = false;
-                input.pointerUp({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                input.pointerUp(pointer_ = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
             }
             break;
         case SDL_FINGERDOWN:
             if (!finger_ && !mouseHeld_) {
                 finger_ = event.tfinger.fingerId;
-                input.pointerDown(fingerPoint(event.tfinger));
+                input.pointerDown(pointer_ = fingerPoint(event.tfinger));
             }
             break;
         case SDL_FINGERMOTION:
-            if (finger_ == event.tfinger.fingerId) input.pointerMove(fingerPoint(event.tfinger));
+            if (finger_ == event.tfinger.fingerId) input.pointerMove(pointer_ = fingerPoint(event.tfinger));
             break;
         case SDL_FINGERUP:
             if (finger_ == event.tfinger.fingerId) {
                 finger_.reset();
-                input.pointerUp(fingerPoint(event.tfinger));
+                input.pointerUp(pointer_ = fingerPoint(event.tfinger));
             }
             break;
         case SDL_KEYDOWN:
@@ -96,6 +96,15 @@ void SdlEventTranslator::handleWindowEvent(const SDL_Event& event, Engine& engin
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (event.window.data1 > 0 && event.window.data2 > 0)
                 engine.screenSize = {static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)};
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // The release may happen in another window and never reach us: a press held now ends
+            // here, where the pointer was last seen, so a drag ends as a drop and nothing stays held.
+            if (mouseHeld_ || finger_) {
+                mouseHeld_ = false;
+                finger_.reset();
+                engine.input.pointerUp(pointer_);
+            }
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!paused_) engine.sendApplicationPause(paused_ = true);

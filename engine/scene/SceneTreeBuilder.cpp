@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/scene/TemplateIndex.h"
 
@@ -13,7 +14,7 @@ using nlohmann::json;
 constexpr int kMaxRepeatCount = 10000;
 
 const std::array kObjectKeys{"name", "active", "position", "yaw", "scale", "rect", "dontDestroyOnLoad", "components", "children"};
-const std::array kRectKeys{"anchorMin", "anchorMax", "pivot", "position", "size"};
+const std::array kRectKeys{"anchorMin", "anchorMax", "pivot", "position", "size", "scale"};
 const std::array kRepeatKeys{"template", "count", "name"};
 
 template <std::size_t N>
@@ -158,6 +159,12 @@ void SceneTreeBuilder::readRect(const json& rect, GameObject& object) {
                                                     {"position", &r.anchoredPosition}, {"size", &r.sizeDelta}};
     for (const auto& [key, field] : fields)
         if (auto it = rect.find(key); it != rect.end()) *field = vec2(*it, (std::string("rect.") + key).c_str(), binding_);
+    if (auto it = rect.find("scale"); it != rect.end()) {
+        // Zero would hide the subtree and leave nothing to tap; hiding is the active flag's job.
+        if (!it->is_number() || !(it->get<float>() > 0.0f) || !std::isfinite(it->get<float>()))
+            binding_.fail("rect.scale: expected a number above 0, got " + it->dump());
+        r.scale = it->get<float>();
+    }
 }
 
 void SceneTreeBuilder::addComponents(const json& entries, GameObject& object) {

@@ -49,13 +49,41 @@ Rect Canvas::place(const RectTransform& rect, Rect parent) {
     return out;
 }
 
-Rect Canvas::parentRectOf(const GameObject& object) {
+namespace {
+
+Canvas::Placement parentPlacementOf(const GameObject& object) {
     const GameObject* parent = object.parent();
-    if (!parent || !parent->hasRect) return whole();
-    return rectOf(*parent);
+    if (!parent || !parent->hasRect) return {Canvas::whole(), 1.0f, {Canvas::referenceWidth, Canvas::referenceHeight}};
+    return Canvas::placementOf(*parent);
 }
 
-Rect Canvas::rectOf(const GameObject& object) { return place(object.rect, parentRectOf(object)); }
+}  // namespace
+
+Canvas::Placement Canvas::placementOf(const GameObject& object) {
+    const Placement parent = parentPlacementOf(object);
+    const RectTransform& r = object.rect;
+    // Laid out in the parent's own units, then grown about the pivot, then drawn at the parent's scale.
+    const Rect local = place(r, {0.0f, 0.0f, parent.size.x, parent.size.y});
+    const Vec2 pivot{local.x + r.pivot.x * local.w, local.y + r.pivot.y * local.h};
+    const Vec2 topLeft{pivot.x - r.pivot.x * local.w * r.scale, pivot.y - r.pivot.y * local.h * r.scale};
+    const float s = parent.scale * r.scale;
+    return {{parent.rect.x + topLeft.x * parent.scale, parent.rect.y + topLeft.y * parent.scale, local.w * s, local.h * s},
+            s,
+            {local.w, local.h}};
+}
+
+Vec2 Canvas::anchoredPositionAt(const GameObject& object, Vec2 canvasPoint) {
+    const Placement parent = parentPlacementOf(object);
+    const RectTransform& r = object.rect;
+    if (!(parent.scale > 0.0f)) return r.anchoredPosition;
+    const Vec2 inParent{(canvasPoint.x - parent.rect.x) / parent.scale, (canvasPoint.y - parent.rect.y) / parent.scale};
+    // The pivot stands at the anchors' pivot point plus anchoredPosition; solve for the latter.
+    auto anchorPivot = [](float length, float aMin, float aMax, float pivot) {
+        return aMin * length + (aMax - aMin) * length * pivot;
+    };
+    return {inParent.x - anchorPivot(parent.size.x, r.anchorMin.x, r.anchorMax.x, r.pivot.x),
+            inParent.y - anchorPivot(parent.size.y, r.anchorMin.y, r.anchorMax.y, r.pivot.y)};
+}
 
 void forEachUiObjectInDrawOrder(Engine& engine, const std::function<void(GameObject&)>& fn) {
     auto visit = [&](GameObject& o) {

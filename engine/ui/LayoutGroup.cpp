@@ -10,15 +10,13 @@ void LayoutGroup::applyLayout() {
     std::vector<GameObject*> children;
     for (auto* c : gameObject().children())
         if (c->activeSelf() && c->hasRect) children.push_back(c);
-    Rect own = Canvas::rectOf(gameObject());
-    Rect inner{padding.left, padding.top, own.w - padding.left - padding.right, own.h - padding.top - padding.bottom};
+    // In the group's own units: a UI scale on it or above it grows the whole block alike.
+    Vec2 own = Canvas::placementOf(gameObject()).size;
+    Rect inner{padding.left, padding.top, own.x - padding.left - padding.right, own.y - padding.top - padding.bottom};
     arrange(children, inner);
 }
 
-Vec2 LayoutGroup::sizeOf(const GameObject& child) {
-    Rect r = Canvas::rectOf(child);
-    return {r.w, r.h};
-}
+Vec2 LayoutGroup::sizeOf(const GameObject& child) { return Canvas::placementOf(child).size; }
 
 void LayoutGroup::place(GameObject& child, Vec2 topLeft, Vec2 size) {
     RectTransform& rt = child.rect;

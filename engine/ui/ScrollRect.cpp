@@ -37,16 +37,23 @@ Rect intersection(Rect a, Rect b) {
 
 GameObject& ScrollRect::viewportObject() const { return viewport ? *viewport : gameObject(); }
 
+float ScrollRect::contentUnit() const {
+    const GameObject* parent = content ? content->parent() : nullptr;
+    return parent && parent->hasRect ? Canvas::scaleOf(*parent) : 1.0f;
+}
+
 Vec2 ScrollRect::scrollRange() const {
-    if (!content) return {};
+    float unit = contentUnit();
+    if (!content || !(unit > 0.0f)) return {};
     Rect v = Canvas::rectOf(viewportObject()), c = Canvas::rectOf(*content);
-    return {std::max(0.0f, c.w - v.w), std::max(0.0f, c.h - v.h)};
+    return {std::max(0.0f, (c.w - v.w) / unit), std::max(0.0f, (c.h - v.h) / unit)};
 }
 
 Vec2 ScrollRect::scrolled() const {
-    if (!content) return {};
+    float unit = contentUnit();
+    if (!content || !(unit > 0.0f)) return {};
     Rect v = Canvas::rectOf(viewportObject()), c = Canvas::rectOf(*content);
-    return {v.x - c.x, v.y - c.y};
+    return {(v.x - c.x) / unit, (v.y - c.y) / unit};
 }
 
 void ScrollRect::moveContentTo(Vec2 offset) {
@@ -117,8 +124,9 @@ void ScrollRect::update() {
     Canvas canvas = Canvas::of(e);
     Vec2 pointer = e.input.pointerPosition();
     if (!dragging_ && movedBeyondThreshold(pressPointer_, pointer, canvas)) dragging_ = true;
-    if (!dragging_ || canvas.scale() <= 0.0f) return;
-    Vec2 moved = (pointer - pressPointer_) * (1.0f / canvas.scale());
+    float unit = canvas.scale() * contentUnit();
+    if (!dragging_ || !(unit > 0.0f)) return;
+    Vec2 moved = (pointer - pressPointer_) * (1.0f / unit);
     Vec2 offset = scrolled();
     if (horizontal) offset.x = pressScrolled_.x - moved.x;
     if (vertical) offset.y = pressScrolled_.y - moved.y;

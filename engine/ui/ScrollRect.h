@@ -54,8 +54,10 @@ public:
 
 private:
     GameObject& viewportObject() const;
+    // Canvas pixels per unit of the content's parent, the units its anchoredPosition moves in.
+    float contentUnit() const;
     // How far the content can move on each axis, and how far it has moved from the top-left
-    // (canvas pixels; the range is never negative).
+    // (in the content parent's units; the range is never negative).
     Vec2 scrollRange() const;
     Vec2 scrolled() const;
     void moveContentTo(Vec2 offset);
@@ -66,7 +68,7 @@ private:
     bool dragging_ = false;
     const GameObject* trackedObject_ = nullptr;
     Vec2 pressPointer_;   // screen
-    Vec2 pressScrolled_;  // canvas
+    Vec2 pressScrolled_;  // the content parent's units
 };
 
 }  // namespace engine

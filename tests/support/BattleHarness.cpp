@@ -16,6 +16,7 @@
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/OffscreenScreenshot.h"
 #include "engine/scene/SceneComponents.h"
 #include "engine/scene/SceneFactory.h"
 #include "engine/ui/Canvas.h"
@@ -238,3 +239,21 @@ std::vector<std::string> BattleHarness::sounds() const {
         for (const auto& played : recording->played) clips.push_back(played.clip);
     return clips;
 }
+
+// ---- Pictures of the frame ----
+
+void BattleHarness::writeFramePng(const std::filesystem::path& file) {
+    std::string error;
+    const bool written = engine::OffscreenScreenshot::run(*engine_, shippedLooks(), kFrame, file.string(), error, kFrame);
+    engine_->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+    if (!written) throw std::runtime_error("the frame's picture was not written: " + error);
+}
+
+engine::Looks BattleHarness::shippedLooks() {
+    std::vector<std::string> errors;
+    engine::Looks looks = engine::Looks::load((kShippedData / "looks.json").string(), errors);
+    if (!errors.empty()) throw std::runtime_error("looks.json: " + errors.front());
+    return looks;
+}
+
+// ---- end of pictures of the frame ----

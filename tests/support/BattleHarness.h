@@ -15,6 +15,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Looks.h"
 
 class DataManager;
 class Enemy;
@@ -119,6 +120,16 @@ public:
     std::vector<std::string> sounds() const;
     // Log lines so far (warnings and errors by default).
     const std::vector<std::string>& logLines() const { return logLines_; }
+
+    // ---- Pictures of the frame ----
+    // Runs one more frame (of kFrame) and draws it as `--screenshot` does, with the SDL renderer and
+    // no display, then writes it to `file` as PNG (engine.screenSize, 1080 x 1920 unless a test
+    // changes it). Only that frame is drawn: the harness goes on with the headless renderer.
+    // Throws std::runtime_error with the reason when the picture cannot be written.
+    void writeFramePng(const std::filesystem::path& file);
+    // The shipped looks (data/looks.json), for tests that look for a look's colour in a picture.
+    static engine::Looks shippedLooks();
+    // ---- end of pictures of the frame ----
 
 private:
     Options options_;

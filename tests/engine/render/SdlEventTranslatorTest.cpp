@@ -92,6 +92,38 @@ TEST_F(SdlEventTranslatorTest, FirstFingerIsThePointerInScreenPixels) {
     EXPECT_EQ(events[1].position, (Vec2{100.0f, 200.0f}));
 }
 
+TEST_F(SdlEventTranslatorTest, LosingTheFocusWhileHeldReleasesWhereThePointerWasLastSeen) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 30;
+    motion.motion.y = 40;
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
+    send(motion);
+    send(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    send(mouseButton(SDL_MOUSEBUTTONUP, 300, 400));  // the release, seen when the focus comes back
+    send(window(SDL_WINDOWEVENT_FOCUS_LOST));          // nothing held: nothing sent
+    engine.input.beginFrame();
+    const auto& events = engine.input.pointerEventsThisFrame();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[2].action, Input::PointerAction::Up);
+    EXPECT_EQ(events[2].position, (Vec2{30.0f, 40.0f}));
+    EXPECT_FALSE(engine.input.pointerHeld());
+
+    // A finger is let go the same way, and the pointer is free for the next press.
+    engine.screenSize = {200.0f, 400.0f};
+    send(finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
+    send(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    send(finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, 5, 6));
+    engine.input.beginFrame();
+    const auto& after = engine.input.pointerEventsThisFrame();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[1].action, Input::PointerAction::Up);
+    EXPECT_EQ(after[1].position, (Vec2{100.0f, 100.0f}));
+    EXPECT_EQ(after[2].action, Input::PointerAction::Down);
+    EXPECT_TRUE(engine.input.pointerHeld());
+}
+
 TEST_F(SdlEventTranslatorTest, KeysAndTypedText) {
     struct Case {
         SDL_Keycode sym;

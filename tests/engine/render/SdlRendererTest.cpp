@@ -89,6 +89,39 @@ TEST_F(SdlRendererTest, TextMarkupDrawsEachRunInItsColour) {
     EXPECT_LT(redRight, greenLeft);
 }
 
+// The ink of a text: the bounding box of its white pixels within `area`.
+Rect inkOf(SDL_Surface* frame, Rect area) {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.h); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w); ++x)
+            if (near(pixelAt(frame, x, y), 255, 255, 255, 60)) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {};
+    return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0 + 1), static_cast<float>(y1 - y0 + 1)};
+}
+
+TEST_F(SdlRendererTest, TextUnderAUiScaleIsDrawnAtTheScaledSize) {
+    // The same word at 80 unscaled and at 40 under a scale of 2, one above the other.
+    Text& plain = uiObject("Plain", {0.0f, 0.0f, 1000.0f, 200.0f}).addComponent<Text>();
+    plain.fontSize = 80.0f;
+    GameObject& scaled = uiObject("Scaled", {0.0f, 400.0f, 500.0f, 100.0f});
+    scaled.rect.scale = 2.0f;
+    GameObject& label = uiObject("Label", {0.0f, 0.0f, 500.0f, 100.0f});
+    label.setParent(&scaled);
+    Text& small = label.addComponent<Text>();
+    small.fontSize = 40.0f;
+    plain.text = small.text = "HELLO";
+
+    SDL_Surface* frame = this->frame();
+    Rect a = inkOf(frame, {0.0f, 0.0f, 540.0f, 150.0f}), b = inkOf(frame, {0.0f, 150.0f, 540.0f, 300.0f});
+    ASSERT_GT(a.w, 0.0f);
+    EXPECT_NEAR(b.w, a.w, 1.0f);
+    EXPECT_NEAR(b.h, a.h, 1.0f);
+    EXPECT_NEAR(b.x, a.x, 1.0f);
+    EXPECT_NEAR(b.y - a.y, 200.0f, 1.0f);  // canvas 400 at the frame's scale of 0.5
+}
+
 TEST_F(SdlRendererTest, HorizontalFillOfAHalfFillsTheLeftHalf) {
     Image& bar = uiObject("Bar", {0.0f, 600.0f, 400.0f, 100.0f}).addComponent<Image>();  // screen 0,300 200x50
     bar.fillMethod = Image::FillMethod::Horizontal;

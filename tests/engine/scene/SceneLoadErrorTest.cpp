@@ -28,6 +28,7 @@ const BadScene kBadScenes[] = {
     {"SurvivorChild", {"object \"Inner\"", "top-level objects only"}},
     {"UnknownKey", {"object \"Typo\"", "unknown key \"positon\""}},
     {"BadVector", {"object \"Bent\"", "position: expected [x, y, z] numbers"}},
+    {"BadUiScale", {"object \"Shrunk\"", "rect.scale: expected a number above 0, got 0"}},
 };
 
 TEST_F(SceneTest, EachFaultNamesTheFileAndThePlaceAndLeavesNothingBehind) {

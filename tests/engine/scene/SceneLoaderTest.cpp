@@ -36,6 +36,7 @@ TEST_F(SceneTest, BuildsTheTreeWithTransformsRectsAndActivity) {
     EXPECT_EQ(panel.rect.pivot, (engine::Vec2{0.0f, 1.0f}));
     EXPECT_EQ(panel.rect.anchoredPosition, (engine::Vec2{10.0f, -20.0f}));
     EXPECT_EQ(panel.rect.sizeDelta, (engine::Vec2{300.0f, 400.0f}));
+    EXPECT_EQ(panel.rect.scale, 1.5f);
 
     auto& hidden = *scene.find("Hidden");
     EXPECT_FALSE(hidden.activeSelf());

@@ -1,0 +1,195 @@
+// The game in a real window on an X server of its own (ctest runs it under xvfb-run): the window
+// loop on SDL's x11 driver, the mouse and keys driven through the server, and pictures of what the
+// server shows written to the build folder, one a step (window-test/NN-step.png).
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <SDL.h>
+
+#include "_scripts/battle/Tower.h"
+#include "_scripts/battle/TowerManager.h"
+#include "_scripts/battle/TowerPlacement.h"
+#include "_scripts/record/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SdlWindowLoop.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/Camera.h"
+#include "platform/PreferenceStore.h"
+#include "tests/support/BattleHarness.h"
+#include "tests/support/Picture.h"
+#include "tests/window/XDisplay.h"
+
+namespace {
+
+using engine::Vec2;
+
+const std::filesystem::path kPictures = VORLANTH_WINDOW_PICTURES;
+
+// The device's stored record of a returning player: `bee` on slot 3 and `rabbit`, owned, on slot 4.
+std::string storedRecord() {
+    BattleHarness maker({.seed = 1, .doneTut = false});
+    maker.frame();  // the new player's loading puts bee on slot 3
+    maker.data().doneTut = true;
+    maker.placeTower("rabbit", 4).cards = 1;
+    maker.advance(1.0f);  // the device copy is written at most once a second
+    maker.data().saveData(true);
+    return maker.data().preferences->getString(DataManager::kUserDataKey);
+}
+
+engine::Rect around(Vec2 p, float half) { return {p.x - half, p.y - half, 2.0f * half, 2.0f * half}; }
+
+class RealWindow : public ::testing::Test {
+protected:
+    // One step of the player's: what the player does (through the X server), what the game must
+    // then show (checked after each frame until it holds), and what must be seen in the picture the
+    // server gives of the window afterwards.
+    struct Step {
+        std::string name;
+        std::function<void()> act;
+        std::function<bool()> done;
+        std::function<void(const Picture&)> look = nullptr;
+    };
+
+    RealWindow() {
+        h.data().preferences->setString(DataManager::kUserDataKey, stored);
+        loop.emplace(h.engine(), BattleHarness::shippedLooks(), engine::SdlWindowLoop::Options{});
+        x.emplace(loop->window());
+        std::filesystem::remove_all(kPictures);
+        std::filesystem::create_directories(kPictures);
+    }
+
+    // Runs the steps in order; each writes its picture, and the first that does not come true ends
+    // the run.
+    void run(const std::vector<Step>& steps) {
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const Step& step = steps[i];
+            SCOPED_TRACE("step " + step.name);
+            step.act();
+            const bool happened = frameUntil(step.done);
+            const Picture picture = x->capture();
+            const std::string number = (i < 9 ? "0" : "") + std::to_string(i + 1);
+            picture.writePng(kPictures / (number + "-" + step.name + ".png"));
+            ASSERT_TRUE(happened) << "the game did not show it; its log:\n" << log();
+            if (step.look) step.look(picture);
+            if (HasFailure()) return;
+        }
+    }
+
+    // ---- Where things are in the window ----
+    TowerPlacement& slot(int slotNum) { return *h.towers().placementsUseList.at(static_cast<std::size_t>(slotNum - 1)); }
+    Vec2 slotPixel(int slotNum) { return worldPixel(slot(slotNum).gameObject().worldPosition()); }
+    Vec2 worldPixel(engine::Vec3 world) { return engine::Camera::main(h.engine())->worldToScreen(world); }
+    // The centre of a UI object as drawn.
+    Vec2 uiPixel(const std::string& objectName) {
+        engine::Rect r = engine::Canvas::of(h.engine()).screenRectOf(h.object(objectName));
+        return {r.x + r.w / 2.0f, r.y + r.h / 2.0f};
+    }
+    static engine::Color lookColour(const std::string& sprite) { return BattleHarness::shippedLooks().find(sprite).color; }
+
+    // ---- The player's hand, through the X server; each returns once the game has seen it ----
+    void press(Vec2 p) {
+        x->moveMouse(p);
+        x->pressButton();
+        expectSeen([&] { return input().pointerHeld(); }, "the press");
+    }
+    void moveTo(Vec2 p) {
+        x->moveMouse(p);
+        if (input().pointerHeld()) expectSeen([&] { return input().pointerPosition() == rounded(p); }, "the move");
+    }
+    void release(Vec2 p) {
+        moveTo(p);
+        x->releaseButton();
+        expectSeen([&] { return !input().pointerHeld(); }, "the release");
+    }
+    void click(Vec2 p) {
+        press(p);
+        release(p);
+    }
+    // A drag in even steps, a frame or more each, as a hand moves.
+    void drag(Vec2 from, Vec2 to, int moves = 12) {
+        press(from);
+        for (int i = 1; i <= moves; ++i) {
+            float t = static_cast<float>(i) / static_cast<float>(moves);
+            moveTo(from + (to - from) * t);
+        }
+        release(to);
+    }
+    // A key is seen in a single frame: the step's condition waits for what it does.
+    void key(std::string_view name) { x->tapKey(name); }
+
+    // ---- Frames of the window loop ----
+    // Frames until `done` holds. The server hands events on at its own pace, so the bound is real
+    // time, not frames.
+    bool frameUntil(const std::function<bool()>& done, double seconds = 10.0) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        do {
+            loop->step(BattleHarness::kFrame);
+            if (done()) return true;
+        } while (std::chrono::steady_clock::now() < until);
+        return false;
+    }
+    void expectSeen(const std::function<bool()>& done, const char* what) {
+        if (!frameUntil(done)) ADD_FAILURE() << "the game never saw " << what;
+    }
+
+    engine::Input& input() { return h.engine().input; }
+    Tower& bee() { return *h.towers().bee; }
+    Tower& rabbit() { return *h.towers().rabbit; }
+    static Vec2 rounded(Vec2 p) { return {std::round(p.x), std::round(p.y)}; }
+    std::string log() const {
+        std::string all;
+        for (const auto& line : h.logLines()) all += line + "\n";
+        return all;
+    }
+
+    // Made first: one game at a time.
+    const std::string stored = storedRecord();
+    BattleHarness h{{.seed = 1, .doneTut = false, .infoLog = true}};
+    std::optional<engine::SdlWindowLoop> loop;
+    std::optional<XDisplay> x;
+};
+
+TEST_F(RealWindow, TheBoardInTheWindowTakesTheMouse) {
+    // A point on the ground between slots 3 and 4 but nearer 4, where no slot or tower is.
+    auto besideSlot4 = [&] { return slotPixel(4) + Vec2{-30.0f, 0.0f}; };
+
+    ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
+    run({
+        {"window-opens-with-the-stored-towers",
+         [&] { x->focusWindow(); },
+         [&] {
+             return h.data().gameIsLoaded && SDL_GetKeyboardFocus() == loop->window() && bee().onPlaceNum == 3 &&
+                    slot(3).thisTower == &bee() && rabbit().onPlaceNum == 4 && slot(4).thisTower == &rabbit();
+         },
+         [&](const Picture& p) {
+             EXPECT_GT(p.count(around(slotPixel(3), 20.0f), lookColour("tower_bee_1")), 100);
+             EXPECT_GT(p.count(around(slotPixel(4), 20.0f), lookColour("tower_rabbit_1")), 100);
+             EXPECT_EQ(p.count(around(slotPixel(1), 20.0f), lookColour("tower_bee_1")), 0);
+         }},
+        // Another program takes the keyboard while the mouse is held mid-drag: the press ends there.
+        {"focus-lost-mid-drag-ends-the-press",
+         [&] {
+             press(slotPixel(4));
+             moveTo(besideSlot4());
+             x->focusRoot();
+         },
+         [&] { return !input().pointerHeld() && h.engine().pressedObject() == nullptr; }},
+        {"focus-comes-back",
+         [&] {
+             x->releaseButton();
+             x->focusWindow();
+         },
+         [&] { return SDL_GetKeyboardFocus() == loop->window() && !input().pointerHeld() && rabbit().onPlaceNum == 4; }},
+        {"press-reaches-slot-4", [&] { press(slotPixel(4)); },
+         [&] { return h.engine().pressedObject() == &slot(4).gameObject(); }},
+        {"release-on-slot-4", [&] { release(slotPixel(4)); },
+         [&] { return h.engine().pressedObject() == nullptr && slot(4).thisTower != nullptr; }},
+    });
+}
+
+}  // namespace
