@@ -101,6 +101,7 @@ void BattleHarness::loadBattle() {
         ui().updateWavePanel();
         ui().updateResPanel();
     }
+    pressPlayOnceLoaded();
 }
 
 Enemy& BattleHarness::releaseEnemy(const std::string& objectName, float wait) {
@@ -125,7 +126,10 @@ Tower& BattleHarness::placeTower(std::string_view towerId, int slotNum) {
     return tower;
 }
 
-void BattleHarness::frame(float dt) { engine_->runFrame(dt); }
+void BattleHarness::frame(float dt) {
+    engine_->runFrame(dt);
+    pressPlayOnceLoaded();
+}
 
 void BattleHarness::advance(float seconds, float step) {
     // Whole frames only: the last one may run a little past `seconds`, never stop short.
@@ -203,4 +207,21 @@ std::vector<std::string> BattleHarness::sounds() const {
     if (auto* recording = dynamic_cast<engine::RecordingAudio*>(&engine_->audio()))
         for (const auto& played : recording->played) clips.push_back(played.clip);
     return clips;
+}
+
+// ---- main screen: keys, toasts and the Play press ----
+
+void BattleHarness::pressKey(engine::Key key) {
+    engine_->input.pressKey(key);
+    frame();
+}
+
+std::array<Toast, 3> BattleHarness::toasts() const { return toastsOf(*UIManager::Instance); }
+
+void BattleHarness::pressPlayOnceLoaded() {
+    if (!options_.pressPlay || playPressed_ || DataManager::Instance == nullptr || !data().gameIsLoaded ||
+        UIManager::Instance == nullptr)
+        return;
+    playPressed_ = true;
+    ui().clickedPlayPauseButton(true);
 }

@@ -3,6 +3,7 @@
 // and the engine's component types, a seeded random source, a manual clock (time moves only when a
 // test advances it), the local stand-in services in a throw-away data directory, and helpers to
 // start the battle, place towers, advance time, tap objects and read texts and flags.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "tests/support/Toasts.h"
 
 class DataManager;
 class Enemy;
@@ -39,6 +41,10 @@ public:
         std::string scene = "GameScene";
         // Keep info lines in logLines() too, not only warnings and errors.
         bool infoLog = false;
+        // ---- main screen ----
+        // The scene starts paused with Play shown; the harness presses Play once the game is
+        // loaded, as the headless run does. False keeps it paused for the play-button tests.
+        bool pressPlay = true;
     };
     // One frame of a phone at 60 fps; advance() steps by it unless told otherwise.
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -105,6 +111,13 @@ public:
     // Log lines so far (warnings and errors by default).
     const std::vector<std::string>& logLines() const { return logLines_; }
 
+    // ---- main screen: keys and toasts ----
+    // A key pressed and released, delivered on the next frame, which this runs.
+    void pressKey(engine::Key key);
+    // The three toast slots, slot 1 (the newest) first.
+    std::array<Toast, 3> toasts() const;
+    // ---- end of main screen ----
+
 private:
     Options options_;
     std::filesystem::path dataDir_;
@@ -114,6 +127,9 @@ private:
     platform::Services* previousServices_ = nullptr;
     engine::Log::Sink previousSink_;
     std::vector<std::string> logLines_;
+    // ---- main screen ----
+    void pressPlayOnceLoaded();
+    bool playPressed_ = false;
 };
 
 template <class T>
