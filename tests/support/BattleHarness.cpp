@@ -95,6 +95,7 @@ void BattleHarness::loadBattle() {
     // over it.
     if (LoginManager::Instance != nullptr) LoginManager::Instance->setEnabled(false);
     data().gameIsLoaded = true;
+    if (UIManager::Instance != nullptr) ui().showMap(gm().onMapNum);
     gm().setMapPlacementsPath();
     gm().updEverything();
     if (UIManager::Instance != nullptr) {
