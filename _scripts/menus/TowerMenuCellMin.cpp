@@ -66,8 +66,10 @@ void TowerMenuCellMin::updCell() {
         icon->sprite = look != nullptr ? look->towerIcon : std::string();
         icon->color = owned ? UIManager::white : UIManager::colorGrey128a;
     }
-    if (iconFrame != nullptr)
-        iconFrame->sprite = owned ? ui->getRarityFrame(tower.towerInfo.rarity).value_or(ui->frameBlack) : ui->frameBlack;
+    if (iconFrame != nullptr) {
+        const std::string& locked = ui->frameBlack;
+        iconFrame->sprite = owned ? ui->getRarityFrame(tower.towerInfo.rarity).value_or(locked) : locked;
+    }
     if (iconOutline != nullptr) iconOutline->setEnabled(owned);
     show(typeIcon, owned);
     show(evolveText, owned);

@@ -17,5 +17,6 @@ void ScaleCamera::update() {
 void ScaleCamera::apply() {
     appliedFor = engine().screenSize;
     if (camera == nullptr || appliedFor.y <= 0.0f) return;
-    camera->orthographicSize = appliedFor.x / appliedFor.y < kNarrowRatio ? kNarrowOrthographicSize : sceneOrthographicSize;
+    const bool narrow = appliedFor.x / appliedFor.y < kNarrowRatio;
+    camera->orthographicSize = narrow ? kNarrowOrthographicSize : sceneOrthographicSize;
 }

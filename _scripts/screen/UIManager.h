@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -219,6 +220,15 @@ public:
     engine::Text* notifBonus1 = nullptr;
     engine::Text* notifBonus2 = nullptr;
     engine::Text* notifBonus3 = nullptr;
+    // The fields of each slot, slot 1 first.
+    struct ToastSlotFields {
+        HideAfterTime* UIManager::*panel;
+        engine::GameObject* UIManager::*rect;
+        engine::Text* UIManager::*desc;
+        engine::Image* UIManager::*icon;
+        engine::Text* UIManager::*bonus;
+    };
+    static const std::array<ToastSlotFields, 3> kToastSlots;
     static constexpr float kNotifSeconds = 8.0f;
     // Posts a toast: the older toasts' contents and times move up one slot, the oldest of three is
     // dropped, and the first hidden slot is shown (a slot's visibility never moves with contents).

@@ -58,7 +58,9 @@ void UIManager::clickedPlayPauseButton(bool _play) {
 
 void UIManager::captureInitPositions() {
     initPositionsCaptured = true;
-    auto at = [](const engine::GameObject* rect) { return rect != nullptr ? rect->rect.anchoredPosition : engine::Vec2{}; };
+    auto at = [](const engine::GameObject* rect) {
+        return rect != nullptr ? rect->rect.anchoredPosition : engine::Vec2{};
+    };
     initPosPlayButton = at(rectPlayButton);
     initPosPauseButton = at(rectPauseButton);
     initPosLoadoutsButton = at(rectLoadoutsButton);

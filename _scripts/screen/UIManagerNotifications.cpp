@@ -14,23 +14,6 @@
 
 namespace {
 
-struct ToastSlot {
-    HideAfterTime* UIManager::*panel;
-    engine::GameObject* UIManager::*rect;
-    engine::Text* UIManager::*desc;
-    engine::Image* UIManager::*icon;
-    engine::Text* UIManager::*bonus;
-};
-// Slot 1 is the newest and the lowest.
-constexpr std::array<ToastSlot, 3> kToastSlots{{
-    {&UIManager::notifPanel1, &UIManager::notifRect1, &UIManager::notifDesc1, &UIManager::notifIcon1,
-     &UIManager::notifBonus1},
-    {&UIManager::notifPanel2, &UIManager::notifRect2, &UIManager::notifDesc2, &UIManager::notifIcon2,
-     &UIManager::notifBonus2},
-    {&UIManager::notifPanel3, &UIManager::notifRect3, &UIManager::notifDesc3, &UIManager::notifIcon3,
-     &UIManager::notifBonus3},
-}};
-
 // Heights of the stack's bottom above the bottom of its parent (y-up units of the parent rect):
 // over the selection's panel, over the offline notice, or at rest; and the rows above that.
 constexpr float kOverSelection = 87.0f;
@@ -44,7 +27,7 @@ struct ToastContents {
     float hideAfterTime = 0.0f;
 };
 
-ToastContents contentsOf(const UIManager& ui, const ToastSlot& slot) {
+ToastContents contentsOf(const UIManager& ui, const UIManager::ToastSlotFields& slot) {
     ToastContents c;
     if (const engine::Text* desc = ui.*slot.desc) c.desc = desc->text;
     if (const engine::Image* icon = ui.*slot.icon) c.icon = icon->sprite;
@@ -53,7 +36,7 @@ ToastContents contentsOf(const UIManager& ui, const ToastSlot& slot) {
     return c;
 }
 
-void write(UIManager& ui, const ToastSlot& slot, const ToastContents& c) {
+void write(UIManager& ui, const UIManager::ToastSlotFields& slot, const ToastContents& c) {
     if (engine::Text* desc = ui.*slot.desc) desc->text = c.desc;
     if (engine::Image* icon = ui.*slot.icon) icon->sprite = c.icon;
     if (engine::Text* bonus = ui.*slot.bonus) bonus->text = c.bonus;
@@ -66,12 +49,23 @@ void paint(engine::UiGraphic* graphic, const engine::Color& color) {
 
 }  // namespace
 
+// Slot 1 is the newest and the lowest.
+const std::array<UIManager::ToastSlotFields, 3> UIManager::kToastSlots{{
+    {&UIManager::notifPanel1, &UIManager::notifRect1, &UIManager::notifDesc1, &UIManager::notifIcon1,
+     &UIManager::notifBonus1},
+    {&UIManager::notifPanel2, &UIManager::notifRect2, &UIManager::notifDesc2, &UIManager::notifIcon2,
+     &UIManager::notifBonus2},
+    {&UIManager::notifPanel3, &UIManager::notifRect3, &UIManager::notifDesc3, &UIManager::notifIcon3,
+     &UIManager::notifBonus3},
+}};
+
 void UIManager::doNotification(const std::string& desc, const std::string& icon, const std::string& bonusText) {
     engine().audio().play("notification", 1.0f);
-    for (std::size_t i = kToastSlots.size() - 1; i > 0; --i) write(*this, kToastSlots[i], contentsOf(*this, kToastSlots[i - 1]));
+    for (std::size_t i = kToastSlots.size() - 1; i > 0; --i)
+        write(*this, kToastSlots[i], contentsOf(*this, kToastSlots[i - 1]));
     write(*this, kToastSlots[0], {desc, icon, bonusText, kNotifSeconds});
     updNotifPanelPos();
-    for (const ToastSlot& slot : kToastSlots) {
+    for (const ToastSlotFields& slot : kToastSlots) {
         HideAfterTime* panel = this->*slot.panel;
         if (panel == nullptr || panel->gameObject().activeSelf()) continue;
         panel->gameObject().setActive(true);

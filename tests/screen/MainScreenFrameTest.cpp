@@ -71,8 +71,8 @@ TEST(MainScreen, ThePauseFollowsWhatIsShown) {
              t.h.ui().setCloudLoginCover = &t.panel("cloudCover", true);
          },
          true},
-        {"a hidden parent does not hide the play button", [](MainScreen& t) { t.h.object("SafeArea").setActive(false); },
-         true},
+        {"a hidden parent does not hide the play button",
+         [](MainScreen& t) { t.h.object("SafeArea").setActive(false); }, true},
         {"a tutorial step's pause holds with nothing shown",
          [](MainScreen& t) {
              t.play();

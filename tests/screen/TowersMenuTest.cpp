@@ -153,7 +153,8 @@ TEST_F(TowersMenu, TheListDrawsEachTowerInRosterOrder) {
     EXPECT_EQ(h.text("TowerMenuCellMin1Name"), "Bee");
     EXPECT_EQ(h.component<engine::Text>("TowerMenuCellMin1Name").color, UIManager::white);
     EXPECT_EQ(h.text("TowerMenuCellMin1Level"), "Lv. 1");
-    EXPECT_EQ(h.text("TowerMenuCellMin1Dps"), UIManager::shortNumber(towers.bee->getDps(true, false, towers.bee->levelDps)));
+    const Tower& bee = *towers.bee;
+    EXPECT_EQ(h.text("TowerMenuCellMin1Dps"), UIManager::shortNumber(towers.bee->getDps(true, false, bee.levelDps)));
     EXPECT_EQ(h.component<engine::Image>("TowerMenuCellMin1").sprite, h.ui().frameCommon);
     EXPECT_EQ(h.component<engine::Image>("TowerMenuCellMin1Icon").sprite, "tower_bee_1");
     EXPECT_TRUE(h.shown("TowerMenuCellMin1Active"));

@@ -7,30 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-namespace {
-
-struct SlotFields {
-    HideAfterTime* UIManager::*panel;
-    engine::GameObject* UIManager::*rect;
-    engine::Text* UIManager::*desc;
-    engine::Image* UIManager::*icon;
-    engine::Text* UIManager::*bonus;
-};
-constexpr std::array<SlotFields, 3> kSlots{{
-    {&UIManager::notifPanel1, &UIManager::notifRect1, &UIManager::notifDesc1, &UIManager::notifIcon1,
-     &UIManager::notifBonus1},
-    {&UIManager::notifPanel2, &UIManager::notifRect2, &UIManager::notifDesc2, &UIManager::notifIcon2,
-     &UIManager::notifBonus2},
-    {&UIManager::notifPanel3, &UIManager::notifRect3, &UIManager::notifDesc3, &UIManager::notifIcon3,
-     &UIManager::notifBonus3},
-}};
-
-}  // namespace
-
 std::array<Toast, 3> toastsOf(const UIManager& ui) {
     std::array<Toast, 3> toasts;
-    for (std::size_t i = 0; i < kSlots.size(); ++i) {
-        const SlotFields& f = kSlots[i];
+    for (std::size_t i = 0; i < UIManager::kToastSlots.size(); ++i) {
+        const UIManager::ToastSlotFields& f = UIManager::kToastSlots[i];
         Toast& t = toasts[i];
         if (const HideAfterTime* panel = ui.*f.panel) {
             t.hideAfterTime = panel->hideAfterTime;
@@ -44,8 +24,8 @@ std::array<Toast, 3> toastsOf(const UIManager& ui) {
 }
 
 void addToastSlots(engine::Scene& scene, UIManager& ui) {
-    for (std::size_t i = 0; i < kSlots.size(); ++i) {
-        const SlotFields& f = kSlots[i];
+    for (std::size_t i = 0; i < UIManager::kToastSlots.size(); ++i) {
+        const UIManager::ToastSlotFields& f = UIManager::kToastSlots[i];
         const std::string n = std::to_string(i + 1);
         engine::GameObject& panel = scene.createObject("notifPanel" + n);
         panel.hasRect = true;
