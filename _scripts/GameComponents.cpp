@@ -4,6 +4,7 @@
 #include "_scripts/battle/Enemy.h"
 #include "_scripts/battle/EnemyHpBar.h"
 #include "_scripts/battle/EnemyManager.h"
+#include "_scripts/battle/HideAfterTime.h"
 #include "_scripts/battle/ObjectPoolManager.h"
 #include "_scripts/battle/ParticlesPlayThenHide.h"
 #include "_scripts/battle/Projectile.h"
@@ -11,10 +12,13 @@
 #include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/battle/TowerUiFollower.h"
 #include "_scripts/battle/TowerUpgradePanel.h"
+#include "_scripts/menus/TowerMenu.h"
+#include "_scripts/menus/TowerMenuCellMin.h"
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/online/TuningSettings.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/screen/ScaleCamera.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/ComponentRegistry.h"
 
@@ -24,6 +28,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<LoginManager>("LoginManager");
     registry.add<TuningSettings>("TuningSettings");
     registry.add<UIManager>("UIManager");
+    registry.add<ScaleCamera>("ScaleCamera");
+    registry.add<TowerMenu>("TowerMenu");
+    registry.add<TowerMenuCellMin>("TowerMenuCellMin");
     registry.add<TowerManager>("TowerManager");
     registry.add<TowerPlacement>("TowerPlacement");
     registry.add<TowerUpgradePanel>("TowerUpgradePanel");
@@ -35,4 +42,5 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<ObjectPoolManager>("ObjectPoolManager");
     registry.add<Projectile>("Projectile");
     registry.add<ParticlesPlayThenHide>("ParticlesPlayThenHide");
+    registry.add<HideAfterTime>("HideAfterTime");
 }

@@ -8,6 +8,7 @@
 #include "_scripts/GameComponents.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/screen/UIManager.h"
 #include "app/GameSummary.h"
 #include "engine/core/Log.h"
 #include "engine/render/Looks.h"
@@ -40,6 +41,15 @@ engine::Looks loadLooks() {
 }
 
 bool gameLoaded() { return DataManager::Instance != nullptr && DataManager::Instance->gameIsLoaded; }
+
+// The game starts paused with Play shown. The runs without a player press Play for it once the
+// game is loaded; true once pressed.
+bool pressPlayWhenLoaded(bool& pressed) {
+    if (pressed || !gameLoaded() || UIManager::Instance == nullptr) return pressed;
+    UIManager::Instance->clickedPlayPauseButton(true);
+    engine::Log::info("pressed Play for the run: there is no player to press it");
+    return pressed = true;
+}
 
 }  // namespace
 
@@ -114,8 +124,10 @@ int GameApp::runHeadless() {
     boot();
     auto started = std::chrono::steady_clock::now();
     RunTimes times;
+    bool playPressed = false;
     while (times.realSeconds < options_.seconds && !engine_->quitRequested()) {
         engine_->runFrame(kHeadlessStep);
+        pressPlayWhenLoaded(playPressed);
         times.realSeconds += kHeadlessStep;
         // The game's rules run on game time, which goes at the record's game speed once it is loaded.
         if (gameLoaded() && GameManager::Instance) times.gameSeconds += kHeadlessStep * GameManager::Instance->gameSpeed;
@@ -128,8 +140,15 @@ int GameApp::runHeadless() {
 
 int GameApp::runScreenshot() {
     boot();
+    // The frames up to the loading, then Play, then the rest of the seconds with the picture.
+    double seconds = options_.seconds;
+    bool playPressed = false;
+    while (seconds > engine::OffscreenScreenshot::defaultStep && !pressPlayWhenLoaded(playPressed)) {
+        engine_->runFrame(engine::OffscreenScreenshot::defaultStep);
+        seconds -= engine::OffscreenScreenshot::defaultStep;
+    }
     std::string error;
-    if (!engine::OffscreenScreenshot::run(*engine_, loadLooks(), options_.seconds, options_.screenshotPath, error)) {
+    if (!engine::OffscreenScreenshot::run(*engine_, loadLooks(), seconds, options_.screenshotPath, error)) {
         std::fprintf(stderr, "vorlanth: screenshot failed: %s\n", error.c_str());
         return 1;
     }

@@ -7,6 +7,7 @@
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/SavedForm.h"
+#include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/Culture.h"
@@ -162,7 +163,10 @@ void DataManager::writeBackendCopy(const std::string& encoded, int timePlayed, f
     });
 }
 
-bool DataManager::cloudLoginCoverShown() const { return cloudLoginCover && cloudLoginCover->activeInHierarchy(); }
+// The main screen's cloud-login cover: while it shows, nothing is saved.
+bool DataManager::cloudLoginCoverShown() const {
+    return UIManager::Instance != nullptr && UIManager::isShown(UIManager::Instance->setCloudLoginCover);
+}
 
 bool DataManager::anyInputHeld() const {
     const engine::Input& input = engine().input;

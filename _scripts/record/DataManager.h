@@ -47,8 +47,6 @@ public:
     // Services handed over at start-up; without them the device or backend copy is not written.
     platform::PreferenceStore* preferences = nullptr;
     platform::GameBackend* backend = nullptr;
-    // The main screen's cloud-login cover: while it shows, nothing is saved.
-    const engine::GameObject* cloudLoginCover = nullptr;
 
     // Builds the container from the record, the commanders and the towers, writes the device copy
     // when the last one is at least a second old and the backend copy when it is due (see the .cpp).

@@ -13,6 +13,7 @@
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/NumberRules.h"
 #include "_scripts/record/SavedForm.h"
 #include "_scripts/record/SpellFields.h"
 #include "_scripts/record/StoredValueRepairs.h"
@@ -183,6 +184,7 @@ void DataManager::loadScene() {
         gm->playerId = LoginManager::Instance->backendPlayerId;
 
     if (gm->onMapNum < 0 || gm->onMapNum >= kMapCount) gm->onMapNum = 0;
+    if (UIManager* ui = UIManager::Instance) ui->showMap(gm->onMapNum);
     engine::AppInfo& app = engine().app;
     app.qualityLevel = gm->settingsHighQuality ? 1 : 0;
     if (gm->settingsFps == 0) gm->settingsFps = app.platform == "ios" || app.platform == "android" ? 30 : 60;
@@ -263,14 +265,22 @@ void DataManager::finishLoadingScene() {
     } else {
         startNewPlayer();
     }
+    // The hint arrow to the play button, during a player's first starts.
+    if (gm.showedPauseArrowStart < 3 || gm.achHighestWaveValue <= 99) {
+        gm.showedPauseArrowStart = NumberRules::addSaturated(gm.showedPauseArrowStart, 1);
+        if (UIManager* ui = UIManager::Instance; ui != nullptr && ui->arrowToPlayButton != nullptr)
+            ui->arrowToPlayButton->setActive(true);
+    }
     // The full recalculation, the ready-to-evolve markers included.
     gm.updEverything();
     gameIsLoaded = true;
     if (EnemyManager::Instance != nullptr) EnemyManager::Instance->spawnNewWave();
 }
 
-// Stands in for the tutorial's first build step ("build tower 1"), which this game does not show
-// yet: the tower a new player owns goes onto the first map's slot 3, or the first free slot.
+// Stands in for the tutorial, which this game does not show yet: its first build step puts the
+// tower a new player owns onto the first map's slot 3 (or the first free slot), and, as the
+// tutorial's end would, the tutorial counts as done, so the player can use the board and the
+// record saves from now on.
 void DataManager::startNewPlayer() {
     TowerManager& towers = *TowerManager::Instance;
     Tower* first = towers.bee;
@@ -293,6 +303,7 @@ void DataManager::startNewPlayer() {
         }
     }
     for (bool* flag : {&hasV1, &hasV2, &hasV3, &hasV4, &hasV5, &hasV6, &hasV7, &hasV8}) *flag = true;
+    doneTut = true;
 }
 
 // Each upgrade runs once, in order, and sets its flag afterwards. The mission upgrades (hasV3,

@@ -9,12 +9,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UpgradeTexts.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneBinding.h"
 #include "platform/Culture.h"
 
 UIManager* UIManager::Instance = nullptr;
@@ -90,6 +87,18 @@ constexpr std::array spriteFields{
     SpriteFieldName{"techFlatSprite", &UIManager::techFlatSprite},
     SpriteFieldName{"evolveSprite", &UIManager::evolveSprite},
     SpriteFieldName{"moveSpeedSprite", &UIManager::moveSpeedSprite},
+    SpriteFieldName{"buttonBrown", &UIManager::buttonBrown},
+    SpriteFieldName{"buttonCream", &UIManager::buttonCream},
+    SpriteFieldName{"buttonBlue", &UIManager::buttonBlue},
+    SpriteFieldName{"buttonNight", &UIManager::buttonNight},
+    SpriteFieldName{"buttonGreen", &UIManager::buttonGreen},
+    SpriteFieldName{"buttonOrange", &UIManager::buttonOrange},
+    SpriteFieldName{"buttonYellow", &UIManager::buttonYellow},
+    SpriteFieldName{"buttonRed", &UIManager::buttonRed},
+    SpriteFieldName{"buttonGrey", &UIManager::buttonGrey},
+    SpriteFieldName{"buttonBlack", &UIManager::buttonBlack},
+    SpriteFieldName{"frameCream", &UIManager::frameCream},
+    SpriteFieldName{"frameBlack", &UIManager::frameBlack},
 };
 
 struct RarityLook {
@@ -162,11 +171,6 @@ UIManager::~UIManager() {
     if (Instance == this) Instance = nullptr;
 }
 
-void UIManager::awake() {
-    Instance = this;
-    defineMethod("clickedDefeatMenu", &UIManager::clickedDefeatMenu);
-}
-
 std::string* UIManager::spriteField(std::string_view fieldName) {
     return const_cast<std::string*>(std::as_const(*this).spriteField(fieldName));
 }
@@ -175,16 +179,6 @@ const std::string* UIManager::spriteField(std::string_view fieldName) const {
     auto it = std::find_if(spriteFields.begin(), spriteFields.end(),
                            [fieldName](const SpriteFieldName& f) { return f.name == fieldName; });
     return it == spriteFields.end() ? nullptr : &(this->*(it->field));
-}
-
-void UIManager::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
-    for (const auto& [key, value] : props.items()) {
-        if (configureHudObject(key, value, binding)) continue;
-        std::string* field = spriteField(key);
-        if (!field) binding.fail("UIManager." + key + ": unknown property");
-        if (!value.is_string()) binding.fail("UIManager." + key + ": must be a sprite name (text)");
-        *field = value.get<std::string>();
-    }
 }
 
 std::string UIManager::convertNumberFormat(std::string_view inputNumString) const {

@@ -3,15 +3,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+class HideAfterTime;
 class SpellButton;
 
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 class UiGraphic;
 }
@@ -181,29 +184,70 @@ public:
     // The description with the caller's already formatted amount placed inside it.
     static std::string getUpgDesc(std::string_view upgName, std::string_view amtString);
 
+    // ---- Scene objects the main screen switches ----
+    // "Shown" is an object's own active flag, not its activity in the hierarchy: hiding a parent
+    // (the safe area under the battery saver) must not unpause the game or change what the back
+    // key closes. An unbound object is not shown.
+    static bool isShown(const engine::GameObject* object);
+
+    // Intro scene: switched by the intro, the loading and the battery saver.
+    engine::GameObject* introScene = nullptr;
+    engine::GameObject* mainCamera = nullptr;
+    engine::GameObject* mainCanvas = nullptr;
+    // The map objects; index = map number.
+    std::vector<engine::GameObject*> listMaps;
+    // Shows the map of that number and hides the others.
+    void showMap(int mapNum);
+
     // ---- Notifications, badges and buttons the rules post through ----
-    // One toast of the three-slot notification stack; slot 0 holds the newest.
-    struct NotifSlot {
-        std::string desc;
-        std::string icon;
-        std::string bonusText;
-        float hideAfterTime = 0.0f;  // real seconds until the slot hides itself
-        bool shown = false;
+    // The offline notice.
+    engine::GameObject* notifDisconnected = nullptr;
+    engine::Text* notifDisconnectedText = nullptr;
+    // The three toast slots, slot 1 the newest and the lowest. Each slot is a panel that hides
+    // itself when its time runs out, its rect, its description, icon and bonus text.
+    HideAfterTime* notifPanel1 = nullptr;
+    HideAfterTime* notifPanel2 = nullptr;
+    HideAfterTime* notifPanel3 = nullptr;
+    engine::GameObject* notifRect1 = nullptr;
+    engine::GameObject* notifRect2 = nullptr;
+    engine::GameObject* notifRect3 = nullptr;
+    engine::Text* notifDesc1 = nullptr;
+    engine::Text* notifDesc2 = nullptr;
+    engine::Text* notifDesc3 = nullptr;
+    engine::Image* notifIcon1 = nullptr;
+    engine::Image* notifIcon2 = nullptr;
+    engine::Image* notifIcon3 = nullptr;
+    engine::Text* notifBonus1 = nullptr;
+    engine::Text* notifBonus2 = nullptr;
+    engine::Text* notifBonus3 = nullptr;
+    // The fields of each slot, slot 1 first.
+    struct ToastSlotFields {
+        HideAfterTime* UIManager::*panel;
+        engine::GameObject* UIManager::*rect;
+        engine::Text* UIManager::*desc;
+        engine::Image* UIManager::*icon;
+        engine::Text* UIManager::*bonus;
     };
+    static const std::array<ToastSlotFields, 3> kToastSlots;
     static constexpr float kNotifSeconds = 8.0f;
-    std::array<NotifSlot, 3> notifSlots;
-    // Posts a toast: older toasts move up one slot, the oldest of three is dropped, and the first
-    // hidden slot is shown.
+    // Posts a toast: the older toasts' contents and times move up one slot, the oldest of three is
+    // dropped, and the first hidden slot is shown (a slot's visibility never moves with contents).
     void doNotification(const std::string& desc, const std::string& icon, const std::string& bonusText);
     // doNotification on the scene's main screen with one of its sprites; nothing in a scene without
     // one (the record also runs in headless tools and record tests).
     static void notifyOnScreen(const std::string& desc, std::string UIManager::*icon, const std::string& bonusText);
+    // Places the toast stack above whatever the bottom of the screen shows: the selection's panel,
+    // else the offline notice, else nothing.
+    void updNotifPanelPos();
     // The desktop build's platform-achievement hook: this game has no achievement service there,
     // so it does nothing; the record's flags remember what was granted.
     void doSteamAch(const std::string& achievement);
     // Makes the button interactable and each given graphic white.
     void enableButton(engine::Button* button, engine::UiGraphic* icon = nullptr, engine::UiGraphic* text1 = nullptr,
                       engine::UiGraphic* text2 = nullptr);
+    // Makes the button ignore taps and each given graphic half transparent.
+    void disableButton(engine::Button* button, engine::UiGraphic* icon = nullptr, engine::UiGraphic* text1 = nullptr,
+                       engine::UiGraphic* text2 = nullptr);
     // The upgrades tab's badge shows exactly while the artifacts or the prestige badge does.
     void updUpgPanelNotif();
 
@@ -223,10 +267,15 @@ public:
     engine::GameObject* chalStatsPanel = nullptr;
 
     // ---- Screen state the rules read ----
-    // Seconds left of the video-ad boosts: game speed +1, and gold and kill experience doubled.
+    // Seconds left of the video-ad boosts: damage, game speed +1, and gold and kill experience
+    // doubled. The frame step counts them down.
+    float videoAdDmgBoostTimer = 0.0f;
     float videoAdSpeedBoostTimer = 0.0f;
     float videoAdGoldBoostTimer = 0.0f;
     float videoAdExpBoostTimer = 0.0f;
+    // Seconds since the leaderboards were last fetched; 999 asks for a fetch.
+    float updateLeaderboardTimer = 999.0f;
+    float updateTournLeaderboardTimer = 999.0f;
     // 0 off, 1 up to the next mini boss, 2 up to the next hauler or boss, 3 up to the next stage boss.
     int bossRushActive = 0;
     // The tournament button's badge may show.
@@ -258,11 +307,18 @@ public:
     engine::Text* goldText = nullptr;
     engine::Text* secondaryResText = nullptr;
     engine::Text* gemsText = nullptr;
-    // The defeat countdown and the pause that follows the screens holding the game.
+    // The HUD's buttons: the loadouts, play and pause buttons, and the hint arrow to play.
+    engine::GameObject* loadoutsHudButton = nullptr;
+    engine::GameObject* loadoutsPanel = nullptr;
+    engine::GameObject* playHudButton = nullptr;
+    engine::GameObject* pauseHudButton = nullptr;
+    engine::GameObject* arrowToPlayButton = nullptr;
+    // The frame step (see the .cpp for its order and stops): the defeat countdown, the back key,
+    // the pause that follows the screens holding the game, and the boost timers.
     void update() override;
     // A pause a tutorial step set holds, whatever the screens show, until a step lifts it. Only
     // the tutorial's steps set and clear it, always together with the record's pause flag; any
-    // other pause (the defeat countdown) is derived from the screens every frame.
+    // other pause is derived from the screens every frame.
     bool tutorialPauseSet = false;
     void setTutorialPause(bool paused);
     // The wave number and the enemy health of the HUD's wave panel (the boss-rush button joins
@@ -272,29 +328,134 @@ public:
     void updateResPanel();
     // A tap on the defeat panel shortens the countdown to 1.5 s.
     void clickedDefeatMenu();
+    // Play (true) or pause (false): swaps the two buttons, hides the hint arrow and sets the
+    // living enemies walking or standing. The pause flag follows the play button on the next frame.
+    void clickedPlayPauseButton(bool _play);
 
-    // ---- Main menus, the selection's layout and the tutorial step ----
-    // The towers menu was opened by a tap on an empty slot: its list builds onto that slot.
+    // ---- Back key, quit and the panels the back key closes ----
+    // The back key's table: the first shown panel of its list is closed (or its action runs);
+    // with none shown, the quit panel opens. Nothing before the tutorial is done or while the
+    // battery saver covers the screen.
+    void doBackButton();
+    // The quit panel's confirm button: a forced save, then the program ends.
+    void quitGame();
+    engine::GameObject* quitPanel = nullptr;
+    engine::GameObject* batterySaverCover = nullptr;
+    engine::GameObject* safeArea = nullptr;
+    engine::GameObject* incompatibleVersionsCover = nullptr;
+    engine::GameObject* prestigeWhiteBg = nullptr;
+    engine::GameObject* prestigePanel = nullptr;
+    engine::GameObject* bossRushPanel = nullptr;
+    engine::GameObject* swarmPanel = nullptr;
+    engine::GameObject* tankPanel = nullptr;
+    engine::GameObject* techPanel = nullptr;
+    engine::GameObject* tournMenu = nullptr;
+    engine::GameObject* tournJoinConfirmPanel = nullptr;
+    engine::GameObject* tournClaimRewardsPanel = nullptr;
+    engine::GameObject* commanderDetailsMenu = nullptr;
+    engine::GameObject* offGoldPanel = nullptr;
+    engine::GameObject* eventPanel = nullptr;
+    engine::GameObject* dailyPlayPanel = nullptr;
+    engine::GameObject* videoAdPanel = nullptr;
+    engine::GameObject* discordPanel = nullptr;
+    engine::GameObject* privacyPanel = nullptr;
+    engine::GameObject* ccpaPanel = nullptr;
+    engine::GameObject* rateMePanel = nullptr;
+    engine::GameObject* optionalUpdatePanel = nullptr;
+    engine::GameObject* newTowerPanel = nullptr;
+    engine::GameObject* newArtifactPanel = nullptr;
+    engine::GameObject* newPrestigePanel = nullptr;
+    engine::GameObject* rerollPrestigePanel = nullptr;
+    engine::GameObject* rerollArtifactsPanel = nullptr;
+    // The cloud-login cover: while it shows, the game is paused and nothing is saved.
+    engine::GameObject* setCloudLoginCover = nullptr;
+
+    // ---- Main menus ----
+    // The six tabs' images (idle buttonBrown, open buttonBlue) and the six menus.
+    engine::Image* mainMenuTowersImage = nullptr;
+    engine::Image* mainMenuUpgradesImage = nullptr;
+    engine::Image* mainMenuStoreImage = nullptr;
+    engine::Image* mainMenuChallengesImage = nullptr;
+    engine::Image* mainMenuLeaderboardsImage = nullptr;
+    engine::Image* mainMenuSettingsImage = nullptr;
+    engine::GameObject* towersMainMenu = nullptr;
+    engine::GameObject* upgMainMenu = nullptr;
+    engine::GameObject* storeMainMenu = nullptr;
+    engine::GameObject* chalMainMenu = nullptr;
+    engine::GameObject* leadMainMenu = nullptr;
+    engine::GameObject* setMainMenu = nullptr;
+    // The towers menu's sub-tabs (idle buttonNight, selected buttonBlue) and panels: 1 card decks,
+    // 2 the tower list, 3 commanders.
+    engine::Image* towersUnlockMenuButtonImage = nullptr;
+    engine::Image* towersViewMenuButtonImage = nullptr;
+    engine::Image* towersCommandersMenuButtonImage = nullptr;
+    engine::GameObject* towersUnlockPanel = nullptr;
+    engine::GameObject* towersViewPanel = nullptr;
+    engine::GameObject* towersCommandersPanel = nullptr;
+    // The towers menu was opened by a tap on an empty slot: its list builds onto that slot (and
+    // the commanders' list onto an empty commander slot).
     bool isTowerBuildMenu = false;
+    bool isCommanderBuildMenu = false;
     // The tower details panel (unbound until the details are built).
     engine::GameObject* towerInfoPanel = nullptr;
+    // 1 towers, 2 upgrades, 3 store, 4 challenges, 5 leaderboards, 6 settings: a tab toggles its
+    // menu; any other number closes every menu.
     void clickedMainMenuButton(int menuNum);
+    // Closes every main menu and the panels opened over them.
     void exitMainMenu();
     void clickedSubTabTowers(int menuNum);
+    // The close buttons of panels.
     void clickedExitButton(engine::GameObject* objToClose);
+
+    // ---- The selection's layout ----
+    // The rects that rise over the selection's panel on narrow screens, and where they started.
+    engine::GameObject* rectPlayButton = nullptr;
+    engine::GameObject* rectPauseButton = nullptr;
+    engine::GameObject* rectLoadoutsButton = nullptr;
+    engine::GameObject* rectSpellsPanel = nullptr;
+    engine::GameObject* rectVideoAdButton = nullptr;
+    engine::GameObject* rectVideoAdIcon = nullptr;
+    engine::Vec2 initPosPlayButton;
+    engine::Vec2 initPosPauseButton;
+    engine::Vec2 initPosLoadoutsButton;
+    engine::Vec2 initPosSpellsPanel;
+    engine::Vec2 initPosVideoAdButton;
     // Raises the HUD buttons while the level-up panel shows on a narrow window, and lowers them
     // back.
     void moveRectsSelectedTower(bool moveUp);
-    // Places the toast stack above whatever the bottom of the screen shows.
-    void updNotifPanelPos();
+
+    // ---- Tutorial ----
     // The current tutorial step; empty until the first step.
     std::string tutStep;
     void doTutorial(std::string_view step);
+
+    // ---- Button and frame sprites ----
+    std::string buttonBrown;
+    std::string buttonCream;
+    std::string buttonBlue;
+    std::string buttonNight;
+    std::string buttonGreen;
+    std::string buttonOrange;
+    std::string buttonYellow;
+    std::string buttonRed;
+    std::string buttonGrey;
+    std::string buttonBlack;
+    std::string frameCream;
+    std::string frameBlack;
 
 private:
     // The sprite field of that scene name, or nullptr.
     std::string* spriteField(std::string_view fieldName);
     const std::string* spriteField(std::string_view fieldName) const;
-    // Binds a HUD text or panel named by the scene; false when the key names none of them.
-    bool configureHudObject(const std::string& key, const nlohmann::json& value, engine::SceneBinding& binding);
+    // Binds the scene object, component or list the key names; false when it names none.
+    bool configureSceneField(const std::string& key, const nlohmann::json& value, engine::SceneBinding& binding);
+    // The start positions are taken once, before the first move.
+    void captureInitPositions();
+    bool initPositionsCaptured = false;
+    // The frame step's stops, in their order.
+    bool runDefeatCountdown(float dt);
+    void derivePause();
+    void runBoostTimers(float dt);
+    // Whether the tutorial is still running (a new player before its end).
+    bool tutorialRunning() const;
 };

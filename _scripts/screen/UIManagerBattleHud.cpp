@@ -1,87 +1,40 @@
-// The battlefield's part of the main screen: the resource counters, the defeat countdown and the
-// pause it holds.
-#include <array>
-#include <string>
-
-#include "_scripts/record/DataManager.h"
+// The battlefield's part of the main screen: the resource counters, the defeat panel's tap, the
+// play and pause buttons, the HUD rects that rise over the selection's panel, and the map shown.
+#include "_scripts/battle/Enemy.h"
+#include "_scripts/battle/EnemyManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneBinding.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Animator.h"
 #include "platform/Culture.h"
 
 namespace {
 
 // A tap on the defeat panel leaves this much of the countdown.
 constexpr float kDefeatTapSeconds = 1.5f;
-
-struct HudTextField {
-    const char* key;
-    engine::Text* UIManager::*field;
-};
-constexpr std::array<HudTextField, 6> kHudTexts{{
-    {"waveText", &UIManager::waveText},
-    {"hpText", &UIManager::hpText},
-    {"goldText", &UIManager::goldText},
-    {"secondaryResText", &UIManager::secondaryResText},
-    {"gemsText", &UIManager::gemsText},
-    {"defeatTimeText", &UIManager::defeatTimeText},
-}};
+// Below this width-to-height ratio the HUD buttons rise over the selection's panel, by this much.
+constexpr float kNarrowScreenRatio = 0.6666f;
+constexpr float kRaiseOverSelection = 180.0f;
 
 void setText(engine::Text* text, const std::string& value) {
     if (text != nullptr) text->text = value;
 }
 
-bool isShown(const engine::GameObject* panel) { return panel != nullptr && panel->activeInHierarchy(); }
+struct MovingRect {
+    engine::GameObject* UIManager::*rect;
+    engine::Vec2 UIManager::*initPos;
+};
+// The spells panel has a start position too, but it never moves.
+constexpr MovingRect kRisingRects[] = {
+    {&UIManager::rectPlayButton, &UIManager::initPosPlayButton},
+    {&UIManager::rectPauseButton, &UIManager::initPosPauseButton},
+    {&UIManager::rectLoadoutsButton, &UIManager::initPosLoadoutsButton},
+    {&UIManager::rectVideoAdButton, &UIManager::initPosVideoAdButton},
+};
 
 }  // namespace
-
-bool UIManager::configureHudObject(const std::string& key, const nlohmann::json& value, engine::SceneBinding& binding) {
-    auto objectName = [&]() -> std::string {
-        if (!value.is_string()) binding.fail("UIManager." + key + ": must be an object name (text)");
-        return value.get<std::string>();
-    };
-    for (const HudTextField& hud : kHudTexts) {
-        if (key != hud.key) continue;
-        this->*hud.field = &binding.component<engine::Text>(objectName());
-        return true;
-    }
-    if (key == "defeatPanel") {
-        defeatPanel = &binding.object(objectName());
-        return true;
-    }
-    return false;
-}
-
-void UIManager::update() {
-    const DataManager* data = DataManager::Instance;
-    GameManager* gm = GameManager::Instance;
-    if (data == nullptr || gm == nullptr || !data->gameIsLoaded) return;
-    const float dt = engine().time.deltaTime;
-
-    if (isShown(defeatPanel)) {
-        defeatTimer -= dt;
-        setText(defeatTimeText, platform::Culture::format(defeatTimer, "f0"));
-        if (defeatTimer <= 0.0f) {
-            defeatPanel->setActive(false);
-            defeatTimer = kDefeatSeconds;
-            gm->doDefeat();
-            return;
-        }
-    }
-    // Only a tutorial step's own pause holds here: a pause the defeat countdown left behind must be
-    // lifted by the derivation below, or a new player's first defeat would freeze the game.
-    if (!data->doneTut && tutorialPauseSet) return;
-    // The pause follows the screens that hold the game; the defeat panel is the one so far.
-    gm->gameIsPaused = isShown(defeatPanel);
-}
-
-void UIManager::setTutorialPause(bool paused) {
-    tutorialPauseSet = paused;
-    if (GameManager::Instance != nullptr) GameManager::Instance->gameIsPaused = paused;
-}
 
 void UIManager::updateResPanel() {
     const GameManager& gm = *GameManager::Instance;
@@ -92,4 +45,44 @@ void UIManager::updateResPanel() {
 
 void UIManager::clickedDefeatMenu() {
     if (defeatTimer > kDefeatTapSeconds) defeatTimer = kDefeatTapSeconds;
+}
+
+void UIManager::clickedPlayPauseButton(bool _play) {
+    if (arrowToPlayButton != nullptr) arrowToPlayButton->setActive(false);
+    if (playHudButton != nullptr) playHudButton->setActive(!_play);
+    if (pauseHudButton != nullptr) pauseHudButton->setActive(_play);
+    if (EnemyManager::Instance == nullptr) return;
+    for (Enemy* enemy : EnemyManager::Instance->listCurrEnemies)
+        if (enemy->currHp > 0.0 && enemy->animator != nullptr) enemy->animator->play(_play ? "Move" : "Idle");
+}
+
+void UIManager::captureInitPositions() {
+    initPositionsCaptured = true;
+    auto at = [](const engine::GameObject* rect) {
+        return rect != nullptr ? rect->rect.anchoredPosition : engine::Vec2{};
+    };
+    initPosPlayButton = at(rectPlayButton);
+    initPosPauseButton = at(rectPauseButton);
+    initPosLoadoutsButton = at(rectLoadoutsButton);
+    initPosSpellsPanel = at(rectSpellsPanel);
+    initPosVideoAdButton = at(rectVideoAdButton);
+}
+
+void UIManager::moveRectsSelectedTower(bool moveUp) {
+    if (!initPositionsCaptured) captureInitPositions();
+    const engine::Vec2 screen = engine().screenSize;
+    const bool rise = moveUp && screen.x / screen.y < kNarrowScreenRatio;
+    for (const MovingRect& moving : kRisingRects) {
+        engine::GameObject* rect = this->*moving.rect;
+        if (rect == nullptr) continue;
+        engine::Vec2 position = this->*moving.initPos;
+        // The canvas is y-down: rising is a smaller y.
+        if (rise) position.y -= kRaiseOverSelection;
+        rect->rect.anchoredPosition = position;
+    }
+}
+
+void UIManager::showMap(int mapNum) {
+    for (std::size_t i = 0; i < listMaps.size(); ++i)
+        if (listMaps[i] != nullptr) listMaps[i]->setActive(static_cast<int>(i) == mapNum);
 }

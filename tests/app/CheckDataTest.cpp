@@ -52,7 +52,7 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
          R"("id": "bird", "type": 1, "rarity": 1, "attSpeed": 1e999)",
          "towers.json: not valid JSON: line 8, field \"towers[1].attSpeed\": number overflow parsing '1e999'"},
         // The scene grows, so its line is not pinned here; the other files pin the line's form.
-        {"scene/GameScene.json", R"("text": "Wave 1", "fontSize": 56)", R"("text": "Wave 1", "fontSize": -1e999)",
+        {"scene/GameScene.json", R"("text": "Wave 1", "fontSize": 52)", R"("text": "Wave 1", "fontSize": -1e999)",
          ".components[0].fontSize\": number overflow parsing '-1e999'"},
         // A double, but beyond the float the tower keeps.
         {"towers.json", R"("id": "bird", "type": 1, "rarity": 1, "attSpeed": 1.0)",

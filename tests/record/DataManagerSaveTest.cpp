@@ -16,6 +16,7 @@
 #include "_scripts/record/Base64.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/SavedForm.h"
+#include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/LocalServices.h"
@@ -70,10 +71,10 @@ protected:
         login = &scene.createObject("LoginManager").addComponent<LoginManager>();
         cover = &scene.createObject("setCloudLoginCover");
         cover->setActive(false);
+        scene.createObject("UIManager").addComponent<UIManager>().setCloudLoginCover = cover;
         data = &scene.createObject("DataManager").addComponent<DataManager>();
         data->preferences = &*preferences;
         data->backend = &backend;
-        data->cloudLoginCover = cover;
 
         // A finished tutorial, a loaded game, signed in, local play time past the backend copy's.
         data->doneTut = true;

@@ -7,6 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "_scripts/screen/UIManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/screen/ThrowingSceneBinding.h"
 
 namespace {
@@ -62,6 +65,27 @@ TEST_F(UIManagerLooks, TowerTypeTextIconAndColour) {
         EXPECT_EQ(ui.getTowerTypeIcon(c.type), c.icon) << c.type;
         EXPECT_EQ(UIManager::getTowerTypeColor(c.type), c.color) << c.type;
     }
+}
+
+// Bright and dimmed buttons; the graphics left out are untouched.
+TEST(UIManagerButtons, EnableAndDisableSetTheButtonAndTheGivenGraphics) {
+    UIManager ui;
+    engine::Button button;
+    engine::Image icon;
+    engine::Text label, untouched;
+    untouched.color = UIManager::colorRedDark;
+    ui.disableButton(&button, &icon, &label);
+    EXPECT_FALSE(button.interactable);
+    EXPECT_EQ(icon.color, UIManager::colorWhite125a);
+    EXPECT_EQ(label.color, UIManager::colorWhite125a);
+    ui.enableButton(&button, &icon, nullptr, &untouched);
+    EXPECT_TRUE(button.interactable);
+    EXPECT_EQ(icon.color, UIManager::white);
+    EXPECT_EQ(label.color, UIManager::colorWhite125a);
+    EXPECT_EQ(untouched.color, UIManager::white);
+    ui.disableButton(nullptr, nullptr, nullptr, &untouched);  // no button: only the graphics
+    EXPECT_EQ(untouched.color, UIManager::colorWhite125a);
+    EXPECT_TRUE(button.interactable);
 }
 
 TEST(UIManagerScene, RejectsUnknownFieldsAndNonTextSprites) {

@@ -96,12 +96,14 @@ void BattleHarness::loadBattle() {
     // over it.
     if (LoginManager::Instance != nullptr) LoginManager::Instance->setEnabled(false);
     data().gameIsLoaded = true;
+    if (UIManager::Instance != nullptr) ui().showMap(gm().onMapNum);
     gm().setMapPlacementsPath();
     gm().updEverything();
     if (UIManager::Instance != nullptr) {
         ui().updateWavePanel();
         ui().updateResPanel();
     }
+    pressPlayOnceLoaded();
 }
 
 Enemy& BattleHarness::releaseEnemy(const std::string& objectName, float wait) {
@@ -126,7 +128,10 @@ Tower& BattleHarness::placeTower(std::string_view towerId, int slotNum) {
     return tower;
 }
 
-void BattleHarness::frame(float dt) { engine_->runFrame(dt); }
+void BattleHarness::frame(float dt) {
+    engine_->runFrame(dt);
+    pressPlayOnceLoaded();
+}
 
 void BattleHarness::advance(float seconds, float step) {
     // Whole frames only: the last one may run a little past `seconds`, never stop short.
@@ -257,3 +262,20 @@ engine::Looks BattleHarness::shippedLooks() {
 }
 
 // ---- end of pictures of the frame ----
+
+// ---- main screen: keys, toasts and the Play press ----
+
+void BattleHarness::pressKey(engine::Key key) {
+    engine_->input.pressKey(key);
+    frame();
+}
+
+std::array<Toast, 3> BattleHarness::toasts() const { return toastsOf(*UIManager::Instance); }
+
+void BattleHarness::pressPlayOnceLoaded() {
+    if (!options_.pressPlay || playPressed_ || DataManager::Instance == nullptr || !data().gameIsLoaded ||
+        UIManager::Instance == nullptr)
+        return;
+    playPressed_ = true;
+    ui().clickedPlayPauseButton(true);
+}

@@ -3,6 +3,7 @@
 // and the engine's component types, a seeded random source, a manual clock (time moves only when a
 // test advances it), the local stand-in services in a throw-away data directory, and helpers to
 // start the battle, place towers, advance time, tap objects and read texts and flags.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Looks.h"
+#include "tests/support/Toasts.h"
 
 class DataManager;
 class Enemy;
@@ -40,6 +42,10 @@ public:
         std::string scene = "GameScene";
         // Keep info lines in logLines() too, not only warnings and errors.
         bool infoLog = false;
+        // ---- main screen ----
+        // The scene starts paused with Play shown; the harness presses Play once the game is
+        // loaded, as the headless run does. False keeps it paused for the play-button tests.
+        bool pressPlay = true;
     };
     // One frame of a phone at 60 fps; advance() steps by it unless told otherwise.
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -131,6 +137,13 @@ public:
     static engine::Looks shippedLooks();
     // ---- end of pictures of the frame ----
 
+    // ---- main screen: keys and toasts ----
+    // A key pressed and released, delivered on the next frame, which this runs.
+    void pressKey(engine::Key key);
+    // The three toast slots, slot 1 (the newest) first.
+    std::array<Toast, 3> toasts() const;
+    // ---- end of main screen ----
+
 private:
     Options options_;
     std::filesystem::path dataDir_;
@@ -140,6 +153,9 @@ private:
     platform::Services* previousServices_ = nullptr;
     engine::Log::Sink previousSink_;
     std::vector<std::string> logLines_;
+    // ---- main screen ----
+    void pressPlayOnceLoaded();
+    bool playPressed_ = false;
 };
 
 template <class T>

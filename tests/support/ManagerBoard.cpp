@@ -5,7 +5,9 @@
 
 #include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/battle/TowerPlacement.h"
+#include "engine/core/Scene.h"
 #include "engine/world/SpriteRenderer.h"
+#include "tests/support/Toasts.h"
 
 ManagerBoard::ManagerBoard(std::uint64_t seed) {
     eng.random.setSeed(seed);
@@ -14,6 +16,7 @@ ManagerBoard::ManagerBoard(std::uint64_t seed) {
     ui = &add<UIManager>("UIManager");
     towers = &add<TowerManager>("TowerManager");
     enemies = &add<EnemyManager>("EnemyManager");
+    addToastSlots(eng.activeScene(), *ui);
     data->gameIsLoaded = true;
 }
 

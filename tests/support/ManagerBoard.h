@@ -4,6 +4,7 @@
 // container, the main screen, the tower manager and the enemy manager, the game counted as loaded.
 // Each board adds what its own tests need on top: towers, slots, a path, enemies. The real
 // battlefield scene, built from its file, is BattleHarness's.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "tests/support/Toasts.h"
 
 class ManagerBoard : public ::testing::Test {
 protected:
@@ -43,6 +45,8 @@ protected:
     Tower& load(std::string_view id, int slotNum = 0);
     // Tower slots numbered from 1, one at each position, in the placement list.
     void addSlots(const std::vector<engine::Vec3>& positions);
+    // The main screen's toast slots, slot 1 (the newest) first.
+    std::array<Toast, 3> toasts() const { return toastsOf(*ui); }
 
     engine::Engine eng;
     GameManager* gm = nullptr;

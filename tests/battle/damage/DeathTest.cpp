@@ -125,10 +125,10 @@ TEST_F(DamageBoard, killTitlesUnlockOnceAtTheirThreshold) {
     EXPECT_TRUE(gm->lbTitlePredator);
     EXPECT_EQ(gm->lbTrackPredator, 25000000);
     // The tower's titles come before those of the kill counters; the newest notice is on top.
-    EXPECT_EQ(ui->notifSlots[1].desc,
+    EXPECT_EQ(toasts()[1].desc,
               "Unlocked the <b><color=yellow>'Predator'</color></b> <b><color=cyan>Secret</color></b> Leaderboard "
               "Title!");
-    EXPECT_EQ(ui->notifSlots[0].desc,
+    EXPECT_EQ(toasts()[0].desc,
               "Unlocked the <b><color=yellow>'General'</color></b> <b><color=cyan>Challenge</color></b> Leaderboard "
               "Title!");
 }
@@ -139,5 +139,5 @@ TEST_F(DamageBoard, theEnemyKillsLadderClimbsOneLevelPerKill) {
     spellHit(spawn(Enemy::kNormal, 10.0), 100.0);
     EXPECT_EQ(gm->lbTitleKillExpLvl, 3);
     EXPECT_FLOAT_EQ(gm->lbTitleKillExpBoost, 0.07f);
-    EXPECT_EQ(ui->notifSlots[0].bonusText, "+7%");
+    EXPECT_EQ(toasts()[0].bonusText, "+7%");
 }

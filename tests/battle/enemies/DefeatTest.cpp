@@ -113,6 +113,6 @@ TEST_F(Defeat, TheSecretTitlesComeAtTheTwentyFifthDefeat) {
     h.frame();
     EXPECT_TRUE(h.gm().lbTitleFalseStart);
     EXPECT_TRUE(h.gm().lbTitleNeverLucky);
-    EXPECT_EQ(h.ui().notifSlots[0].bonusText, "-10%");
-    EXPECT_EQ(h.ui().notifSlots[1].bonusText, "-5%");
+    EXPECT_EQ(h.toasts()[0].bonusText, "-10%");
+    EXPECT_EQ(h.toasts()[1].bonusText, "-5%");
 }

@@ -13,6 +13,8 @@
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/SavedForm.h"
+#include "engine/core/GameObject.h"
+#include "engine/world/Camera.h"
 #include "platform/PreferenceStore.h"
 #include "tests/support/BattleHarness.h"
 
@@ -57,6 +59,44 @@ TEST(Loading, ANewPlayerGetsTheFirstTowerOnSlotThreeAndTheFirstWave) {
     EXPECT_TRUE(h.advanceUntil([&] { return h.gm().onWaveNum == 2; }, 120.0f));
     EXPECT_GT(h.gm().achEnemyKillsValue, 0);
     EXPECT_GT(h.gm().resGold, 5.0);
+
+    // It also ends the tutorial, so the new game is saved from its start.
+    EXPECT_TRUE(h.data().doneTut);
+    h.data().saveData(true);
+    EXPECT_FALSE(storedUserData(h).empty());
+}
+
+// The record's map is the one shown, and only its slots take taps; the hint arrow to Play shows
+// during a player's first starts (fewer than three, or the highest wave not past 99).
+TEST(Loading, ShowsTheRecordsMapAndAtTheFirstStartsTheArrowToPlay) {
+    struct Case {
+        int onMapNum, arrowStarts, highestWave;
+        const char* map;
+        bool arrow;
+    };
+    const char* maps[] = {"MapForest", "MapSnow", "MapDungeon", "MapCemetary", "MapDesert", "MapMarketplace"};
+    for (const Case& c : {Case{2, 0, 500, "MapDungeon", true}, Case{5, 3, 100, "MapMarketplace", false},
+                          Case{0, 3, 99, "MapForest", true}}) {
+        SCOPED_TRACE(c.map);
+        BattleHarness h({.seed = 1, .doneTut = false, .pressPlay = false});
+        const nlohmann::ordered_json record{{"onMapNum", c.onMapNum},
+                                            {"showedPauseArrowStart", c.arrowStarts},
+                                            {"achHighestWaveValue", c.highestWave}};
+        storeContainer(h, {{"doneTut", true}, {"GameManagerData", record.dump()}});
+        h.frame();
+        ASSERT_TRUE(h.data().gameIsLoaded);
+        for (const char* map : maps) EXPECT_EQ(h.object(map).activeSelf(), std::string(map) == c.map) << map;
+        EXPECT_EQ(h.shown("ArrowToPlayButton"), c.arrow);
+        EXPECT_EQ(h.gm().showedPauseArrowStart, c.arrowStarts + (c.arrow ? 1 : 0));
+        h.frame();
+        EXPECT_TRUE(h.gm().gameIsPaused) << "paused until Play";
+
+        const TowerPlacement* slot = h.towers().placementsUseList.at(0);
+        const engine::Camera* camera = engine::Camera::main(h.engine());
+        const auto hit = h.engine().raycast(camera->worldToScreen(slot->gameObject().worldPosition()));
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->object, &slot->gameObject());
+    }
 }
 
 TEST(Loading, AStoredRecordLoadsBackWithItsTowersAndWave) {

@@ -23,7 +23,7 @@ protected:
     }
     std::vector<std::string> notices() const {
         std::vector<std::string> texts;
-        for (const auto& slot : ui->notifSlots)
+        for (const auto& slot : toasts())
             if (slot.shown) texts.push_back(slot.desc);
         return texts;
     }
@@ -199,7 +199,7 @@ TEST_F(FrameDriver, SpeedDemonNeedsAHundredTimesTheSpeedToReach1250) {
     EXPECT_TRUE(gm->lbTitleSpeedDemon);
     EXPECT_EQ(notices(), std::vector<std::string>{"Unlocked the <b><color=yellow>'Speed Demon'</color></b> "
                                                   "<color=cyan><b>Secret</b></color> Leaderboard Title!"});
-    EXPECT_EQ(ui->notifSlots[0].bonusText, "+25%");
+    EXPECT_EQ(toasts()[0].bonusText, "+25%");
 
     // The tracker stops once the title is held.
     gm->lbTitleGameSpeedBoost = 20.0f;
@@ -297,8 +297,8 @@ TEST_F(FrameDriver, TipsComeEverySevenMinutesUntilWave800) {
     gm->frameStep(1.0f);
     ASSERT_EQ(notices().size(), 1u);
     EXPECT_EQ(notices()[0].rfind("<b>Tip:</b> ", 0), 0u);
-    EXPECT_EQ(ui->notifSlots[0].icon, "info");
-    EXPECT_EQ(ui->notifSlots[0].bonusText, "");
+    EXPECT_EQ(toasts()[0].icon, "info");
+    EXPECT_EQ(toasts()[0].bonusText, "");
 
     gm->statCurrRunTime = 839;
     gm->achHighestWaveValue = 801;
@@ -312,7 +312,7 @@ TEST_F(FrameDriver, TimePlayedLadderClimbsOneLevelPerSecond) {
     EXPECT_EQ(gm->lbTitleGameSpeedLvl, 1);
     EXPECT_FLOAT_EQ(gm->lbTitleGameSpeedBoost, 0.05f);
     EXPECT_FLOAT_EQ(gm->gameSpeed, 2.05f);  // recomputed at once
-    EXPECT_EQ(ui->notifSlots[0].bonusText, "+5%");
+    EXPECT_EQ(toasts()[0].bonusText, "+5%");
     for (int i = 0; i < 10; ++i) gm->frameStep(1.0f);
     EXPECT_EQ(gm->lbTitleGameSpeedLvl, 5);
     EXPECT_FLOAT_EQ(gm->lbTitleGameSpeedBoost, 0.05f + 0.1f + 0.15f + 0.2f + 0.5f);

@@ -131,7 +131,7 @@ protected:
     }
     int notices() const {
         int n = 0;
-        for (const UIManager::NotifSlot& slot : ui->notifSlots) n += slot.desc.empty() ? 0 : 1;
+        for (const Toast& slot : toasts()) n += slot.desc.empty() ? 0 : 1;
         return n;
     }
     Pet* pet = nullptr;
@@ -148,7 +148,7 @@ TEST_F(PetKills, NoticeOnlyWhenTheKillsCrossTheThreshold) {
     gm->givePetKills(*pet);
     EXPECT_EQ(gm->petKillsDmg2, 50002);
     ASSERT_EQ(notices(), 1);
-    EXPECT_EQ(ui->notifSlots[0].desc,
+    EXPECT_EQ(toasts()[0].desc,
               "The <b><color=cyan></color></b> pet is ready to be <b><color=yellow>upgraded</color></b>!");
     gm->givePetKills(*pet);
     EXPECT_EQ(notices(), 1);
@@ -209,14 +209,14 @@ TEST_F(CommanderExp, CappedAtTheRequirementAndAnnouncedOnce) {
     special->progVal = 1990;
     gm->giveCommanderExp(*special, 5);
     EXPECT_EQ(special->progVal, 1995);
-    EXPECT_TRUE(ui->notifSlots[0].desc.empty());
+    EXPECT_TRUE(toasts()[0].desc.empty());
     gm->giveCommanderExp(*special, 20);
     EXPECT_EQ(special->progVal, 2000);
-    EXPECT_EQ(ui->notifSlots[0].desc,
+    EXPECT_EQ(toasts()[0].desc,
               "<b><color=cyan></color></b> is ready to be <b><color=yellow>upgraded</color></b>!");
     gm->giveCommanderExp(*special, 20);
     EXPECT_EQ(special->progVal, 2000);
-    EXPECT_TRUE(ui->notifSlots[1].desc.empty());
+    EXPECT_TRUE(toasts()[1].desc.empty());
 }
 
 TEST_F(CommanderExp, AReadyPlacedCommanderIsOutlined) {

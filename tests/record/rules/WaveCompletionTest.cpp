@@ -51,7 +51,7 @@ protected:
     }
     int noticesWithIcon(const std::string& icon) const {
         int count = 0;
-        for (const auto& slot : ui->notifSlots) count += slot.shown && slot.icon == icon;
+        for (const auto& slot : toasts()) count += slot.shown && slot.icon == icon;
         return count;
     }
 
@@ -188,8 +188,8 @@ TEST_F(WaveCompletion, AFullSetCountsOncePerCallAndUnlocksItsTitlePastTenThousan
     gm->lbTrackBattlemage = 9999;
     gm->completedWave(true);
     EXPECT_TRUE(gm->lbTitleBattlemage);
-    EXPECT_EQ(ui->notifSlots[0].icon, "duration");
-    EXPECT_EQ(ui->notifSlots[0].bonusText, "+5s");
+    EXPECT_EQ(toasts()[0].icon, "duration");
+    EXPECT_EQ(toasts()[0].bonusText, "+5s");
 
     // One tower off its slot breaks the set.
     gm->lbTitleBattlemage = false;

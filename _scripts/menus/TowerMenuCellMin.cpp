@@ -1,0 +1,98 @@
+#include "_scripts/menus/TowerMenuCellMin.h"
+
+#include "_scripts/battle/Tower.h"
+#include "_scripts/battle/TowerCharInfo.h"
+#include "_scripts/battle/TowerManager.h"
+#include "_scripts/screen/UIManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PropertyReader.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+template <class T>
+void bindComponent(engine::PropertyReader& reader, const char* key, T*& out) {
+    engine::GameObject* object = nullptr;
+    reader.read(key, object);
+    if (object == nullptr) return;
+    out = object->getComponent<T>();
+    if (out == nullptr) reader.fail(key, "object \"" + object->name() + "\" lacks the component this field needs");
+}
+
+void show(engine::GameObject* object, bool shown) {
+    if (object != nullptr) object->setActive(shown);
+}
+
+template <class T>
+void show(T* component, bool shown) {
+    if (component != nullptr) component->gameObject().setActive(shown);
+}
+
+}  // namespace
+
+void TowerMenuCellMin::awake() { defineMethod("clickedButton", &TowerMenuCellMin::clickedButton); }
+
+void TowerMenuCellMin::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
+    engine::PropertyReader reader(props, binding, "TowerMenuCellMin");
+    bindComponent(reader, "iconFrame", iconFrame);
+    bindComponent(reader, "icon", icon);
+    bindComponent(reader, "iconOutline", iconOutline);
+    bindComponent(reader, "nameText", nameText);
+    bindComponent(reader, "typeIcon", typeIcon);
+    bindComponent(reader, "evolveText", evolveText);
+    bindComponent(reader, "levelText", levelText);
+    bindComponent(reader, "dpsText", dpsText);
+    reader.read("activeCover", activeCover);
+    reader.read("lockIcon", lockIcon);
+    reader.finish();
+}
+
+void TowerMenuCellMin::onEnable() { updCell(); }
+
+void TowerMenuCellMin::updCell() {
+    const UIManager* ui = UIManager::Instance;
+    if (thisTower == nullptr || ui == nullptr) return;
+    Tower& tower = *thisTower;
+    const TowerCharInfo* look = tower.towerCharInfo;
+    const bool owned = tower.cards > 0;
+
+    if (nameText != nullptr) {
+        nameText->text = look != nullptr ? look->towerName : std::string();
+        nameText->color = owned ? UIManager::white : UIManager::colorDisabledText;
+    }
+    if (icon != nullptr) {
+        icon->sprite = look != nullptr ? look->towerIcon : std::string();
+        icon->color = owned ? UIManager::white : UIManager::colorGrey128a;
+    }
+    if (iconFrame != nullptr) {
+        const std::string& locked = ui->frameBlack;
+        iconFrame->sprite = owned ? ui->getRarityFrame(tower.towerInfo.rarity).value_or(locked) : locked;
+    }
+    if (iconOutline != nullptr) iconOutline->setEnabled(owned);
+    show(typeIcon, owned);
+    show(evolveText, owned);
+    show(levelText, owned);
+    show(dpsText, owned);
+    show(lockIcon, !owned);
+    show(activeCover, owned && tower.isPlaced());
+    if (!owned) return;
+
+    if (typeIcon != nullptr) {
+        typeIcon->sprite = ui->getTowerTypeIcon(tower.towerInfo.towerType);
+        typeIcon->color = UIManager::getTowerTypeColor(tower.towerInfo.towerType);
+    }
+    if (evolveText != nullptr) evolveText->text = std::to_string(tower.evolveLvl);
+    if (levelText != nullptr) levelText->text = "Lv. " + std::to_string(tower.level);
+    if (dpsText != nullptr) dpsText->text = UIManager::shortNumber(tower.getDps(true, false, tower.levelDps));
+}
+
+void TowerMenuCellMin::clickedButton() {
+    const UIManager* ui = UIManager::Instance;
+    if (thisTower == nullptr || ui == nullptr || TowerManager::Instance == nullptr) return;
+    // Outside the picker a tap opens the tower's details, which join with the details panel.
+    if (!ui->isTowerBuildMenu) return;
+    if (thisTower->cards <= 0 || thisTower->isPlaced()) return;
+    TowerManager::Instance->buildTower(thisTower);
+}
