@@ -96,6 +96,9 @@ void BattleHarness::loadBattle() {
     // over it.
     if (LoginManager::Instance != nullptr) LoginManager::Instance->setEnabled(false);
     data().gameIsLoaded = true;
+    // Towers off the board stand where the loading parks them, out of the camera's sight.
+    for (Tower* tower : towers().allTowers)
+        if (!tower->isPlaced()) tower->gameObject().setWorldPosition(Tower::parkedPosition);
     if (UIManager::Instance != nullptr) ui().showMap(gm().onMapNum);
     gm().setMapPlacementsPath();
     gm().updEverything();
