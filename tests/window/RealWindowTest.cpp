@@ -15,6 +15,7 @@
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/record/DataManager.h"
+#include "_scripts/record/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SdlWindowLoop.h"
 #include "engine/ui/Canvas.h"
@@ -89,7 +90,11 @@ protected:
         engine::Rect r = engine::Canvas::of(h.engine()).screenRectOf(h.object(objectName));
         return {r.x + r.w / 2.0f, r.y + r.h / 2.0f};
     }
-    static engine::Color lookColour(const std::string& sprite) { return BattleHarness::shippedLooks().find(sprite).color; }
+    // A look's fill colour, or with `rim` its outline's.
+    static engine::Color lookColour(const std::string& sprite, bool rim = false) {
+        const engine::Look look = BattleHarness::shippedLooks().find(sprite);
+        return rim ? look.outline.value_or(look.color) : look.color;
+    }
 
     // ---- The player's hand, through the X server; each returns once the game has seen it ----
     void press(Vec2 p) {
@@ -149,46 +154,91 @@ protected:
 
     // Made first: one game at a time.
     const std::string stored = storedRecord();
-    BattleHarness h{{.seed = 1, .doneTut = false, .infoLog = true}};
+    BattleHarness h{{.seed = 1, .doneTut = false, .infoLog = true, .pressPlay = false}};
     std::optional<engine::SdlWindowLoop> loop;
     std::optional<XDisplay> x;
 };
 
 TEST_F(RealWindow, TheBoardInTheWindowTakesTheMouse) {
-    // A point on the ground between slots 3 and 4 but nearer 4, where no slot or tower is.
+    // A point on the ground beside slot 4, nearer it than any other slot, where no slot or tower is.
     auto besideSlot4 = [&] { return slotPixel(4) + Vec2{-30.0f, 0.0f}; };
+    // Each slot's tower stands on it by number.
+    auto slotsAgree = [&] {
+        for (const TowerPlacement* s : h.towers().placementsUseList)
+            if (s->thisTower != nullptr && s->thisTower->onPlaceNum != s->placeNum) return false;
+        return true;
+    };
+    auto standsOn = [&](Tower& tower, int slotNum) {
+        return tower.onPlaceNum == slotNum && slot(slotNum).thisTower == &tower &&
+               tower.gameObject().worldPosition() == slot(slotNum).gameObject().worldPosition() && !tower.isDragAndDropping;
+    };
+
+    // The selected tower wears the selection's faint yellow fill over its own colour.
+    constexpr int kTinted = 48;
 
     ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
     run({
-        {"window-opens-with-the-stored-towers",
+        {"window-opens-paused-with-the-stored-towers",
          [&] { x->focusWindow(); },
          [&] {
-             return h.data().gameIsLoaded && SDL_GetKeyboardFocus() == loop->window() && bee().onPlaceNum == 3 &&
-                    slot(3).thisTower == &bee() && rabbit().onPlaceNum == 4 && slot(4).thisTower == &rabbit();
+             return h.data().gameIsLoaded && SDL_GetKeyboardFocus() == loop->window() && h.gm().gameIsPaused &&
+                    h.shown("PlayHudButton") && standsOn(bee(), 3) && standsOn(rabbit(), 4);
          },
          [&](const Picture& p) {
              EXPECT_GT(p.count(around(slotPixel(3), 20.0f), lookColour("tower_bee_1")), 100);
              EXPECT_GT(p.count(around(slotPixel(4), 20.0f), lookColour("tower_rabbit_1")), 100);
              EXPECT_EQ(p.count(around(slotPixel(1), 20.0f), lookColour("tower_bee_1")), 0);
          }},
-        // Another program takes the keyboard while the mouse is held mid-drag: the press ends there.
-        {"focus-lost-mid-drag-ends-the-press",
+        {"play-unpauses", [&] { click(uiPixel("PlayHudButton")); },
+         [&] { return !h.gm().gameIsPaused && h.shown("PauseHudButton") && !h.shown("PlayHudButton"); }},
+        {"drag-bee-to-empty-slot-1", [&] { drag(slotPixel(3), slotPixel(1)); },
+         [&] { return standsOn(bee(), 1) && slot(3).thisTower == nullptr && slotsAgree(); },
+         [&](const Picture& p) {
+             EXPECT_GT(p.count(around(slotPixel(1), 20.0f), lookColour("tower_bee_1"), kTinted), 100);
+             EXPECT_EQ(p.count(around(slotPixel(3), 20.0f), lookColour("tower_bee_1"), kTinted), 0);
+         }},
+        {"drag-bee-onto-slot-4-swaps", [&] { drag(slotPixel(1), slotPixel(4)); },
+         [&] {
+             return standsOn(bee(), 4) && standsOn(rabbit(), 1) && slotsAgree() && h.towers().selectedTower == &bee() &&
+                    h.shown("SelectedTowerPanel");
+         },
+         [&](const Picture& p) {
+             EXPECT_GT(p.count(around(slotPixel(4), 20.0f), lookColour("tower_bee_1"), kTinted), 100);
+             EXPECT_GT(p.count(around(slotPixel(1), 20.0f), lookColour("tower_rabbit_1"), kTinted), 100);
+         }},
+        // Another program takes the keyboard while the mouse is held mid-drag: the press ends there
+        // and the drag as a drop, nearest the tower's own slot, so back exactly onto it.
+        {"focus-lost-mid-drag-drops-the-tower",
          [&] {
              press(slotPixel(4));
              moveTo(besideSlot4());
              x->focusRoot();
          },
-         [&] { return !input().pointerHeld() && h.engine().pressedObject() == nullptr; }},
+         [&] { return !input().pointerHeld() && h.engine().pressedObject() == nullptr && standsOn(bee(), 4); }},
         {"focus-comes-back",
          [&] {
              x->releaseButton();
              x->focusWindow();
          },
-         [&] { return SDL_GetKeyboardFocus() == loop->window() && !input().pointerHeld() && rabbit().onPlaceNum == 4; }},
+         [&] { return SDL_GetKeyboardFocus() == loop->window() && !input().pointerHeld() && standsOn(bee(), 4); }},
+        {"escape-closes-the-panel", [&] { key("Escape"); },
+         [&] { return !h.shown("SelectedTowerPanel") && h.towers().selectedTower == nullptr; }},
         {"press-reaches-slot-4", [&] { press(slotPixel(4)); },
          [&] { return h.engine().pressedObject() == &slot(4).gameObject(); }},
-        {"release-on-slot-4", [&] { release(slotPixel(4)); },
-         [&] { return h.engine().pressedObject() == nullptr && slot(4).thisTower != nullptr; }},
+        {"release-on-slot-4-selects-bee", [&] { release(slotPixel(4)); },
+         [&] {
+             return h.engine().pressedObject() == nullptr && h.towers().selectedPlacement == &slot(4) &&
+                    h.towers().selectedTower == &bee() && h.shown("SelectedRangeCircle") && h.shown("SelectedTowerPanel");
+         },
+         [&](const Picture& p) {
+             // The circle's rim, one range from the tower on the ground, drawn in its own colour.
+             const float radius = (worldPixel(slot(4).gameObject().worldPosition() + engine::Vec3{bee().useRange, 0.0f, 0.0f}) -
+                                   slotPixel(4)).x;
+             ASSERT_GT(radius, 20.0f);
+             EXPECT_GT(p.count(around(slotPixel(4), radius + 10.0f), lookColour("rangeCircle", true), 40), 100);
+         }},
+        {"escape-closes-the-selection", [&] { key("Escape"); }, [&] { return !h.shown("SelectedTowerPanel"); }},
+        {"second-escape-asks-to-quit", [&] { key("Escape"); }, [&] { return h.shown("QuitPanel"); }},
     });
 }
 
