@@ -40,13 +40,6 @@ std::string buildRefusal(const TowerManager& towers, const Tower* tower) {
 
 constexpr float kPlacedEffectRise = 0.1f;
 
-template <class T>
-void readComponent(engine::PropertyReader& reader, const char* key, T*& out) {
-    engine::GameObject* object = nullptr;
-    reader.read(key, object);
-    if (object != nullptr) out = &reader.binding().component<T>(object->name());
-}
-
 }  // namespace
 
 void TowerManager::readSelectionObjects(engine::PropertyReader& reader) {
@@ -72,8 +65,8 @@ void TowerManager::readSelectionObjects(engine::PropertyReader& reader) {
              {"petPassiveTextRange", &petPassiveTextRange},
              {"petPassiveTextSkillCd", &petPassiveTextSkillCd},
              {"petPassiveTextSkillPower", &petPassiveTextSkillPower}})
-        readComponent(reader, key, *text);
-    readComponent(reader, "petPassiveIconDps", petPassiveIconDps);
+        reader.readComponent(key, *text);
+    reader.readComponent("petPassiveIconDps", petPassiveIconDps);
     engine::GameObject* followers = nullptr;
     reader.read("towerUiFollowers", followers);
     towerUiFollowers.clear();

@@ -17,30 +17,21 @@
 #include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
 
-namespace {
-template <class T>
-void readComponent(engine::PropertyReader& reader, const char* key, T*& out) {
-    engine::GameObject* object = nullptr;
-    reader.read(key, object);
-    if (object != nullptr) out = &reader.binding().component<T>(object->name());
-}
-}  // namespace
-
 void TowerUpgradePanel::awake() { defineMethod("clickedRemoveButton", &TowerUpgradePanel::clickedRemoveButton); }
 
 void TowerUpgradePanel::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
     engine::PropertyReader reader(props, binding, "TowerUpgradePanel");
-    readComponent(reader, "frameImage", frameImage);
-    readComponent(reader, "iconImage", iconImage);
-    readComponent(reader, "nameText", nameText);
+    reader.readComponent("frameImage", frameImage);
+    reader.readComponent("iconImage", iconImage);
+    reader.readComponent("nameText", nameText);
     for (std::size_t i = 0; i < stars.size(); ++i) {
         const std::string key = "stars" + std::to_string(i + 1);
         reader.read(key.c_str(), stars[i]);
     }
-    readComponent(reader, "levelText", levelText);
-    readComponent(reader, "evoText", evoText);
-    readComponent(reader, "evoSlider", evoSlider);
-    readComponent(reader, "dpsText", dpsText);
+    reader.readComponent("levelText", levelText);
+    reader.readComponent("evoText", evoText);
+    reader.readComponent("evoSlider", evoSlider);
+    reader.readComponent("dpsText", dpsText);
     reader.read("infoButton", infoButton);
     reader.finish();
 }

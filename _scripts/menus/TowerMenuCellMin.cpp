@@ -12,15 +12,6 @@
 
 namespace {
 
-template <class T>
-void bindComponent(engine::PropertyReader& reader, const char* key, T*& out) {
-    engine::GameObject* object = nullptr;
-    reader.read(key, object);
-    if (object == nullptr) return;
-    out = object->getComponent<T>();
-    if (out == nullptr) reader.fail(key, "object \"" + object->name() + "\" lacks the component this field needs");
-}
-
 void show(engine::GameObject* object, bool shown) {
     if (object != nullptr) object->setActive(shown);
 }
@@ -36,14 +27,14 @@ void TowerMenuCellMin::awake() { defineMethod("clickedButton", &TowerMenuCellMin
 
 void TowerMenuCellMin::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
     engine::PropertyReader reader(props, binding, "TowerMenuCellMin");
-    bindComponent(reader, "iconFrame", iconFrame);
-    bindComponent(reader, "icon", icon);
-    bindComponent(reader, "iconOutline", iconOutline);
-    bindComponent(reader, "nameText", nameText);
-    bindComponent(reader, "typeIcon", typeIcon);
-    bindComponent(reader, "evolveText", evolveText);
-    bindComponent(reader, "levelText", levelText);
-    bindComponent(reader, "dpsText", dpsText);
+    reader.readComponent("iconFrame", iconFrame);
+    reader.readComponent("icon", icon);
+    reader.readComponent("iconOutline", iconOutline);
+    reader.readComponent("nameText", nameText);
+    reader.readComponent("typeIcon", typeIcon);
+    reader.readComponent("evolveText", evolveText);
+    reader.readComponent("levelText", levelText);
+    reader.readComponent("dpsText", dpsText);
     reader.read("activeCover", activeCover);
     reader.read("lockIcon", lockIcon);
     reader.finish();

@@ -38,6 +38,14 @@ public:
     // "#rrggbb", "#rrggbbaa", a colour name, or [r, g, b] / [r, g, b, a] with channels from 0 to 1.
     void read(const char* key, Color& out);
     void read(const char* key, GameObject*& out);  // an object name, bound through the scene
+    // An object name whose object must carry a T, which `out` then points at; a missing key keeps
+    // `out`, and an object without a T stops the load.
+    template <class T>
+    void readComponent(const char* key, T*& out) {
+        GameObject* object = nullptr;
+        read(key, object);
+        if (object != nullptr) out = &binding_.component<T>(object->name());
+    }
 
     template <class E, std::size_t N>
     void readChoice(const char* key, E& out, const std::array<std::pair<std::string_view, E>, N>& choices) {
