@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "_scripts/battle/SkillWiring.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -193,6 +194,8 @@ private:
     bool isPetTowerInRange(const Pet* pet) const;
     float goldAura() const;
     float killExpAura() const;
+    // base + the amount x skill power of every tower of the path within range of this enemy.
+    float auraSum(SkillPath path, float base) const;
     static bool isDefeatShown();
     void payFarmPerks(Tower& tower);
     float weakenFactor() const;

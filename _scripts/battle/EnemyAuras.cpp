@@ -1,5 +1,6 @@
 // Which towers and pets stand near an enemy, and how their auras raise what its hits and its
-// death pay. A tower counts only while it stands on a slot and is not being dragged.
+// death pay. A tower counts only while it stands on a slot and is not being dragged. The auras'
+// towers and amounts are their rows of the skill wiring.
 #include <string>
 
 #include "_scripts/battle/Enemy.h"
@@ -23,14 +24,14 @@ float Enemy::skillPowerInRange(Tower* tower) const {
 
 bool Enemy::isPetTowerInRange(const Pet* pet) const { return pet != nullptr && isTowerInRange(pet->assignedTower); }
 
-float Enemy::goldAura() const {
-    const TowerManager& towers = *TowerManager::Instance;
-    return 1.0f + 0.3f * skillPowerInRange(towers.tentaclebot) + 0.65f * skillPowerInRange(towers.dog) +
-           skillPowerInRange(towers.reaper);
-}
+float Enemy::goldAura() const { return auraSum(SkillPath::GoldAura, 1.0f); }
 
-float Enemy::killExpAura() const {
-    const TowerManager& towers = *TowerManager::Instance;
-    return 1.0f + 0.3f * skillPowerInRange(towers.dog) + 0.65f * skillPowerInRange(towers.shade) +
-           skillPowerInRange(towers.reaper);
+float Enemy::killExpAura() const { return auraSum(SkillPath::ExpAura, 1.0f); }
+
+float Enemy::auraSum(SkillPath path, float base) const {
+    // Summed onto the base term by term, in the wiring's order: the float sum depends on it.
+    float sum = base;
+    for (const auto& [tower, wire] : TowerManager::Instance->wiredSources(path))
+        sum += wire->amount() * skillPowerInRange(tower);
+    return sum;
 }

@@ -24,20 +24,14 @@ const std::string kPlainSkill = "null";
 // The share of execute: the enemy dies outright at or below this part of its full health. In double
 // and as written: the float 0.06f lies below 0.06 and would spare an enemy at exactly 6 %.
 double executeShare(const Tower* tower) {
-    const TowerManager& towers = *TowerManager::Instance;
-    if (tower == towers.tentaclebot) return 0.04;
-    if (tower == towers.shade) return 0.06;
-    if (tower == towers.deathmage) return 0.08;
-    return 0.0;
+    const SkillWire* execute = tower->wiredOn(SkillPath::Execute);
+    return execute != nullptr ? execute->amounts[0] : 0.0;
 }
 
 // The share of a damage tower's hit that splashes onto the enemies around; 0 for none.
 float splashShare(Tower& tower, float skillPower) {
-    const TowerManager& towers = *TowerManager::Instance;
     if (tower.perkBomberTimer > 0.0f) return 1.0f;
-    if (&tower == towers.skeleton) return std::min(1.0f, skillPower * 0.25f);
-    if (&tower == towers.wolf) return std::min(1.0f, skillPower * 0.35f);
-    if (&tower == towers.darkdragon) return std::min(1.0f, skillPower * 0.5f);
+    if (const SkillWire* splash = tower.wiredOn(SkillPath::Splash)) return std::min(1.0f, skillPower * splash->amount());
     return std::max(0.0f, 0.05f * static_cast<float>(CommanderCells::dps(&Commander::row7_col1)));
 }
 

@@ -137,8 +137,7 @@ void Enemy::checkPerfectTank(int procs) {
 
 int Enemy::bonusEnergy() {
     int energy = std::max(0, energySourceAmt);
-    const TowerManager& towers = *TowerManager::Instance;
-    const float chance = skillPowerInRange(towers.dog) + 2.0f * skillPowerInRange(towers.windmage);
+    const float chance = auraSum(SkillPath::EnergyAura, 0.0f);
     if (chance > 0.0f && chance > static_cast<float>(engine().random.range(0, 100))) ++energy;
     return energy;
 }

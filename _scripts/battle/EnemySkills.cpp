@@ -31,58 +31,21 @@ constexpr int kPoisonTicks = 3;
 // A running stun cut short by a teleport ends on the next frame.
 constexpr float kStunCutSeconds = 0.0001f;
 
-enum class Effect {
-    None, Pierce, Berserk, Explosive, Slow, Weaken, GoldLust, ExpBoost, Headshot, Stun, Poison, EnergySource,
-    Confuse, Assassinate, Teleport, Nuke, Drain, Restore, Bleed,
-};
+using Effect = SkillEffect;
 
 // One skill of one tower: the effect and the amount the tower's skill power scales.
 struct Skill {
     Effect effect = Effect::None;
     float amount = 0.0f;
 };
-using SkillRow = std::array<Skill, 4>;
 
-const std::vector<std::pair<Tower* TowerManager::*, SkillRow>>& skillTable() {
-    using E = Effect;
-    using T = TowerManager;
-    static const std::vector<std::pair<Tower* T::*, SkillRow>> table{
-        {&T::bee, {{{E::Pierce, 2.5f}, {E::Berserk, 3.0f}}}},
-        {&T::bird, {{{E::Explosive, 1.0f}}}},
-        {&T::flower, {{{E::Slow, 0.2f}, {E::Weaken, 0.2f}}}},
-        {&T::sunflower, {{{E::GoldLust, 1.0f}, {E::ExpBoost, 1.0f}}}},
-        {&T::deliverybot, {{{E::Headshot, 0.25f}}}},
-        {&T::mushroom, {{{E::Stun, 3.0f}, {E::Poison, 0.03f}}}},
-        {&T::ghost, {{{E::EnergySource, 1.0f}}}},
-        {&T::bat, {{{E::Confuse, 2.0f}, {E::Assassinate, 3.0f}}}},
-        {&T::mole, {{{E::Teleport}, {E::Slow, 0.3f}}}},
-        {&T::target, {{{E::Nuke, 0.5f}, {E::Berserk, 4.0f}, {E::Drain, 0.08f}}}},
-        {&T::spider, {{{E::Confuse, 3.0f}, {E::Poison, 0.04f}, {E::Weaken, 0.3f}}}},
-        {&T::bomb, {{{E::GoldLust, 2.0f}, {}, {E::Restore}}}},
-        {&T::cactus, {{{E::Pierce, 3.5f}, {E::Bleed, 0.75f}}}},
-        {&T::ballbot, {{{E::Explosive, 2.0f}, {E::Headshot, 0.5f}}}},
-        {&T::worm, {{{E::Slow, 0.4f}, {E::Stun, 4.0f}, {E::Assassinate, 6.0f}}}},
-        {&T::soul, {{{E::ExpBoost, 2.0f}, {E::EnergySource, 2.0f}}}},
-        {&T::wolf, {{{}, {}, {E::Drain, 0.12f}}}},
-        {&T::oneeyebot, {{{E::Teleport}, {E::Poison, 0.05f}, {E::Weaken, 0.4f}}}},
-        {&T::firemage, {{{E::Nuke, 0.75f}, {E::Berserk, 5.0f}, {E::Bleed, 1.0f}}}},
-        {&T::icemage, {{{E::Teleport}, {E::Slow, 0.5f}, {E::Weaken, 0.5f}, {E::Assassinate, 9.0f}}}},
-        {&T::deathmage, {{{E::ExpBoost, 3.0f}, {E::EnergySource, 3.0f}}}},
-        {&T::windmage, {{{E::GoldLust, 3.0f}, {}, {}, {E::Restore}}}},
-        {&T::nexusbot, {{{E::Pierce, 5.0f}, {E::Headshot, 0.75f}, {E::Drain, 0.15f}}}},
-        {&T::darkdragon, {{{}, {E::Explosive, 3.0f}, {E::Nuke, 1.0f}}}},
-        {&T::scorpion, {{{E::Confuse, 4.0f}, {E::Poison, 0.06f}, {E::Stun, 6.0f}, {E::Assassinate, 12.0f}}}},
-        {&T::reaper, {{{E::GoldLust, 4.0f}, {}, {E::ExpBoost, 4.0f}}}},
-    };
-    return table;
-}
-
+// The tower's wiring row of that slot; a slot whose skill takes another path, or no path, does
+// nothing to the enemy.
 Skill skillOf(const Tower& tower, int skillNum) {
     if (skillNum < 1 || skillNum > 4) return {};
-    const TowerManager& towers = *TowerManager::Instance;
-    for (const auto& [field, row] : skillTable())
-        if (towers.*field == &tower) return row[static_cast<std::size_t>(skillNum - 1)];
-    return {};
+    const SkillWire* wire = tower.wiredSkills[static_cast<std::size_t>(skillNum - 1)];
+    if (wire == nullptr || wire->path != SkillPath::Intake) return {};
+    return {wire->effect, wire->amount()};
 }
 
 // Each tower adds its gold lust, exp boost or energy source to one enemy life once.

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "_scripts/battle/SkillWiring.h"
 #include "_scripts/battle/TowerInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -64,12 +65,20 @@ public:
     float getSkillBonusAmt(const std::string& skillType);
     float getSkillPowerGlobalBonus();
     float getSkillCdGlobalBonus();
-    float getBaseSkillCooldownTime(const std::string& skillName);
+    static float getBaseSkillCooldownTime(const std::string& skillName);
     float getSkillCooldownTime(int skillNum);  // 999 for a passive skill or a number outside 1..4
     // The base cooldown of skills 1 to 4, looked up from the titles once, when the definition is
     // set: the timers read them every step.
     std::array<float, 4> baseSkillCooldowns{passiveCooldown, passiveCooldown, passiveCooldown, passiveCooldown};
     void cacheBaseSkillCooldowns();
+    // The wiring rows of skills 1 to 4, none for a slot no code applies; set with the roster.
+    std::array<const SkillWire*, 4> wiredSkills{};
+    // The row of this tower's skill that takes the path; none when no skill of it does.
+    const SkillWire* wiredOn(SkillPath path) const {
+        for (const SkillWire* wire : wiredSkills)
+            if (wire != nullptr && wire->path == path) return wire;
+        return nullptr;
+    }
     // The passive sums from the auras, combos and masteries of the placed towers; 0 while unplaced.
     float passiveGetDps();
     float passiveGetAttSpeed();

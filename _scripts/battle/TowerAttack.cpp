@@ -195,27 +195,24 @@ void Tower::attackEnemy(bool useSkill1, bool useSkill2, bool useSkill3, bool use
 }
 
 float Tower::hitSkillFactor(Enemy& target) {
-    const TowerManager& tm = *TowerManager::Instance;
-    const float sp = getSkillBonusAmt("null");
-    // Initiative: the first hit on an enemy life. A reused enemy object is a new enemy.
-    if (this == tm.bird || this == tm.cactus || this == tm.darkdragon) {
-        if (&target == lastEnemy && target.lifeNumber == lastEnemyLifeNumber) return 1.0f;
-        lastEnemy = &target;
-        lastEnemyLifeNumber = target.lifeNumber;
-        const float share = this == tm.bird ? 0.25f : this == tm.cactus ? 0.35f : 0.5f;
-        return 1.0f + share * sp;
+    for (const SkillWire* wire : wiredSkills) {
+        if (wire == nullptr) continue;
+        switch (wire->path) {
+            case SkillPath::Initiative:
+                // The first hit on an enemy life. A reused enemy object is a new enemy.
+                if (&target == lastEnemy && target.lifeNumber == lastEnemyLifeNumber) return 1.0f;
+                lastEnemy = &target;
+                lastEnemyLifeNumber = target.lifeNumber;
+                return 1.0f + wire->amount() * getSkillBonusAmt("null");
+            case SkillPath::Kingslayer:
+                if (!target.isBoss()) return 1.0f;
+                return 1.0f + wire->amount() * getSkillBonusAmt("null");
+            case SkillPath::HitOrMiss:
+                // A random spread; only the high bound grows with skill power.
+                return engine().random.range(wire->amount(), wire->secondAmount() * getSkillBonusAmt("null"));
+            default: break;
+        }
     }
-    // Kingslayer: bosses only.
-    if (this == tm.deliverybot || this == tm.wolf || this == tm.nexusbot) {
-        if (!target.isBoss()) return 1.0f;
-        const float share = this == tm.deliverybot ? 0.25f : this == tm.wolf ? 0.35f : 0.5f;
-        return 1.0f + share * sp;
-    }
-    // Hit-or-Miss: a random spread.
-    engine::Random& random = engine().random;
-    if (this == tm.skeleton) return random.range(0.25f, 2.0f * sp);
-    if (this == tm.ballbot) return random.range(0.35f, 2.5f * sp);
-    if (this == tm.firemage) return random.range(0.5f, 3.0f * sp);
     return 1.0f;
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "_scripts/battle/SkillTitles.h"
+#include "_scripts/battle/SkillWiring.h"
 #include "engine/core/JsonFault.h"
 #include "platform/DataDirectory.h"
 
@@ -129,7 +130,7 @@ void readLooks(EntryReader& r, const json* looks, TowerDefinition& def) {
 TowerDefinition readEntry(const json& entry, std::size_t index, const std::string& fileName,
                           std::vector<std::string>& errors) {
     std::string_view expected = TowerDefinitions::rosterOrder[index];
-    std::string where = fileName + ": tower \"" + std::string(expected) + "\" (entry " + std::to_string(index + 1) + ")";
+    std::string where = TowerDefinitions::describeEntry(fileName, index);
     TowerDefinition def;
     def.info.towerId = std::string(expected);
     if (!entry.is_object()) {
@@ -173,6 +174,10 @@ void checkRoster(const std::vector<TowerDefinition>& towers, const std::string& 
 TowerDataError::TowerDataError(std::vector<std::string> errors)
     : std::runtime_error(joinLines(errors)), errors_(std::move(errors)) {}
 
+std::string TowerDefinitions::describeEntry(const std::string& fileName, std::size_t index) {
+    return fileName + ": tower \"" + std::string(rosterOrder[index]) + "\" (entry " + std::to_string(index + 1) + ")";
+}
+
 std::filesystem::path TowerDefinitions::shippedFile() { return platform::DataDirectory::shipped() / "towers.json"; }
 
 TowerDefinitions TowerDefinitions::load(const std::filesystem::path& file) {
@@ -202,6 +207,7 @@ TowerDefinitions TowerDefinitions::fromText(std::string_view text, const std::st
     for (std::size_t i = 0; i < towers->size() && i < rosterOrder.size(); ++i)
         defs.towers_.push_back(readEntry((*towers)[i], i, fileName, errors));
     checkRoster(defs.towers_, fileName, errors);
+    SkillWiring::check(defs.towers_, SkillWiring::table(), fileName, errors);
     if (!errors.empty()) throw TowerDataError(std::move(errors));
     return defs;
 }

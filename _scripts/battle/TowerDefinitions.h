@@ -57,6 +57,8 @@ public:
     static TowerDefinitions fromText(std::string_view text, const std::string& fileName);
     // The shipped file, data/towers.json.
     static std::filesystem::path shippedFile();
+    // How errors name an entry: the file, the roster tower of that place and the entry number.
+    static std::string describeEntry(const std::string& fileName, std::size_t index);
 
     const std::vector<TowerDefinition>& towers() const { return towers_; }
     // The definition of a roster tower; throws std::out_of_range for another id.

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,19 @@ public:
     std::string placementEmpty = "placementEmpty";
     std::string placementActive = "placementActive";
 
-    // Takes the 40 roster towers in roster order and fills the named fields and the rarity lists.
+    // Takes the 40 roster towers in roster order and fills the named fields, the rarity lists and
+    // the skill wiring.
     void setRoster(std::vector<Tower*> roster);
+    // A roster tower whose skill a path applies, and the skill's wiring row.
+    struct WiredSource {
+        Tower* tower;
+        const SkillWire* wire;
+    };
+    // The towers whose skills a path applies, in the wiring table's order, the passive sums' sources
+    // as auras, then combos, then masteries (the order their float sums have always had).
+    const std::vector<WiredSource>& wiredSources(SkillPath path) const {
+        return wiredSourcesByPath[static_cast<std::size_t>(path)];
+    }
     // The pets of a tower type (1 damage ... 4 special); an empty list for any other type.
     const std::vector<Pet*>& petsOfType(int towerType) const;
     // Pet slotNum (1 to 6) of a tower type's list; none when the list has no such pet.
@@ -88,6 +100,9 @@ public:
 
     // "n0" when whole, else "f1".
     static std::string valueToString(float useVal);
+    // The rich text describing skill 1..4 of the tower, its value scaled by the tower's skill power;
+    // an empty text for another number or a title that names no skill.
+    static std::string getSkillDesc(Tower& tower, int skillNum);
 
     // ---- Bulk refreshers ----
     // Refreshes the stats of every tower on the map's slots, after a bonus they read has changed,
@@ -222,4 +237,7 @@ private:
     // The selection's scene objects: the level-up panel, the badges, the range circle and the
     // towers' screen anchors.
     void readSelectionObjects(engine::PropertyReader& reader);
+    // Gives each roster tower the rows of its skills and each path its towers.
+    void wireSkills();
+    std::array<std::vector<WiredSource>, kSkillPathCount> wiredSourcesByPath;
 };

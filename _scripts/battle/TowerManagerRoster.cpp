@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "_scripts/battle/ByTowerType.h"
@@ -36,6 +37,24 @@ void TowerManager::setRoster(std::vector<Tower*> roster) {
     }
     for (std::size_t i = 0; i < towerUiFollowers.size(); ++i)
         towerUiFollowers[i]->thisTower = i < allTowers.size() ? allTowers[i] : nullptr;
+    wireSkills();
+}
+
+void TowerManager::wireSkills() {
+    for (auto& sources : wiredSourcesByPath) sources.clear();
+    for (Tower* tower : allTowers) tower->wiredSkills.fill(nullptr);
+    const auto& order = TowerDefinitions::rosterOrder;
+    // By roster place, as the named fields are.
+    for (const SkillWire& wire : SkillWiring::table()) {
+        const auto place = static_cast<std::size_t>(std::find(order.begin(), order.end(), wire.tower) - order.begin());
+        if (place >= allTowers.size() || wire.slot < 1 || wire.slot > 4) continue;
+        Tower* tower = allTowers[place];
+        tower->wiredSkills[static_cast<std::size_t>(wire.slot - 1)] = &wire;
+        wiredSourcesByPath[static_cast<std::size_t>(wire.path)].push_back({tower, &wire});
+    }
+    for (auto& sources : wiredSourcesByPath)
+        std::stable_sort(sources.begin(), sources.end(),
+                         [](const WiredSource& a, const WiredSource& b) { return a.wire->reach < b.wire->reach; });
 }
 
 const std::vector<Pet*>& TowerManager::petsOfType(int towerType) const {

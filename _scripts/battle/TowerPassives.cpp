@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 
 #include "_scripts/battle/Pet.h"
 #include "_scripts/battle/Tower.h"
@@ -9,8 +8,8 @@
 #include "_scripts/record/NumberRules.h"
 #include "engine/core/GameObject.h"
 
-// Skill power, skill cooldowns and the passive sums that enter a tower's stats. The passive
-// effects are wired to named towers of the roster; the amounts are their skills' tier values.
+// Skill power and the passive sums that enter a tower's stats. The sources and their amounts are
+// the passive rows of the skill wiring.
 
 namespace {
 
@@ -22,32 +21,6 @@ bool placed(const Tower* tower) { return tower && tower->isPlaced(); }
 bool standing(const Tower* tower) { return tower && tower->isStanding(); }
 bool withinRangeOf(const Tower& source, const Tower& other) { return source.reaches(other.gameObject().worldPosition()); }
 
-enum class Reach { Aura, Combo, Mastery };
-struct PassiveSource {
-    Tower* TowerManager::*source;
-    Reach reach;
-    float amount;
-};
-using PassiveTable = std::array<PassiveSource, 7>;
-
-using TM = TowerManager;
-const PassiveTable dpsSources{{{&TM::rabbit, Reach::Aura, 0.15f}, {&TM::crab, Reach::Aura, 0.30f},
-                               {&TM::snake, Reach::Aura, 0.50f}, {&TM::blossom, Reach::Combo, 0.05f},
-                               {&TM::golem, Reach::Combo, 0.10f}, {&TM::crab, Reach::Mastery, 0.10f},
-                               {&TM::angel, Reach::Mastery, 0.25f}}};
-const PassiveTable attSpeedSources{{{&TM::rabbit, Reach::Aura, 0.03f}, {&TM::golem, Reach::Aura, 0.05f},
-                                    {&TM::snake, Reach::Aura, 0.08f}, {&TM::blossom, Reach::Combo, 0.01f},
-                                    {&TM::creeper, Reach::Combo, 0.02f}, {&TM::golem, Reach::Mastery, 0.02f},
-                                    {&TM::angel, Reach::Mastery, 0.04f}}};
-const PassiveTable critDmgSources{{{&TM::plantspore, Reach::Aura, 0.15f}, {&TM::creeper, Reach::Aura, 0.30f},
-                                   {&TM::snake, Reach::Aura, 0.50f}, {&TM::cat, Reach::Combo, 0.05f},
-                                   {&TM::firedragon, Reach::Combo, 0.10f}, {&TM::creeper, Reach::Mastery, 0.10f},
-                                   {&TM::angel, Reach::Mastery, 0.25f}}};
-const PassiveTable critChanceSources{{{&TM::plantspore, Reach::Aura, 3.0f}, {&TM::firedragon, Reach::Aura, 5.0f},
-                                      {&TM::snake, Reach::Aura, 8.0f}, {&TM::cat, Reach::Combo, 1.0f},
-                                      {&TM::crab, Reach::Combo, 2.0f}, {&TM::firedragon, Reach::Mastery, 2.0f},
-                                      {&TM::angel, Reach::Mastery, 4.0f}}};
-
 // The support towers standing on the map's slots within the source's range (the source too).
 int supportTowersInRange(const Tower& source) {
     int count = 0;
@@ -57,22 +30,23 @@ int supportTowersInRange(const Tower& source) {
     return count;
 }
 
-float passiveSum(const Tower& tower, const PassiveTable& table) {
+float passiveSum(const Tower& tower, SkillPath path) {
     if (!placed(&tower)) return 0.0f;
     float sum = 0.0f;
-    for (const PassiveSource& entry : table) {
-        Tower* source = towers().*entry.source;
-        if (!source) continue;
-        switch (entry.reach) {
-            case Reach::Aura:
-                if (standing(source) && withinRangeOf(*source, tower)) sum += entry.amount * source->getSkillBonusAmt("aura");
+    for (const auto& [source, wire] : towers().wiredSources(path)) {
+        switch (wire->reach) {
+            case SkillReach::Aura:
+                if (standing(source) && withinRangeOf(*source, tower))
+                    sum += wire->amount() * source->getSkillBonusAmt("aura");
                 break;
-            case Reach::Combo:
-                if (standing(source)) sum += entry.amount * supportTowersInRange(*source) * source->getSkillBonusAmt("combo");
+            case SkillReach::Combo:
+                if (standing(source))
+                    sum += wire->amount() * supportTowersInRange(*source) * source->getSkillBonusAmt("combo");
                 break;
-            case Reach::Mastery:
-                if (placed(source)) sum += entry.amount * source->getSkillBonusAmt("mastery");
+            case SkillReach::Mastery:
+                if (placed(source)) sum += wire->amount() * source->getSkillBonusAmt("mastery");
                 break;
+            case SkillReach::None: break;
         }
     }
     return sum;
@@ -108,7 +82,7 @@ float Tower::getSkillPowerGlobalBonus() {
 }
 
 float Tower::passiveGetDps() {
-    float sum = passiveSum(*this, dpsSources);
+    float sum = passiveSum(*this, SkillPath::PassiveDamage);
     Pet* levelsPet = towers().pet(1, 6);
     if (placed(this) && levelsPet && pet == levelsPet) {
         int levels = 0;
@@ -120,9 +94,9 @@ float Tower::passiveGetDps() {
     }
     return sum;
 }
-float Tower::passiveGetAttSpeed() { return passiveSum(*this, attSpeedSources); }
-float Tower::passiveGetCritDmg() { return passiveSum(*this, critDmgSources); }
-float Tower::passiveGetCritChance() { return passiveSum(*this, critChanceSources); }
+float Tower::passiveGetAttSpeed() { return passiveSum(*this, SkillPath::PassiveAttackSpeed); }
+float Tower::passiveGetCritDmg() { return passiveSum(*this, SkillPath::PassiveCritDamage); }
+float Tower::passiveGetCritChance() { return passiveSum(*this, SkillPath::PassiveCritChance); }
 
 float Tower::petPassiveDps() {
     Pet* sharer = towers().pet(1, 4);

@@ -250,12 +250,10 @@ float GameManager::getGameSpeedBonus(float useBonusAmt) {
     if (spellGameSpeedActiveTime > 0.0f) s += getSpellBoost(spellGameSpeedLvl, 0.1f);
     if (UIManager::Instance != nullptr && UIManager::Instance->videoAdSpeedBoostTimer > 0.0f) s += 1.0f;
     if (const TowerManager* towers = TowerManager::Instance; towers != nullptr) {
-        s += skillSpeedTerm(towers->ghost, 0.1f);
-        s += skillSpeedTerm(towers->soul, 0.15f);
-        s += skillSpeedTerm(towers->deathmage, 0.2f);
-        s += auraSpeedTerm(*towers, towers->bomb, 0.03f);
-        s += auraSpeedTerm(*towers, towers->shade, 0.05f);
-        s += auraSpeedTerm(*towers, towers->windmage, 0.08f);
+        for (const auto& [tower, wire] : towers->wiredSources(SkillPath::GameSpeedWhilePlaced))
+            s += skillSpeedTerm(tower, wire->amount());
+        for (const auto& [tower, wire] : towers->wiredSources(SkillPath::GameSpeedPerSpecial))
+            s += auraSpeedTerm(*towers, tower, wire->amount());
     }
     s += lbTitleGameSpeedBoost +
          0.05f * static_cast<float>(int64_t{resGameSpeed} + artGameSpeed + getPrestigeTempBoostLevel("gameSpeed") +
