@@ -172,7 +172,7 @@ const SkillEntry* catalogueSkill(std::string_view name) {
     return nullptr;
 }
 
-// What is wrong with the amounts of the row that applies `title`; empty when nothing is.
+// What is wrong with the amounts of the row; empty when nothing is.
 std::string amountFault(const SkillWire& wire) {
     const SkillEntry* skill = catalogueSkill(wire.skill);
     if (skill == nullptr) return "the code applies " + inQuotes(wire.skill) + ", a name the skill catalogue lacks";
@@ -198,10 +198,10 @@ std::string pathFault(const SkillWire& wire, const std::string& title) {
     const float cooldown = Tower::getBaseSkillCooldownTime(title);
     const bool fires = cooldown < Tower::passiveCooldown;
     if (fires && wire.path != SkillPath::Intake)
-        return inQuotes(title) + " fires every " + number(cooldown) +
+        return "it fires every " + number(cooldown) +
                " s, but the code applies it outside the skill intake: it would fire with no effect";
     if (!fires && wire.path == SkillPath::Intake)
-        return inQuotes(title) + " is a passive skill that never fires, but the code applies it in the skill intake";
+        return "it is a passive skill that never fires, but the code applies it in the skill intake";
     return "";
 }
 

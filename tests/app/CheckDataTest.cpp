@@ -58,6 +58,10 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
         {"towers.json", R"("id": "bird", "type": 1, "rarity": 1, "attSpeed": 1.0)",
          R"("id": "bird", "type": 1, "rarity": 1, "attSpeed": 1e300)",
          "tower \"bird\" (entry 2): field \"attSpeed\": must be a number above 0 that a float can hold, found 1e+300"},
+        // A title the code does not apply: the skill wiring check runs with the loader.
+        {"towers.json", R"("Poison IV", "Stun IV")", R"("Poison IV", "Stun III")",
+         "tower \"scorpion\" (entry 39): field \"skills[2]\": \"Stun III\" is not the skill the code applies here, "
+         "\"Stun IV\""},
     };
     for (const auto& spoiled : cases) {
         const auto dir = std::filesystem::temp_directory_path() / ("vorlanth-range-" + std::to_string(::getpid()));

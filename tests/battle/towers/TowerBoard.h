@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "_scripts/battle/Commander.h"
 #include "_scripts/battle/Pet.h"
 #include "_scripts/battle/TowerCharInfo.h"
 #include "_scripts/battle/TowerPlacement.h"
@@ -43,6 +44,15 @@ protected:
         ASSERT_TRUE(data->loadContainer(container.dump(), &error)) << error;
         data->loadScene();
         ASSERT_TRUE(data->gameIsLoaded);
+    }
+
+    // A commander of that type standing on a commander slot (its cells count), put into `slot`.
+    Commander& placedCommander(Commander*& slot, int towerType, const std::string& name) {
+        Commander& c = add<Commander>(name);
+        c.towerInfo.towerType = towerType;
+        c.onPlaceNum = 11;
+        slot = &c;
+        return c;
     }
 
     // Slots 1 and 2 three units apart, slot 3 far away, slot 4 beside slot 1.

@@ -29,16 +29,7 @@ struct GlobalBonusCase {
 };
 void PrintTo(const GlobalBonusCase& c, std::ostream* os) { *os << c.name; }
 
-class TowerGlobalBonusTest : public TowerBoard, public ::testing::WithParamInterface<GlobalBonusCase> {
-protected:
-    Commander& placedCommander(Commander*& slot, int towerType, const std::string& name) {
-        Commander& c = add<Commander>(name);
-        c.towerInfo.towerType = towerType;
-        c.onPlaceNum = 11;
-        slot = &c;
-        return c;
-    }
-};
+class TowerGlobalBonusTest : public TowerBoard, public ::testing::WithParamInterface<GlobalBonusCase> {};
 
 TEST_P(TowerGlobalBonusTest, MatchesTheValueWorkedByHand) {
     const GlobalBonusCase& c = GetParam();
