@@ -250,6 +250,7 @@ float GameManager::getGameSpeedBonus(float useBonusAmt) {
     if (spellGameSpeedActiveTime > 0.0f) s += getSpellBoost(spellGameSpeedLvl, 0.1f);
     if (UIManager::Instance != nullptr && UIManager::Instance->videoAdSpeedBoostTimer > 0.0f) s += 1.0f;
     if (const TowerManager* towers = TowerManager::Instance; towers != nullptr) {
+        // Time Mastery, then Time Combo, each in roster order: the float sum depends on the order.
         for (const auto& [tower, wire] : towers->wiredSources(SkillPath::GameSpeedWhilePlaced))
             s += skillSpeedTerm(tower, wire->amount());
         for (const auto& [tower, wire] : towers->wiredSources(SkillPath::GameSpeedPerSpecial))
