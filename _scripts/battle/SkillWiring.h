@@ -54,7 +54,7 @@ struct SkillWire {
     SkillEffect effect;
     AmountUnit unit;
     // In double: execute compares health shares in double (0.06f lies below 0.06). The float paths
-    // read `amount()`, which is the float literal the value was written as.
+    // read `amount()`, the float of the value as written (the `f` literal they used before).
     std::array<double, 2> amounts;  // Hit-or-Miss: the low and the high bound
 
     float amount() const { return static_cast<float>(amounts[0]); }
@@ -63,8 +63,9 @@ struct SkillWire {
 
 class SkillWiring {
 public:
-    // Every wired skill, in roster order and slot order. The sums read their sources in this
-    // order (per reach: auras, combos, masteries), which fixes their float rounding.
+    // Every wired skill, in roster order and slot order. Each path reads its towers in this order
+    // (the passive sums the auras first, then the combos, then the masteries), which fixes the
+    // float rounding of their sums.
     static std::span<const SkillWire> table();
     // One line for every way the towers' titles and the table disagree, naming the file, the
     // tower, its entry and `skills[k]`: every title is applied by exactly one row of the same tower,
