@@ -64,7 +64,7 @@ TEST_F(LevelUpPanelLayout, StaysClearOfTheToastsAndThePlayColumn) {
     EXPECT_GE(panel.y, 1920.0f - 236.0f) << "the raised toasts start 243 above the bottom";
     EXPECT_LE(panel.y + panel.h, 1920.0f);
     for (const char* child : {"SelectedTowerFrame", "SelectedTowerNotifEvolve", "SelectedTowerInfoButton", "SelectedTowerRemoveButton",
-                              "SelectedTowerName", "SelectedTowerMilestoneText", "SelectedTowerMultButton",
+                              "SelectedTowerName", "SelectedTowerStars8", "SelectedTowerMilestoneText", "SelectedTowerMultButton",
                               "SelectedTowerCloseButton", "SelectedTowerUpgButton"}) {
         const engine::Rect r = rect(child);
         EXPECT_TRUE(r.x >= panel.x && r.y >= panel.y && r.x + r.w <= panel.x + panel.w && r.y + r.h <= panel.y + panel.h)
@@ -108,6 +108,19 @@ TEST_F(LevelUpPanelLayout, EveryTextFitsItsRectWithItsLongestContent) {
                           Case{"SelectedTowerRemoveText", text("SelectedTowerRemoveText").text}}) {
         text(c.name).text = c.content;
         EXPECT_EQ(misfit(c.name), "") << c.name << ": " << c.content;
+    }
+}
+
+// The name stands at the left of its row and the tower's stars at the right of the same row.
+TEST_F(LevelUpPanelLayout, EachTowersNameAndStarsShareTheirRow) {
+    const engine::Rect row = rect("SelectedTowerName");
+    const engine::Text& name = text("SelectedTowerName");
+    for (const Tower* t : h.towers().allTowers) {
+        if (t->towerCharInfo == nullptr) continue;
+        const engine::Text& stars = text("SelectedTowerStars" + std::to_string(t->towerInfo.rarity));
+        const float width = fonts.width(t->towerCharInfo->towerName, true, false, static_cast<int>(name.fontSize)) +
+                            fonts.width(stars.text, false, false, static_cast<int>(stars.fontSize));
+        EXPECT_LE(width + 8.0f, row.w) << t->towerCharInfo->towerName;
     }
 }
 
