@@ -34,6 +34,7 @@ void Tower::giveCards(int cardsAmt) {
         return;
     }
     GameManager& gm = *GameManager::Instance;
+    // The achievements' toasts and checks, and the daily mission, join with those screens.
     if (cards == 0) {
         gm.achUniqueTowersValue = NumberRules::addSaturated(gm.achUniqueTowersValue, 1);
         gm.sendDesktopAchievements(kUniqueTowersAchievements, gm.achUniqueTowersValue);

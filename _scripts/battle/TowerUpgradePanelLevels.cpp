@@ -100,6 +100,7 @@ void TowerUpgradePanel::clickedLevelButton() {
 void TowerUpgradePanel::payLevels(int levels) {
     GameManager& gm = *GameManager::Instance;
     TowerManager& towers = *TowerManager::Instance;
+    // The achievement's toast and check, and the daily mission, join with those screens.
     gm.achTowerLevelsValue = NumberRules::addSaturated(gm.achTowerLevelsValue, levels);
 
     thisTower->level = newLevel;

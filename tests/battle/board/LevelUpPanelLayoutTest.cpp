@@ -57,8 +57,12 @@ protected:
     engine::FontCache fonts;
 };
 
-TEST_F(LevelUpPanelLayout, StaysClearOfTheToastsAndThePlayColumn) {
+TEST_F(LevelUpPanelLayout, StaysClearOfTheToastsAndThePlayColumnAndTakesTheTapsOnIt) {
     const engine::Rect panel = rect("SelectedTowerPanel");
+    // Between the DPS line and the milestone line: only the background is there.
+    const engine::Canvas& canvas = engine::Canvas::of(h.engine());
+    const engine::Rect milestone = canvas.screenRectOf(h.object("SelectedTowerMilestoneText"));
+    EXPECT_TRUE(h.engine().isPointerOverUi({milestone.x + milestone.w / 2.0f, milestone.y - 2.0f}));
     EXPECT_GE(panel.x, 0.0f);
     EXPECT_LE(panel.x + panel.w, 816.0f) << "the toasts' rows end there; the play column starts at 830";
     EXPECT_GE(panel.y, 1920.0f - 236.0f) << "the raised toasts start 243 above the bottom";
