@@ -68,7 +68,8 @@ void TowerUpgradePanel::getLevelValues(int numLevels) {
     const GameManager* gm = GameManager::Instance;
     const double budget = numLevels == maxMult && gm != nullptr ? gm->resGold : std::numeric_limits<double>::infinity();
     const LevelState from{thisTower->level, thisTower->levelCost, thisTower->levelDps};
-    const LevelBatch batch = levelBatch(from, thisTower->baseDps, numLevels == maxMult ? std::numeric_limits<int>::max() : numLevels, budget);
+    const int levels = numLevels == maxMult ? std::numeric_limits<int>::max() : numLevels;
+    const LevelBatch batch = levelBatch(from, thisTower->baseDps, levels, budget);
     newLevel = batch.end.level;
     newLevelCost = batch.end.cost;
     newDps = batch.end.dps;

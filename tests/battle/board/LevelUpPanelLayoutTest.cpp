@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "_scripts/battle/TowerCharInfo.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/render/FontCache.h"
@@ -32,8 +34,7 @@ protected:
             for (double m : {9.99999, 9.999949, 1.0}) {
                 const double v = std::nearbyint(m * std::pow(10.0, e));
                 if (!std::isfinite(v)) continue;
-                const std::string digits = std::to_string(static_cast<long double>(v)).substr(0, std::to_string(static_cast<long double>(v)).find('.'));
-                const std::string s = UIManager::convertNumberFormat(digits, scientific);
+                const std::string s = UIManager::convertNumberFormat(fmt::format("{:.0f}", v), scientific);
                 if (s.size() > longest.size()) longest = s;
             }
         return longest;
@@ -92,7 +93,8 @@ TEST_F(LevelUpPanelLayout, TextsAreLargeEnoughToRead) {
 TEST_F(LevelUpPanelLayout, EveryTextFitsItsRectWithItsLongestContent) {
     std::string longestName;
     for (const Tower* t : h.towers().allTowers)
-        if (t->towerCharInfo != nullptr && t->towerCharInfo->towerName.size() > longestName.size()) longestName = t->towerCharInfo->towerName;
+        if (t->towerCharInfo != nullptr && t->towerCharInfo->towerName.size() > longestName.size())
+            longestName = t->towerCharInfo->towerName;
     std::string number = longestShortNumber(false);
     if (const std::string sci = longestShortNumber(true); sci.size() > number.size()) number = sci;
     // Prices stop being finite after level 9,167, so no tower buys a level of five digits.
@@ -100,7 +102,8 @@ TEST_F(LevelUpPanelLayout, EveryTextFitsItsRectWithItsLongestContent) {
         const char* name;
         std::string content;
     };
-    for (const Case& c : {Case{"SelectedTowerName", longestName}, Case{"SelectedTowerLevelText", "Level: <color=yellow><b>9168</b></color>"},
+    for (const Case& c : {Case{"SelectedTowerName", longestName},
+                          Case{"SelectedTowerLevelText", "Level: <color=yellow><b>9168</b></color>"},
                           Case{"SelectedTowerEvoText", "Evolution: <color=lime><b>99</b></color>"},
                           Case{"SelectedTowerDpsText", "DPS: <color=black><b>" + number + "</b></color>"},
                           Case{"SelectedTowerDpsNextText", "(<b>+" + number + "</b>)"},

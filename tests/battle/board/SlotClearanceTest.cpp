@@ -45,7 +45,8 @@ TEST(SlotClearance, EverySlotOfEveryMapStaysClearOfTheRectsOnScreen) {
                 EXPECT_TRUE(inside(point, {0.0f, 0.0f, screen.x, screen.y})) << "off the screen";
                 for (const std::string& rect : kRectsOnScreen)
                     if (h.shown(rect)) {
-                        EXPECT_FALSE(inside(point, canvas.screenRectOf(h.object(rect)))) << "under " << rect << " at " << point.x << ", " << point.y;
+                        EXPECT_FALSE(inside(point, canvas.screenRectOf(h.object(rect))))
+                            << "under " << rect << " at " << point.x << ", " << point.y;
                     }
             }
             h.towers().closeUpgradePanel();
