@@ -25,6 +25,7 @@ std::string gameSummary(const engine::Engine& engine, const RunTimes& times) {
         out += fmt::format("gold       {:.0f}\n", UIManager::displayableNumber(gm->resGold));
         out += fmt::format("energy     {}\n", gm->resEnergy);
         out += fmt::format("kills      {}\n", allKills(*gm));
+        out += fmt::format("skills     {}\n", gm->statCurrRunSkills);
         out += fmt::format("game speed {}\n", gm->gameSpeed);
     }
     out += fmt::format("frames     {}\n", engine.time.frameCount);

@@ -33,10 +33,9 @@ constexpr Field kLevels[4][6] = {
     {&GameManager::petLvlSpecial1, &GameManager::petLvlSpecial2, &GameManager::petLvlSpecial3,
      &GameManager::petLvlSpecial4, &GameManager::petLvlSpecial5, &GameManager::petLvlSpecial6}};
 
-int* slotField(const Pet& pet, GameManager& record, const Field (&table)[4][6]) {
-    const int slot = pet.slotNum();
-    if (slot == 0) return nullptr;
-    return &(record.*table[pet.type - 1][slot - 1]);
+int* slotField(GameManager& record, const Field (&table)[4][6], int towerType, int slotNum) {
+    if (towerType < 1 || towerType > 4 || slotNum < 1 || slotNum > 6) return nullptr;
+    return &(record.*table[towerType - 1][slotNum - 1]);
 }
 }  // namespace
 
@@ -48,9 +47,13 @@ int Pet::slotNum() const {
     return it == list.end() || index >= 6 ? 0 : static_cast<int>(index) + 1;
 }
 
-int* Pet::recordKills(GameManager& record) const { return slotField(*this, record, kKills); }
+int* Pet::recordKills(GameManager& record, int towerType, int slotNum) {
+    return slotField(record, kKills, towerType, slotNum);
+}
 
-int* Pet::recordLevel(GameManager& record) const { return slotField(*this, record, kLevels); }
+int* Pet::recordLevel(GameManager& record, int towerType, int slotNum) {
+    return slotField(record, kLevels, towerType, slotNum);
+}
 
 void Pet::updLevel() {
     if (GameManager::Instance)
@@ -94,8 +97,10 @@ float Pet::getAttrGold(const Tower& useTower, bool isReward) const {
 
 std::string Pet::petName() const { return petInfo ? petInfo->towerName : std::string(); }
 
-bool Pet::isAtLastLevel() const { return useLevel >= 16 - tier; }
+bool Pet::isAtLastLevel(int tier, int level) { return level >= 16 - tier; }
 
-int64_t Pet::killsForNextLevel() const { return static_cast<int64_t>(tier) * (useLevel + 1) * 12500; }
+int64_t Pet::killsForNextLevel(int tier, int level) { return int64_t{tier} * (int64_t{level} + 1) * 12500; }
 
-bool Pet::isReadyToUpgrade() const { return !isAtLastLevel() && useKills >= killsForNextLevel(); }
+bool Pet::isReadyToUpgrade(int tier, int level, int kills) {
+    return !isAtLastLevel(tier, level) && kills >= killsForNextLevel(tier, level);
+}

@@ -47,16 +47,22 @@ public:
     float getAttrGold(const Tower& useTower, bool isReward) const;
 
     // The last level is 16 - tier; below it the pet is ready for the next level at
-    // tier x (level + 1) x 12,500 kills.
-    bool isAtLastLevel() const;
-    int64_t killsForNextLevel() const;
-    bool isReadyToUpgrade() const;
+    // tier x (level + 1) x 12,500 kills. The same rules for a pet known only by its record slot.
+    bool isAtLastLevel() const { return isAtLastLevel(tier, useLevel); }
+    int64_t killsForNextLevel() const { return killsForNextLevel(tier, useLevel); }
+    bool isReadyToUpgrade() const { return isReadyToUpgrade(tier, useLevel, useKills); }
+    static bool isAtLastLevel(int tier, int level);
+    static int64_t killsForNextLevel(int tier, int level);
+    static bool isReadyToUpgrade(int tier, int level, int kills);
 
     // 1 to 6: the pet's place in TowerManager's list of its type; 0 when the list does not hold it.
     int slotNum() const;
     // The record's kill count and level of this pet's slot; nullptr for a pet outside the lists.
-    int* recordKills(GameManager& record) const;
-    int* recordLevel(GameManager& record) const;
+    int* recordKills(GameManager& record) const { return recordKills(record, type, slotNum()); }
+    int* recordLevel(GameManager& record) const { return recordLevel(record, type, slotNum()); }
+    // The same by tower type (1..4) and slot (1..6); nullptr outside them.
+    static int* recordKills(GameManager& record, int towerType, int slotNum);
+    static int* recordLevel(GameManager& record, int towerType, int slotNum);
     // The display name, empty without a look.
     std::string petName() const;
 };

@@ -59,6 +59,16 @@ public:
     float getBossDmgGlobalBonus();
     float getRangeGlobalBonus();
 
+    // ---- Cards, evolution price and pet readiness ----
+    // Adds cards (c above 0; anything else is a caller's fault: logged, nothing changes): the first
+    // one counts a unique tower, and every card milestone passed raises the milestone level that
+    // multiplies the DPS, with the Collector title at 1,500 milestones. Then the stats refresh.
+    void giveCards(int cardsAmt);
+    // The energy price of the next evolution, by evolution level and rarity.
+    int evolveCost() const;
+    // Whether the tower's pet has the kills, the energy and the room for its next level.
+    bool checkPetCanBeUpgraded() const;
+
     // ---- Skill power, cooldowns and passives ----
     // The factor, at least 1, that scales this tower's skills of a kind: "null", "aura", "combo",
     // "mastery", "weaken", "assassinate".
