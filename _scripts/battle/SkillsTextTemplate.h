@@ -24,6 +24,8 @@ public:
     void lateUpdate() override;
     // Timers back to 0, no anchor, full size, hidden.
     void initObject();
+    // What the word hangs on; none for a word that follows nothing.
+    engine::GameObject* anchor() const { return anchor_; }
 
 private:
     void place();
