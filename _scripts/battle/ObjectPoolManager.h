@@ -2,11 +2,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 
 class GoldTextTemplate;
 class Projectile;
 namespace engine {
+class GameObject;
 class Text;
 }
 
