@@ -223,6 +223,8 @@ private:
     void takeSkillHit(double dmg, bool isCrit, Tower* fromTower, bool isPctDmg);
     engine::Routine berserkHit(float delayTime, int life, Tower* fromTower, double dmg, bool isCrit);
     void turnBack(float confusionTime);
+    // The word and the particles of an effect that took place, over this enemy.
+    void showSkillEffect(const std::string& word, ObjectPoolManager::ObjectPool particles);
     // The word and particles over a restored tower.
     static void showRestored(Tower& restored);
     // The teleport's particles where the enemy stands, before and after the move.

@@ -60,8 +60,7 @@ void Enemy::takeDamage(double _dmg, bool _isCrit, Tower* _fromTower, bool _allow
         if (currHp <= maxHp * threshold) {
             dmg = currHp;
             ++specialSkillTags;
-            spawnSkillText("Executed!");
-            spawnSkillParticles(&ObjectPoolManager::skillExecute);
+            showSkillEffect("Executed!", &ObjectPoolManager::skillExecute);
         }
     }
 

@@ -61,6 +61,11 @@ void Enemy::spawnSkillParticles(ObjectPoolManager::ObjectPool _thisPool) {
     ObjectPoolManager::showAt(_thisPool, gameObject().worldPosition() + engine::Vec3{0.0f, 0.5f * enemyHeight, 0.0f});
 }
 
+void Enemy::showSkillEffect(const std::string& word, ObjectPoolManager::ObjectPool particles) {
+    spawnSkillText(word);
+    spawnSkillParticles(particles);
+}
+
 void Enemy::showTeleportParticles() {
     if (!particlesOn()) return;
     ObjectPoolManager::showAt(&ObjectPoolManager::skillTeleport,

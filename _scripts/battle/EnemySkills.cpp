@@ -121,8 +121,7 @@ void Enemy::useSkill(Tower* _fromTower, int _skillNum, double _dmg, bool _isCrit
             for (int i = 1; i <= n; ++i)
                 doBerserkSkill(0.35f / static_cast<float>(n) * static_cast<float>(i), &tower, _dmg, _isCrit);
             // Shown also when the skill power leaves no hit to make.
-            spawnSkillText("Berserk!");
-            spawnSkillParticles(&Pools::skillBerserk);
+            showSkillEffect("Berserk!", &Pools::skillBerserk);
             break;
         }
         case Effect::Explosive: doExplosiveShot(kExplosiveRadius, skill.amount * sp, _dmg, _isCrit, &tower); break;
@@ -183,8 +182,7 @@ void Enemy::takeSkillHit(double dmg, bool isCrit, Tower* fromTower, bool isPctDm
 
 void Enemy::doPierceShot(float _bonusAmt, double _dmg, bool _isCrit, Tower* _fromTower) {
     takeSkillHit(std::nearbyint(static_cast<double>(_bonusAmt) * _dmg), _isCrit, _fromTower, false);
-    spawnSkillText("Pierced!");
-    spawnSkillParticles(&Pools::skillPierceShot);
+    showSkillEffect("Pierced!", &Pools::skillPierceShot);
 }
 
 void Enemy::doBerserkSkill(float delayTime, Tower* _fromTower, double _dmg, bool _isCrit) {
@@ -200,8 +198,7 @@ engine::Routine Enemy::berserkHit(float delayTime, int life, Tower* fromTower, d
 void Enemy::doExplosiveShot(float _radius, float _bonusAmt, double _dmg, bool _isCrit, Tower* _fromTower) {
     const double share = std::nearbyint(static_cast<double>(_bonusAmt) * _dmg);
     for (Enemy* other : enemiesAround(_radius)) other->takeSkillHit(share, _isCrit, _fromTower, false);
-    spawnSkillText("Explosive!");
-    spawnSkillParticles(&Pools::skillExplosiveShot);
+    showSkillEffect("Explosive!", &Pools::skillExplosiveShot);
 }
 
 void Enemy::applySlowSplash(float _slowAmt, float _time, float _radius) {
@@ -213,8 +210,7 @@ void Enemy::applySlowSplash(float _slowAmt, float _time, float _radius) {
             other->useMoveSpeed = other->calcUseMoveSpeed();
         }
     }
-    spawnSkillText("Slowed!");
-    spawnSkillParticles(&Pools::skillSlow);
+    showSkillEffect("Slowed!", &Pools::skillSlow);
 }
 
 void Enemy::applyWeaken(float _weakAmt) {
@@ -224,32 +220,28 @@ void Enemy::applyWeaken(float _weakAmt) {
             ++other->weakenNumTimes;
         }
     }
-    spawnSkillText("Weakened!");
-    spawnSkillParticles(&Pools::skillWeaken);
+    showSkillEffect("Weakened!", &Pools::skillWeaken);
 }
 
 void Enemy::applyGoldLust(float _goldAmt, Tower* _fromTower) {
     if (!firstFrom(listGoldLustTowers, _fromTower)) return;
     goldLustAmt += _goldAmt;
     ++specialSkillTags;
-    spawnSkillText("Gold Lust!");
-    spawnSkillParticles(&Pools::skillGoldLust);
+    showSkillEffect("Gold Lust!", &Pools::skillGoldLust);
 }
 
 void Enemy::applyExpBoost(float _expAmt, Tower* _fromTower) {
     if (!firstFrom(listExpBoostTowers, _fromTower)) return;
     expBoostAmt += _expAmt;
     ++specialSkillTags;
-    spawnSkillText("Exp Boost!");
-    spawnSkillParticles(&Pools::skillExpBoost);
+    showSkillEffect("Exp Boost!", &Pools::skillExpBoost);
 }
 
 void Enemy::applyEnergySource(int _amt, Tower* _fromTower) {
     if (!firstFrom(listEnergySourceTowers, _fromTower)) return;
     energySourceAmt += _amt;
     ++specialSkillTags;
-    spawnSkillText("Energy Source!");
-    spawnSkillParticles(&Pools::skillBlockMaker);
+    showSkillEffect("Energy Source!", &Pools::skillBlockMaker);
 }
 
 void Enemy::doHeadshot(float _bonusAmt, Tower* _fromTower) {
@@ -257,8 +249,7 @@ void Enemy::doHeadshot(float _bonusAmt, Tower* _fromTower) {
                            ? 0.0
                            : std::nearbyint(_fromTower->getCritDmg(false, false) * static_cast<double>(_bonusAmt));
     takeSkillHit(dmg, true, _fromTower, false);
-    spawnSkillText("Headshot!");
-    spawnSkillParticles(&Pools::skillHeadshot);
+    showSkillEffect("Headshot!", &Pools::skillHeadshot);
 }
 
 void Enemy::applyStunSplash(float _stunTime) {
@@ -270,8 +261,7 @@ void Enemy::applyStun(float _stunTime) {
     stunnedTimer += _stunTime;
     ++stunnedNumTimes;
     playState(animator, "Idle");
-    spawnSkillText("Stunned!");
-    spawnSkillParticles(&Pools::skillStun);
+    showSkillEffect("Stunned!", &Pools::skillStun);
 }
 
 void Enemy::applyPoisonSplash(float _poisonAmt, Tower* _fromTower) {
@@ -286,16 +276,14 @@ void Enemy::applyPoison(float _poisonAmt, Tower* _fromTower) {
         poisonTower = _fromTower;
         ++poisonNumTimes;
     }
-    spawnSkillText("Poisoned!");
-    spawnSkillParticles(&Pools::skillPoison);
+    showSkillEffect("Poisoned!", &Pools::skillPoison);
 }
 
 void Enemy::applyConfuse(float _time) {
     if (confusedNumTimes >= kEffectCap) return;
     ++confusedNumTimes;
     turnBack(_time);
-    spawnSkillText("Confused!");
-    spawnSkillParticles(&Pools::skillConfuse);
+    showSkillEffect("Confused!", &Pools::skillConfuse);
 }
 
 void Enemy::turnBack(float confusionTime) {
@@ -313,8 +301,7 @@ void Enemy::doAssassinate(float chance, Tower* _fromTower) {
         takeSkillHit(support ? 0.0 : currHp, false, _fromTower, false);
     else
         takeSkillHit(support ? 0.0 : std::nearbyint(0.25 * currHp), false, _fromTower, true);
-    spawnSkillText("Assassinated!");
-    spawnSkillParticles(&Pools::skillAssassinate);
+    showSkillEffect("Assassinated!", &Pools::skillAssassinate);
 }
 
 void Enemy::doTeleport() {
@@ -336,8 +323,7 @@ void Enemy::doNuke(float _bonusAmt, double _dmg, bool _isCrit, Tower* _fromTower
     const std::vector<Enemy*> registry = EnemyManager::Instance->listCurrEnemies;
     for (Enemy* other : registry)
         if (other->isInGameArea) other->takeSkillHit(share, _isCrit, _fromTower, false);
-    spawnSkillText("Nuked!");
-    spawnSkillParticles(&Pools::skillNuke);
+    showSkillEffect("Nuked!", &Pools::skillNuke);
 }
 
 void Enemy::doDrain(float _drainAmt, Tower* _fromTower) {
@@ -345,8 +331,7 @@ void Enemy::doDrain(float _drainAmt, Tower* _fromTower) {
     const float share = enemyType >= kMiniBoss ? _drainAmt * 0.5f : _drainAmt;
     ++drainedNumTimes;
     takeSkillHit(std::nearbyint(currHp * static_cast<double>(share)), false, _fromTower, true);
-    spawnSkillText("Drained!");
-    spawnSkillParticles(&Pools::skillDrain);
+    showSkillEffect("Drained!", &Pools::skillDrain);
 }
 
 void Enemy::doRestoreSkills(Tower* _fromTower) {
@@ -372,8 +357,7 @@ void Enemy::applyBleed(float _bleedAmt, int _bleedTimes, double _dmg, Tower* _fr
         bleedDmg = tick;
         bleedTower = _fromTower;
     }
-    spawnSkillText("Bleed!");
-    spawnSkillParticles(&Pools::skillBleed);
+    showSkillEffect("Bleed!", &Pools::skillBleed);
 }
 
 void Enemy::applyFreeze(float _freezeTime) {
@@ -390,8 +374,7 @@ void Enemy::applyCripple(float _time, Tower* _fromTower) {
     // A whole 100 % more damage taken for the rest of the life.
     weakenAmt += 1.0f;
     turnBack(_time);
-    spawnSkillText("Crippled!");
-    spawnSkillParticles(&Pools::skillConfuse);
+    showSkillEffect("Crippled!", &Pools::skillConfuse);
 }
 
 void Enemy::clearSkillEffects() {
