@@ -1,5 +1,5 @@
 // A picture of the battle while skills fire, as the window draws it: skill words over the enemies
-// they reached and a kill-experience text over a tower.
+// they reached, a kill-experience text over a tower and the ready-to-evolve marker over another.
 #include <algorithm>
 #include <filesystem>
 #include <cmath>
@@ -63,7 +63,7 @@ const GoldTextTemplate* shownExpText() {
     return nullptr;
 }
 
-TEST(SkillWordsPicture, ShowsSkillWordsOverEnemiesAndAnExperienceTextOverATower) {
+TEST(SkillWordsPicture, ShowsSkillWordsOverEnemiesAndExperienceOverTowers) {
     BattleHarness h;
     h.startBattle();
     // Stuns near the entry, slows in the middle and pierces near the exit: words over enemies far
@@ -98,6 +98,11 @@ TEST(SkillWordsPicture, ShowsSkillWordsOverEnemiesAndAnExperienceTextOverATower)
     (*unworded)->takeDamage((*unworded)->currHp, false, &bee, false, false, false, false);
     ASSERT_NE(shownExpText(), nullptr);
     const GoldTextTemplate& exp = *shownExpText();
+    // A kill for a tower whose bar is full gives it nothing: the ready-to-evolve marker rises.
+    mushroom.evolveCurrExp = mushroom.evolveNextExp;
+    mushroom.giveExp(0.0, 18, false, false, false);
+    const GoldTextTemplate* marker = ObjectPoolManager::getGoldText(ObjectPoolManager::Instance->readyToEvolve);
+    ASSERT_NE(marker, ObjectPoolManager::Instance->readyToEvolve.front()) << "the first marker is shown";
 
     // Kept beside the build's other pictures, for a person to look at.
     const std::filesystem::path file = std::filesystem::path(VORLANTH_TEST_PICTURES) / "skill-words.png";
@@ -116,6 +121,11 @@ TEST(SkillWordsPicture, ShowsSkillWordsOverEnemiesAndAnExperienceTextOverATower)
         EXPECT_GT(picture.count(r, kWhite, 30), 40) << "the letters of \"" << word->text << "\"";
     }
     EXPECT_FALSE(overlap(canvas.screenRectOf(words[0]->gameObject()), canvas.screenRectOf(words[1]->gameObject())));
+
+    const engine::Rect markerRect = canvas.screenRectOf(ObjectPoolManager::Instance->readyToEvolve.front()->gameObject());
+    EXPECT_GT(picture.count(markerRect, BattleHarness::shippedLooks().find("icon_evolve").color, 30), 100) << "the marker";
+    const engine::Vec2 mushroomAt = camera.worldToScreen(mushroom.gameObject().worldPosition());
+    EXPECT_LT(std::abs(markerRect.x + markerRect.w / 2.0f - mushroomAt.x), 30.0f) << "the marker over its tower";
 
     const engine::Rect expRect = canvas.screenRectOf(exp.gameObject());
     EXPECT_GT(picture.count(expRect, exp.text->color, 30), 40) << "the letters of \"" << exp.text->text << "\"";
