@@ -4,10 +4,13 @@
 #include "_scripts/battle/Enemy.h"
 #include "_scripts/battle/EnemyHpBar.h"
 #include "_scripts/battle/EnemyManager.h"
+#include "_scripts/battle/EnemyUiFollower.h"
+#include "_scripts/battle/GoldTextTemplate.h"
 #include "_scripts/battle/HideAfterTime.h"
 #include "_scripts/battle/ObjectPoolManager.h"
 #include "_scripts/battle/ParticlesPlayThenHide.h"
 #include "_scripts/battle/Projectile.h"
+#include "_scripts/battle/SkillsTextTemplate.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/battle/TowerUiFollower.h"
@@ -43,4 +46,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Projectile>("Projectile");
     registry.add<ParticlesPlayThenHide>("ParticlesPlayThenHide");
     registry.add<HideAfterTime>("HideAfterTime");
+    registry.add<EnemyUiFollower>("EnemyUiFollower");
+    registry.add<SkillsTextTemplate>("SkillsTextTemplate");
+    registry.add<GoldTextTemplate>("GoldTextTemplate");
 }

@@ -8,6 +8,7 @@
 
 #include "_scripts/battle/EnemyHpBar.h"
 #include "_scripts/battle/EnemyManager.h"
+#include "_scripts/battle/EnemyUiFollower.h"
 #include "_scripts/battle/Pet.h"
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
@@ -67,18 +68,27 @@ void Enemy::configure(const nlohmann::json& props, engine::SceneBinding& binding
     engine::GameObject* bar = nullptr;
     reader.read("enemyHpBar", bar);
     if (bar != nullptr) enemyHpBar = &binding.component<EnemyHpBar>(bar->name());
-    reader.read("enemyUiFollower", enemyUiFollower);
     reader.finish();
 }
 
 void Enemy::start() {
     animator = gameObject().getComponent<engine::Animator>();
-    if (enemyUiFollower != nullptr) enemyUiFollower->setActive(true);
+    takeUiFollower();
     if (enemyHpBar != nullptr) {
         enemyHpBar->gameObject().setActive(true);
         enemyHpBar->thisEnemy = this;
     }
     enemyHeight = gameObject().transform.scale.y * 2.0f;
+}
+
+// Kept for the whole run of the application: the pool holds one anchor per enemy.
+void Enemy::takeUiFollower() {
+    const ObjectPoolManager* pools = ObjectPoolManager::Instance;
+    if (pools == nullptr) return;
+    enemyUiFollower = ObjectPoolManager::getSceneObject(pools->enemyUiFollowers);
+    if (enemyUiFollower == nullptr) return;
+    enemyUiFollower->setActive(true);
+    enemyUiFollower->getComponent<EnemyUiFollower>()->thisEnemy = this;
 }
 
 void Enemy::spawnEnemy() {

@@ -1,6 +1,8 @@
 #pragma once
+#include <string>
 #include <vector>
 
+#include "_scripts/battle/ObjectPoolManager.h"
 #include "_scripts/battle/SkillWiring.h"
 #include "engine/core/Component.h"
 
@@ -37,7 +39,8 @@ public:
 
     // ---- Set when created ----
     engine::Animator* animator = nullptr;
-    // A screen-space anchor that follows the enemy; damage and skill words hang on it.
+    // A screen-space anchor that follows the enemy, taken from its pool on the first frame; damage
+    // and skill words hang on it. None when the pool had no free one: the enemy shows no words.
     engine::GameObject* enemyUiFollower = nullptr;
     EnemyHpBar* enemyHpBar = nullptr;
     // Twice the enemy's vertical scale: where bars, words and effects stand over it.
@@ -136,6 +139,10 @@ public:
     void applyFreeze(float _freezeTime);
     void applyCripple(float _time, Tower* _fromTower);
     void clearSkillEffects();
+    // The skill word over the enemy, with the skill-text setting on and a free word in the pool.
+    void spawnSkillText(const std::string& _text);
+    // A free effect of the pool over the enemy, with the particle setting on.
+    void spawnSkillParticles(ObjectPoolManager::ObjectPool _thisPool);
 
     void awake() override;
 
@@ -149,9 +156,9 @@ public:
     float confusedTimer = 0.0f;
     float freezeTimer = 0.0f;
 
-    // enemyType (1 to 7), handicap (above 0), and the enemy's own health bar and follower.
+    // enemyType (1 to 7), handicap (above 0), and the enemy's own health bar.
     void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
-    // The first frame: its bar and follower, and its height.
+    // The first frame: its bar, its follower from the pool, and its height.
     void start() override;
     // The frame step in game time: the entry wait, the status timers, walking and the path's end.
     void update() override;
@@ -177,6 +184,8 @@ public:
 
 private:
     float baseMoveSpeed = 4.0f;
+
+    void takeUiFollower();
 
     // ---- Walking, entry and the path's end ----
     // True while a stun or a freeze holds the enemy this frame.
@@ -217,4 +226,10 @@ private:
     void takeSkillHit(double dmg, bool isCrit, Tower* fromTower, bool isPctDmg);
     engine::Routine berserkHit(float delayTime, int life, Tower* fromTower, double dmg, bool isCrit);
     void turnBack(float confusionTime);
+    // The word and the particles of an effect that took place, over this enemy.
+    void showSkillEffect(const std::string& word, ObjectPoolManager::ObjectPool particles);
+    // The word and particles over a restored tower.
+    static void showRestored(Tower& restored);
+    // The teleport's particles where the enemy stands, before and after the move.
+    void showTeleportParticles();
 };

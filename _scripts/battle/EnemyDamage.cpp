@@ -5,6 +5,7 @@
 #include <string>
 
 #include "_scripts/battle/Enemy.h"
+#include "_scripts/battle/ObjectPoolManager.h"
 #include "_scripts/battle/Pet.h"
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
@@ -53,6 +54,7 @@ void Enemy::takeDamage(double _dmg, bool _isCrit, Tower* _fromTower, bool _allow
         if (currHp <= maxHp * threshold) {
             dmg = currHp;
             ++specialSkillTags;
+            showSkillEffect("Executed!", &ObjectPoolManager::skillExecute);
         }
     }
 

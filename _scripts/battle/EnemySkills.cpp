@@ -1,5 +1,7 @@
 // What a tower's skill does to the enemy it hits: extra hits, health-share hits, status effects
-// and reward tags. Caps count per enemy life; everything is cleared when the enemy is parked.
+// and reward tags, each with its word and particles once it has taken place (a capped, repeated
+// or failed effect shows nothing). Caps count per enemy life; everything is cleared when the enemy
+// is parked.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,6 +10,7 @@
 
 #include "_scripts/battle/Enemy.h"
 #include "_scripts/battle/EnemyManager.h"
+#include "_scripts/battle/ObjectPoolManager.h"
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/record/CommanderCells.h"
@@ -30,6 +33,10 @@ constexpr int kBleedTicks = 5;
 constexpr int kPoisonTicks = 3;
 // A running stun cut short by a teleport ends on the next frame.
 constexpr float kStunCutSeconds = 0.0001f;
+// Where the effect of a fired skill stands over the tower's feet.
+constexpr float kUseSkillRise = 0.05f;
+
+using Pools = ObjectPoolManager;
 
 using Effect = SkillEffect;
 
@@ -76,6 +83,8 @@ void Enemy::useSkill(Tower* _fromTower, int _skillNum, double _dmg, bool _isCrit
             const int n = NumberRules::truncToInt(skill.amount * sp);
             for (int i = 1; i <= n; ++i)
                 doBerserkSkill(0.35f / static_cast<float>(n) * static_cast<float>(i), &tower, _dmg, _isCrit);
+            // Shown also when the skill power leaves no hit to make.
+            showSkillEffect("Berserk!", &Pools::skillBerserk);
             break;
         }
         case Effect::Explosive: doExplosiveShot(kExplosiveRadius, skill.amount * sp, _dmg, _isCrit, &tower); break;
@@ -109,6 +118,9 @@ void Enemy::useSkill(Tower* _fromTower, int _skillNum, double _dmg, bool _isCrit
     }
 
     GameManager& gm = *GameManager::Instance;
+    if (gm.settingsParticleEffects)
+        Pools::showAt(&Pools::towerUseSkill, tower.gameObject().worldPosition() + engine::Vec3{0.0f, kUseSkillRise, 0.0f});
+    engine().audio().play("towerSkill", 1.0f);
     gm.statCurrRunSkills = NumberRules::addSaturated(gm.statCurrRunSkills, 1);
     gm.achSkillsUsedValue = NumberRules::addSaturated(gm.achSkillsUsedValue, 1);
     Commander* supportCommander = TowerManager::Instance->commanderSupport;
@@ -133,6 +145,7 @@ void Enemy::takeSkillHit(double dmg, bool isCrit, Tower* fromTower, bool isPctDm
 
 void Enemy::doPierceShot(float _bonusAmt, double _dmg, bool _isCrit, Tower* _fromTower) {
     takeSkillHit(std::nearbyint(static_cast<double>(_bonusAmt) * _dmg), _isCrit, _fromTower, false);
+    showSkillEffect("Pierced!", &Pools::skillPierceShot);
 }
 
 void Enemy::doBerserkSkill(float delayTime, Tower* _fromTower, double _dmg, bool _isCrit) {
@@ -148,6 +161,7 @@ engine::Routine Enemy::berserkHit(float delayTime, int life, Tower* fromTower, d
 void Enemy::doExplosiveShot(float _radius, float _bonusAmt, double _dmg, bool _isCrit, Tower* _fromTower) {
     const double share = std::nearbyint(static_cast<double>(_bonusAmt) * _dmg);
     for (Enemy* other : enemiesAround(_radius)) other->takeSkillHit(share, _isCrit, _fromTower, false);
+    showSkillEffect("Explosive!", &Pools::skillExplosiveShot);
 }
 
 void Enemy::applySlowSplash(float _slowAmt, float _time, float _radius) {
@@ -159,6 +173,7 @@ void Enemy::applySlowSplash(float _slowAmt, float _time, float _radius) {
             other->useMoveSpeed = other->calcUseMoveSpeed();
         }
     }
+    showSkillEffect("Slowed!", &Pools::skillSlow);
 }
 
 void Enemy::applyWeaken(float _weakAmt) {
@@ -168,24 +183,28 @@ void Enemy::applyWeaken(float _weakAmt) {
             ++other->weakenNumTimes;
         }
     }
+    showSkillEffect("Weakened!", &Pools::skillWeaken);
 }
 
 void Enemy::applyGoldLust(float _goldAmt, Tower* _fromTower) {
     if (!firstFrom(listGoldLustTowers, _fromTower)) return;
     goldLustAmt += _goldAmt;
     ++specialSkillTags;
+    showSkillEffect("Gold Lust!", &Pools::skillGoldLust);
 }
 
 void Enemy::applyExpBoost(float _expAmt, Tower* _fromTower) {
     if (!firstFrom(listExpBoostTowers, _fromTower)) return;
     expBoostAmt += _expAmt;
     ++specialSkillTags;
+    showSkillEffect("Exp Boost!", &Pools::skillExpBoost);
 }
 
 void Enemy::applyEnergySource(int _amt, Tower* _fromTower) {
     if (!firstFrom(listEnergySourceTowers, _fromTower)) return;
     energySourceAmt += _amt;
     ++specialSkillTags;
+    showSkillEffect("Energy Source!", &Pools::skillBlockMaker);
 }
 
 void Enemy::doHeadshot(float _bonusAmt, Tower* _fromTower) {
@@ -193,6 +212,7 @@ void Enemy::doHeadshot(float _bonusAmt, Tower* _fromTower) {
                            ? 0.0
                            : std::nearbyint(_fromTower->getCritDmg(false, false) * static_cast<double>(_bonusAmt));
     takeSkillHit(dmg, true, _fromTower, false);
+    showSkillEffect("Headshot!", &Pools::skillHeadshot);
 }
 
 void Enemy::applyStunSplash(float _stunTime) {
@@ -204,6 +224,7 @@ void Enemy::applyStun(float _stunTime) {
     stunnedTimer += _stunTime;
     ++stunnedNumTimes;
     playState(animator, "Idle");
+    showSkillEffect("Stunned!", &Pools::skillStun);
 }
 
 void Enemy::applyPoisonSplash(float _poisonAmt, Tower* _fromTower) {
@@ -218,12 +239,14 @@ void Enemy::applyPoison(float _poisonAmt, Tower* _fromTower) {
         poisonTower = _fromTower;
         ++poisonNumTimes;
     }
+    showSkillEffect("Poisoned!", &Pools::skillPoison);
 }
 
 void Enemy::applyConfuse(float _time) {
     if (confusedNumTimes >= kEffectCap) return;
     ++confusedNumTimes;
     turnBack(_time);
+    showSkillEffect("Confused!", &Pools::skillConfuse);
 }
 
 void Enemy::turnBack(float confusionTime) {
@@ -241,16 +264,20 @@ void Enemy::doAssassinate(float chance, Tower* _fromTower) {
         takeSkillHit(support ? 0.0 : currHp, false, _fromTower, false);
     else
         takeSkillHit(support ? 0.0 : std::nearbyint(0.25 * currHp), false, _fromTower, true);
+    showSkillEffect("Assassinated!", &Pools::skillAssassinate);
 }
 
 void Enemy::doTeleport() {
     if (teleportedNumTimes >= kEffectCap) return;
+    showTeleportParticles();
     if (stunnedTimer > 0.0f) stunnedTimer = kStunCutSeconds;
     confusedTimer = 0.0f;
     onPathNum = 1;
     const std::vector<engine::GameObject*>& path = EnemyManager::Instance->pathUseList;
     if (!path.empty()) gameObject().setWorldPosition(path.front()->worldPosition());
     ++teleportedNumTimes;
+    showTeleportParticles();
+    spawnSkillText("Teleported!");
 }
 
 void Enemy::doNuke(float _bonusAmt, double _dmg, bool _isCrit, Tower* _fromTower) {
@@ -259,6 +286,7 @@ void Enemy::doNuke(float _bonusAmt, double _dmg, bool _isCrit, Tower* _fromTower
     const std::vector<Enemy*> registry = EnemyManager::Instance->listCurrEnemies;
     for (Enemy* other : registry)
         if (other->isInGameArea) other->takeSkillHit(share, _isCrit, _fromTower, false);
+    showSkillEffect("Nuked!", &Pools::skillNuke);
 }
 
 void Enemy::doDrain(float _drainAmt, Tower* _fromTower) {
@@ -266,11 +294,13 @@ void Enemy::doDrain(float _drainAmt, Tower* _fromTower) {
     const float share = enemyType >= kMiniBoss ? _drainAmt * 0.5f : _drainAmt;
     ++drainedNumTimes;
     takeSkillHit(std::nearbyint(currHp * static_cast<double>(share)), false, _fromTower, true);
+    showSkillEffect("Drained!", &Pools::skillDrain);
 }
 
 void Enemy::doRestoreSkills(Tower* _fromTower) {
     for (Tower* other : TowerManager::Instance->towersOnSlots()) {
         if (other == _fromTower || !_fromTower->reaches(other->gameObject().worldPosition())) continue;
+        showRestored(*other);
         const std::array<std::pair<float*, const std::string*>, 4> skills{{
             {&other->skillCooldownTimer1, &other->towerInfo.skillTitle1},
             {&other->skillCooldownTimer2, &other->towerInfo.skillTitle2},
@@ -290,6 +320,7 @@ void Enemy::applyBleed(float _bleedAmt, int _bleedTimes, double _dmg, Tower* _fr
         bleedDmg = tick;
         bleedTower = _fromTower;
     }
+    showSkillEffect("Bleed!", &Pools::skillBleed);
 }
 
 void Enemy::applyFreeze(float _freezeTime) {
@@ -306,6 +337,7 @@ void Enemy::applyCripple(float _time, Tower* _fromTower) {
     // A whole 100 % more damage taken for the rest of the life.
     weakenAmt += 1.0f;
     turnBack(_time);
+    showSkillEffect("Crippled!", &Pools::skillConfuse);
 }
 
 void Enemy::clearSkillEffects() {

@@ -104,6 +104,9 @@ public:
     // Fills the evolution bar by expAmt (a full bar announces that the tower can evolve). The
     // font size and the boss, double and ten-fold flags shape the floating text.
     void giveExp(double expAmt, int fontSize, bool isBoss, bool is2x, bool is10x);
+    // Where a floating text over the tower starts: its position moved by a random -0.2 to 0.2
+    // sideways and 0.2 to 0.6 up (two draws of the game's random source).
+    engine::Vec3 floatingTextPoint();
 
     // ---- Targeting and attacks ----
     // The skills a shot carries, slots 1 to 4.
@@ -141,6 +144,9 @@ private:
     engine::Routine sendProjectile(float delayTime, Enemy* shotTarget, float endTime, float moveSpeed);
     engine::Routine dealDamage(float delayTime, Enemy* savedEnemy, int savedLifeNumber, bool isCrit, double dmgAmt,
                                SkillFlags skills);
+
+    // The floating text (or ready-to-evolve marker) of a gift of kill experience.
+    void showExp(double expAmt, int fontSize, bool isBoss, bool is2x, bool is10x);
 
     void applyFirstTimeDefaults();
     void showEvolutionLook();

@@ -37,11 +37,14 @@ double UtilityMethods::roundDouble(double roundVal) { return roundHalfUpTowardFl
 int UtilityMethods::roundFloatToInt(float roundVal) { return toIntOrSmallest(roundFloat(roundVal)); }
 
 void UtilityMethods::MoveUiElementToWorldPosition(engine::GameObject& uiElement, engine::Vec3 worldPosition) {
-    engine::Engine& eng = uiElement.scene().engine();
-    const engine::Camera* camera = engine::Camera::main(eng);
-    if (!camera) return;
-    engine::Vec2 target = engine::Canvas::of(eng).toCanvas(camera->worldToScreen(worldPosition));
-    uiElement.rect.anchoredPosition = engine::Canvas::anchoredPositionAt(uiElement, target);
+    const std::optional<engine::Vec2> target = worldToCanvasPoint(uiElement.scene().engine(), worldPosition);
+    if (target) uiElement.rect.anchoredPosition = engine::Canvas::anchoredPositionAt(uiElement, *target);
+}
+
+std::optional<engine::Vec2> UtilityMethods::worldToCanvasPoint(engine::Engine& engine, engine::Vec3 worldPosition) {
+    const engine::Camera* camera = engine::Camera::main(engine);
+    if (!camera) return std::nullopt;
+    return engine::Canvas::of(engine).toCanvas(camera->worldToScreen(worldPosition));
 }
 
 float UtilityMethods::SmoothlyLook(const engine::GameObject& fromObject, engine::Vec3 target) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
@@ -19,6 +21,8 @@ public:
     // Puts the pivot of the UI element on the main camera's screen point of `worldPosition`.
     // Without a main camera nothing happens.
     static void MoveUiElementToWorldPosition(engine::GameObject& uiElement, engine::Vec3 worldPosition);
+    // The canvas point the main camera shows `worldPosition` at; none without a main camera.
+    static std::optional<engine::Vec2> worldToCanvasPoint(engine::Engine& engine, engine::Vec3 worldPosition);
 
     // The next yaw (degrees, local) of an object turning toward `target`: the shortest turn from its
     // yaw toward the one that faces the point, by the share frame seconds x 10. An object standing

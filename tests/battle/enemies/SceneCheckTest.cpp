@@ -68,6 +68,7 @@ TEST(SceneCheck, TheShippedSceneLoads) { EXPECT_EQ(loadError([](ordered_json&) {
 TEST(SceneCheck, FaultsStopTheLoadWithTheirReason) {
     auto enemyManager = [](ordered_json& s) -> ordered_json& { return componentOf(s, "EnemyManager"); };
     auto towerManager = [](ordered_json& s) -> ordered_json& { return componentOf(s, "TowerManager"); };
+    auto pools = [](ordered_json& s) -> ordered_json& { return componentOf(s, "ObjectPoolManager"); };
     const std::vector<Fault> faults{
         {"nine first-kind enemies", [&](ordered_json& s) { enemyManager(s)["enemies1"].erase(0); },
          "EnemyManager.enemies1: holds 9 enemies; a wave needs at least 10"},
@@ -91,6 +92,12 @@ TEST(SceneCheck, FaultsStopTheLoadWithTheirReason) {
          "TowerManager.placementsForest: holds 11 slots; a map has at most 10"},
         {"one commander slot", [&](ordered_json& s) { towerManager(s)["commPlacementsSnow"].erase(0); },
          "TowerManager.commPlacementsSnow: holds 1 slots; a map has exactly 2"},
+        {"skill words that never hide", [&](ordered_json& s) { pools(s)["textSkills"] = "ExpTexts"; },
+         "ObjectPoolManager.textSkills: element \"ExpText1\" needs a Text and a SkillsTextTemplate"},
+        {"experience texts that never hide", [&](ordered_json& s) { pools(s)["textExp"] = "SkillWords"; },
+         "ObjectPoolManager.textExp: element \"SkillWord1\" needs a GoldTextTemplate"},
+        {"anchors that follow nothing", [&](ordered_json& s) { pools(s)["enemyUiFollowers"] = "SkillWords"; },
+         "ObjectPoolManager.enemyUiFollowers: element \"SkillWord1\" needs an EnemyUiFollower"},
     };
     for (const Fault& fault : faults)
         EXPECT_THAT(loadError(fault.change), ::testing::HasSubstr(fault.message)) << fault.what;

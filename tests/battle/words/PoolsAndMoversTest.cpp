@@ -1,0 +1,94 @@
+// The pool getter's rule, the lives of the movers that hand their elements back, and the enemies'
+// anchors in the real scene.
+#include <set>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "_scripts/battle/Enemy.h"
+#include "_scripts/battle/EnemyUiFollower.h"
+#include "_scripts/battle/GoldTextTemplate.h"
+#include "_scripts/battle/ObjectPoolManager.h"
+#include "_scripts/battle/SkillsTextTemplate.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "tests/support/BattleHarness.h"
+
+namespace {
+
+class Movers : public ::testing::Test {
+protected:
+    engine::GameObject& hidden(const char* name) {
+        engine::GameObject& object = eng.activeScene().createObject(name);
+        object.hasRect = true;
+        object.setActive(false);
+        return object;
+    }
+    engine::Engine eng;
+};
+
+TEST_F(Movers, theGetterServesTheFirstHiddenElementAndNeverGrowsThePool) {
+    std::vector<engine::GameObject*> pool{&hidden("a"), &hidden("b"), &hidden("c")};
+    for (engine::GameObject* expected : pool) {
+        engine::GameObject* served = ObjectPoolManager::getSceneObject(pool);
+        EXPECT_EQ(served, expected);
+        served->setActive(true);
+    }
+    EXPECT_EQ(ObjectPoolManager::getSceneObject(pool), nullptr) << "a fourth request of a pool of three";
+    EXPECT_EQ(pool.size(), 3u);
+    pool[1]->setActive(false);
+    EXPECT_EQ(ObjectPoolManager::getSceneObject(pool), pool[1]) << "the first one that hid";
+}
+
+TEST_F(Movers, aSkillWordLivesOneAndAHalfSecondsOfFrameTimeRisingAndShrinkingTo70Percent) {
+    auto& word = hidden("word").addComponent<SkillsTextTemplate>();
+    word.spawnAt(nullptr, {500.0f, 500.0f});
+    eng.time.deltaTime = 1.0f / 60.0f;
+    int frames = 0;
+    float lowest = word.gameObject().rect.anchoredPosition.y;
+    for (; word.gameObject().activeSelf() && frames < 200; ++frames) {
+        EXPECT_GT(word.gameObject().rect.scale, 0.69f);
+        word.update();
+        word.lateUpdate();
+        if (!word.gameObject().activeSelf()) break;
+        EXPECT_LT(word.gameObject().rect.anchoredPosition.y, lowest) << "rising every frame";
+        lowest = word.gameObject().rect.anchoredPosition.y;
+    }
+    EXPECT_NEAR((frames + 1) / 60.0f, 1.5f, 1.01f / 60.0f);
+    EXPECT_FLOAT_EQ(word.gameObject().rect.scale, 1.0f) << "back in the pool at full size";
+}
+
+TEST_F(Movers, aRewardTextLivesOneSecondOfPhysicsStepsRisingWithoutShrinking) {
+    auto& text = hidden("text").addComponent<GoldTextTemplate>();
+    text.spawnAt({0.0f, 0.0f, 0.0f});
+    const float start = text.gameObject().rect.anchoredPosition.y;
+    int steps = 0;
+    while (text.gameObject().activeSelf() && steps < 100) {
+        text.fixedUpdate();
+        ++steps;
+        EXPECT_FLOAT_EQ(text.gameObject().rect.scale, 1.0f);
+    }
+    EXPECT_NEAR(steps * engine::Time::fixedDeltaTime, 1.0f, 1.01f * engine::Time::fixedDeltaTime);
+    EXPECT_LT(text.gameObject().rect.anchoredPosition.y, start - 20.0f);
+}
+
+TEST(EnemyAnchors, EveryEnemyOfTheSceneTakesAnAnchorOfItsOwnOnItsFirstFrame) {
+    BattleHarness h;
+    h.loadBattle();
+    h.frame();
+    std::set<engine::GameObject*> anchors;
+    int enemies = 0;
+    for (engine::GameObject* object : h.object("Enemies").children()) {
+        const Enemy& e = *object->getComponent<Enemy>();
+        ++enemies;
+        ASSERT_NE(e.enemyUiFollower, nullptr) << object->name();
+        EXPECT_TRUE(e.enemyUiFollower->activeSelf());
+        EXPECT_EQ(e.enemyUiFollower->getComponent<EnemyUiFollower>()->thisEnemy, &e);
+        anchors.insert(e.enemyUiFollower);
+    }
+    EXPECT_EQ(anchors.size(), static_cast<std::size_t>(enemies));
+}
+
+}  // namespace
