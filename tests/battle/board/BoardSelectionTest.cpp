@@ -1,9 +1,11 @@
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "_scripts/battle/ObjectPoolManager.h"
 #include "engine/ui/Text.h"
 #include "tests/battle/board/BoardScene.h"
+#include "tests/support/DrawingRenderer.h"
 
 namespace {
 
@@ -131,6 +133,7 @@ TEST_F(BoardSelection, TheSkillReadyRingShowsWhileASkillIsReady) {
 
 TEST_F(BoardSelection, EachRosterTowerHasAScreenAnchorThatFollowsIt) {
     ASSERT_EQ(h.towers().towerUiFollowers.size(), h.towers().allTowers.size());
+    h.engine().setRenderer(std::make_unique<DrawingRenderer>());  // anchors move only in drawn frames
     h.frame();
     const engine::Vec2 anchor = h.screenPointOf("TowerUiFollower1");
     const engine::Vec2 tower = h.screenPointOf(positionOf(bee));

@@ -16,20 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "platform/Culture.h"
 #include "tests/support/BattleHarness.h"
-
-namespace {
-
-// A renderer that counts as drawing, so the health bars are placed on the screen as in a window.
-class DrawingRenderer final : public engine::Renderer {
-public:
-    void render(engine::Engine&) override {}
-    bool saveScreenshot(const std::string&, std::string& error) override {
-        error = "this renderer keeps no frame";
-        return false;
-    }
-};
-
-}  // namespace
+#include "tests/support/DrawingRenderer.h"
 
 TEST(BattleScene, LoadsWithEveryMapAndTheWaveLists) {
     BattleHarness h;
