@@ -46,6 +46,15 @@ protected:
         stock(enemies->stageBosses, Enemy::kStageBoss, 1);
     }
 
+    // A straight path of three waypoints along the row of slots, for enemies that walk.
+    void layPath() {
+        for (float x : {-5.0f, 5.0f, 15.0f}) {
+            engine::GameObject& waypoint = eng.activeScene().createObject("waypoint" + std::to_string(x));
+            waypoint.transform.position = {x, 0.0f, 0.0f};
+            enemies->pathUseList.push_back(&waypoint);
+        }
+    }
+
     // A live enemy of that kind in the registry and the game area, at x along the row of slots.
     Enemy& spawn(int type, double hp, float x = 0.5f) {
         Enemy& e = makeEnemy(type);

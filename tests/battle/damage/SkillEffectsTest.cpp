@@ -85,3 +85,38 @@ TEST_F(DamageBoard, berserkHitsLandWhilePausedOnTheirOwnLifeOnly) {
     advance(0.35);
     EXPECT_EQ(e.currHp, fresh);
 }
+
+// A weaker slow only restarts the timer: the speed is recomputed for a stronger slow or the slow's
+// end, so after an ended slow of 0.3 a slow of 0.1 leaves the enemy walking unslowed.
+TEST_F(DamageBoard, aWeakerSlowRestartsItsTimerWithoutSlowingAgain) {
+    layPath();
+    Enemy& e = spawn(Enemy::kNormal, 1e9);
+    const float unslowed = e.calcUseMoveSpeed();
+    e.applySlowSplash(0.3f, 5.0f, 1.0f);
+    EXPECT_FLOAT_EQ(e.useMoveSpeed, unslowed * 0.7f);
+    eng.time.deltaTime = 0.1f;
+    for (int i = 0; i < 60; ++i) e.update();  // six seconds: the slow ended
+    EXPECT_FLOAT_EQ(e.useMoveSpeed, unslowed);
+    e.applySlowSplash(0.1f, 5.0f, 1.0f);
+    EXPECT_FLOAT_EQ(e.slowTimer, 5.0f);
+    EXPECT_FLOAT_EQ(e.useMoveSpeed, unslowed) << "the timer runs, the speed stays";
+    e.applySlowSplash(0.4f, 5.0f, 1.0f);
+    EXPECT_FLOAT_EQ(e.useMoveSpeed, unslowed * 0.6f);
+}
+
+// A teleport cuts a stun short: the enemy stands on the first waypoint and walks again a frame later.
+TEST_F(DamageBoard, aTeleportedStunnedEnemyWalksAgainOnTheNextFrame) {
+    layPath();
+    Enemy& e = spawn(Enemy::kNormal, 1e9);
+    e.useMoveSpeed = e.calcUseMoveSpeed();
+    e.onPathNum = 2;
+    e.applyStun(3.0f);
+    e.doTeleport();
+    EXPECT_EQ(e.onPathNum, 1);
+    EXPECT_EQ(e.gameObject().worldPosition(), enemies->pathUseList.front()->worldPosition());
+    const engine::Vec3 waypoint = e.gameObject().worldPosition();
+    eng.time.deltaTime = 1.0f / 60.0f;
+    e.update();
+    EXPECT_LE(e.stunnedTimer, 0.0f) << "the stun is over after one frame";
+    EXPECT_NE(e.gameObject().worldPosition(), waypoint) << "and it walks in that frame";
+}
