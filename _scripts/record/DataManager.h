@@ -86,6 +86,10 @@ public:
     // Called once by the sign-in's first answer: the backend copy when signed in and it holds more
     // play time than the device, the device copy otherwise.
     void loadData();
+    // Before a cloud take-over's loadData: the container, the record, the towers and the commanders
+    // go back to a new game's values, so nothing of the running game survives in fields the other
+    // account's container lacks.
+    void resetToNewGame();
     // The device copy (or a developer switch's text). A missing copy starts a new player; an
     // unreadable one stops the loading, so no save can replace it with a new game.
     void loadLocalData();

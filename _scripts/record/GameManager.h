@@ -53,6 +53,9 @@ public:
     // Real seconds between two pushes of the statistics: 300 in a tournament, else 600, twice as
     // long while the player is idle.
     float getStatisticsPushPeriod() const;
+    // Asks the backend for the time; its answer runs the daily checks, and with `loadScene` ends
+    // the loading (finishLoadingScene). Offline, a loading finishes at once.
+    void checkTimes(bool loadScene);
     // gameSpeed from the bonus sum and the player's slider, then the Speed Demon check.
     void setGameSpeed();
     // 1 + useBonusAmt x (the sum of every game-speed bonus), in single precision.
