@@ -17,6 +17,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/world/WorldComponents.h"
+#include "platform/ScratchDirectory.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ ordered_json& componentOf(ordered_json& scene, const std::string& objectName) {
 std::string loadError(const std::function<void(ordered_json&)>& change) {
     ordered_json scene = shippedScene();
     change(scene);
-    const auto dir = std::filesystem::temp_directory_path() / "vorlanth-scene-check";
-    std::filesystem::create_directories(dir);
-    const auto file = dir / "GameScene.json";
+    // A directory of its own: ctest runs the cases of this file side by side.
+    const platform::ScratchDirectory dir("vorlanth-scene-check");
+    const auto file = dir.path() / "GameScene.json";
     std::ofstream(file) << scene.dump();
     engine::ComponentRegistry registry;
     engine::registerUiComponents(registry);
