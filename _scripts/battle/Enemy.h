@@ -95,6 +95,9 @@ public:
     // Set at death, cleared when killedEnemy has paid: a hauler still waiting for its payout keeps
     // its wave's haulers from counting as beaten.
     bool awaitsPayout = false;
+    // The battle generation of the enemy's last death: its payout and wave end belong to that
+    // battle (EnemyManager::startNewBattle).
+    int deathGeneration = 0;
 
     // Every hit reaches the enemy here. fromTower is the credited tower or none (spells);
     // allowSplash lets a damage tower's splash run, isPctDmg marks damage taken from the health
@@ -110,7 +113,8 @@ public:
     static int getExp10xChanceGlobalBonus();
     static int getGold2xChanceGlobalBonus();
     static int getGold10xChanceGlobalBonus();
-    // Delayed by name after a death: the payout (0.9 s), and the wave's end (1.0 s).
+    // Delayed by name after a death: the payout (0.9 s), and the wave's end (1.0 s). Neither does
+    // anything once the battle of the death has ended.
     void killedEnemy();
     void getNewWave();
 
@@ -224,7 +228,7 @@ private:
     int blocksSpellEnergy();
     std::vector<Enemy*> enemiesAround(float radius) const;
     void takeSkillHit(double dmg, bool isCrit, Tower* fromTower, bool isPctDmg);
-    engine::Routine berserkHit(float delayTime, int life, Tower* fromTower, double dmg, bool isCrit);
+    engine::Routine berserkHit(float delayTime, int life, int battle, Tower* fromTower, double dmg, bool isCrit);
     void turnBack(float confusionTime);
     // The word and the particles of an effect that took place, over this enemy.
     void showSkillEffect(const std::string& word, ObjectPoolManager::ObjectPool particles);

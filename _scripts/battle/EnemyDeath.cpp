@@ -136,6 +136,14 @@ void Enemy::die(Tower* killer) {
     std::vector<Enemy*>& registry = EnemyManager::Instance->listCurrEnemies;
     registry.erase(std::remove(registry.begin(), registry.end(), this), registry.end());
     awaitsPayout = true;
+    // One field holds one death's battle: what a death in an ended battle left scheduled goes now,
+    // or it would act as this death's.
+    const int battle = EnemyManager::battleGeneration();
+    if (deathGeneration != battle) {
+        cancelInvoke("killedEnemy");
+        cancelInvoke("getNewWave");
+    }
+    deathGeneration = battle;
     invoke("killedEnemy", kPayoutDelay);
     if (isWaveEnemy() && std::none_of(registry.begin(), registry.end(), std::mem_fn(&Enemy::isWaveEnemy)))
         invoke("getNewWave", kNewWaveDelay);

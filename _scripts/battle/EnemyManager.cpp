@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/record/CommanderCells.h"
@@ -114,6 +115,7 @@ void EnemyManager::configure(const nlohmann::json& props, engine::SceneBinding& 
 }
 
 void EnemyManager::addEnemyToSpawnList(std::vector<Enemy*>& enemyList, std::vector<Enemy*>& spawnList) {
+    std::erase_if(enemyList, std::mem_fn(&Enemy::awaitsPayout));
     // The scene check keeps every list long enough for a wave; a list built by hand may not be.
     if (enemyList.empty()) return;
     const int pick = engine().random.range(0, static_cast<int>(enemyList.size()));
@@ -178,6 +180,30 @@ void EnemyManager::removeAllEnemies(bool includeSpecialEnemies) {
             listCurrEnemies.erase(listCurrEnemies.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
+    if (includeSpecialEnemies) startNewBattle();
+}
+
+void EnemyManager::startNewBattle() {
+    ++generation;
+    // Dead and out of the registry, waiting for a payout that will not come: parked here, or they
+    // would lie on the field and stay out of every wave.
+    for (Enemy* enemy : sceneEnemies()) {
+        if (!enemy->awaitsPayout) continue;
+        enemy->awaitsPayout = false;
+        enemy->initEnemy();
+    }
+}
+
+int EnemyManager::battleGeneration() { return Instance != nullptr ? Instance->generation : 0; }
+
+std::vector<Enemy*> EnemyManager::sceneEnemies() const {
+    std::vector<Enemy*> all;
+    for (const std::vector<Enemy*>* list : {&enemies1, &enemies2, &enemies3, &enemies4, &miniBosses, &stageBosses,
+                                            &swarmEnemies})
+        all.insert(all.end(), list->begin(), list->end());
+    for (Enemy* single : {resHauler, resHauler2, resHauler3, tankBoss, techBoss})
+        if (single != nullptr) all.push_back(single);
+    return all;
 }
 
 void EnemyManager::allEnemiesPlayAnim(const std::string& animName) {

@@ -65,13 +65,30 @@ public:
     // still in the registry.
     void spawnNewWave();
     // Moves one enemy drawn at random from enemyList to spawnList; nothing from an empty list (the
-    // scene check keeps the scene's lists long enough for every draw a wave makes).
+    // scene check keeps the scene's lists long enough for every draw a wave makes). An enemy that
+    // is dead but not yet paid leaves enemyList undrawn: its payout would park it mid-wave.
     void addEnemyToSpawnList(std::vector<Enemy*>& enemyList, std::vector<Enemy*>& spawnList);
-    // Resets and removes the wave enemies, or every enemy with includeSpecialEnemies.
+    // Resets and removes the wave enemies, or every enemy with includeSpecialEnemies, which also
+    // starts a new battle (a prestige, a cloud take-over).
     void removeAllEnemies(bool includeSpecialEnemies);
     // Switches every enemy of the registry to the named animator state.
     void allEnemiesPlayAnim(const std::string& animName);
 
+    // ---- The battle generation ----
+    // A battle ends when every enemy is removed (removeAllEnemies(true)) and when a record is
+    // loaded. What the ended battle still had scheduled (payouts, wave ends, hits in flight) would
+    // pay into, or end a wave of, a record it never saw: each takes the generation when it is
+    // scheduled and does nothing once it has moved. The enemies still dying in the ended battle
+    // are parked unpaid.
+    void startNewBattle();
+    // The running battle's generation; 0 without an enemy manager.
+    static int battleGeneration();
+    static bool battleEndedSince(int generation) { return generation != battleGeneration(); }
+
 private:
     float swarmTimer = 0.0f;
+    int generation = 0;
+
+    // Every enemy the scene's lists name.
+    std::vector<Enemy*> sceneEnemies() const;
 };

@@ -32,6 +32,8 @@ bool isLastHaulerPaid() {
 }  // namespace
 
 void Enemy::killedEnemy() {
+    // The new battle has parked the enemy unpaid, and may have drawn it again since.
+    if (EnemyManager::battleEndedSince(deathGeneration)) return;
     awaitsPayout = false;
     GameManager& gm = *GameManager::Instance;
     const int w = gm.onWaveNum;
@@ -150,7 +152,11 @@ int Enemy::blocksSpellEnergy() {
     return chance >= 150.0f ? 2 : 1;
 }
 
-void Enemy::getNewWave() { GameManager::Instance->completedWave(false); }
+void Enemy::getNewWave() {
+    // The new battle released its own wave.
+    if (EnemyManager::battleEndedSince(deathGeneration)) return;
+    GameManager::Instance->completedWave(false);
+}
 
 int Enemy::getGold2xChanceGlobalBonus() {
     const GameManager& gm = *GameManager::Instance;

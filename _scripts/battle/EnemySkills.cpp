@@ -149,13 +149,14 @@ void Enemy::doPierceShot(float _bonusAmt, double _dmg, bool _isCrit, Tower* _fro
 }
 
 void Enemy::doBerserkSkill(float delayTime, Tower* _fromTower, double _dmg, bool _isCrit) {
-    startRoutine(berserkHit(delayTime, lifeNumber, _fromTower, _dmg, _isCrit));
+    startRoutine(berserkHit(delayTime, lifeNumber, EnemyManager::battleGeneration(), _fromTower, _dmg, _isCrit));
 }
 
-engine::Routine Enemy::berserkHit(float delayTime, int life, Tower* fromTower, double dmg, bool isCrit) {
+engine::Routine Enemy::berserkHit(float delayTime, int life, int battle, Tower* fromTower, double dmg, bool isCrit) {
     co_await engine::waitSeconds(delayTime);
-    // The enemy may have died and walked again as a new life meanwhile: that life was not hit.
-    if (life == lifeNumber) takeSkillHit(dmg, isCrit, fromTower, false);
+    // The enemy may have died and walked again as a new life meanwhile, or the battle ended: that
+    // life was not hit.
+    if (life == lifeNumber && !EnemyManager::battleEndedSince(battle)) takeSkillHit(dmg, isCrit, fromTower, false);
 }
 
 void Enemy::doExplosiveShot(float _radius, float _bonusAmt, double _dmg, bool _isCrit, Tower* _fromTower) {

@@ -140,10 +140,11 @@ private:
     void runPerkTimers(float dt);
     std::array<float*, 4> skillCooldownTimers();
     float hitSkillFactor(Enemy& target);
-    // Both wait delayTime seconds of real time, also while paused or after the tower left the board.
-    engine::Routine sendProjectile(float delayTime, Enemy* shotTarget, float endTime, float moveSpeed);
-    engine::Routine dealDamage(float delayTime, Enemy* savedEnemy, int savedLifeNumber, bool isCrit, double dmgAmt,
-                               SkillFlags skills);
+    // Both wait delayTime seconds of real time, also while paused or after the tower left the board,
+    // and do nothing once the battle of the attack has ended.
+    engine::Routine sendProjectile(float delayTime, Enemy* shotTarget, int battle, float endTime, float moveSpeed);
+    engine::Routine dealDamage(float delayTime, Enemy* savedEnemy, int savedLifeNumber, int battle, bool isCrit,
+                               double dmgAmt, SkillFlags skills);
 
     // The floating text (or ready-to-evolve marker) of a gift of kill experience.
     void showExp(double expAmt, int fontSize, bool isBoss, bool is2x, bool is10x);

@@ -181,15 +181,16 @@ void Tower::attackEnemy(bool useSkill1, bool useSkill2, bool useSkill3, bool use
     damage = targetSkillSupport ? 0.0 : std::nearbyint(damage);
 
     const SkillFlags skills{useSkill1, useSkill2, useSkill3, useSkill4};
+    const int battle = EnemyManager::battleGeneration();
     if (gm.settingsParticleEffects) {
         const float clipLength = animator != nullptr ? animator->stateLength() : 0.0f;
         const float speed = kShotSpeedPerGameSpeed * gm.gameSpeed;
         const float flight = engine::Vec3::distance(gameObject().worldPosition(), Projectile::aimPoint(target)) / speed;
-        startRoutine(sendProjectile(0.15f * clipLength, &target, flight, speed));
-        startRoutine(dealDamage(flight, &target, target.lifeNumber, isCrit, damage, skills));
+        startRoutine(sendProjectile(0.15f * clipLength, &target, battle, flight, speed));
+        startRoutine(dealDamage(flight, &target, target.lifeNumber, battle, isCrit, damage, skills));
     } else {
-        startRoutine(dealDamage(0.35f * useAttSpeed / (gm.gameSpeed + 1.0f), &target, target.lifeNumber, isCrit, damage,
-                                skills));
+        startRoutine(dealDamage(0.35f * useAttSpeed / (gm.gameSpeed + 1.0f), &target, target.lifeNumber, battle, isCrit,
+                                damage, skills));
     }
     target.savedHp -= damage;
 }
@@ -216,21 +217,22 @@ float Tower::hitSkillFactor(Enemy& target) {
     return 1.0f;
 }
 
-engine::Routine Tower::sendProjectile(float delayTime, Enemy* shotTarget, float endTime, float moveSpeed) {
+engine::Routine Tower::sendProjectile(float delayTime, Enemy* shotTarget, int battle, float endTime, float moveSpeed) {
     // A wait of 0 would still cost a frame.
     if (delayTime > 0.0f) co_await engine::waitSeconds(delayTime);
     const ObjectPoolManager* pools = ObjectPoolManager::Instance;
-    if (pools == nullptr) co_return;
+    if (pools == nullptr || EnemyManager::battleEndedSince(battle)) co_return;
     const engine::Vec3 from = gameObject().worldPosition() + engine::Vec3{0.0f, kProjectileHeight, 0.0f};
     Projectile::launch(pools->projectilesOfType(towerInfo.towerType), from, *shotTarget, endTime, moveSpeed,
                        towerInfo.towerType);
 }
 
-engine::Routine Tower::dealDamage(float delayTime, Enemy* savedEnemy, int savedLifeNumber, bool isCrit, double dmgAmt,
-                                  SkillFlags skills) {
+engine::Routine Tower::dealDamage(float delayTime, Enemy* savedEnemy, int savedLifeNumber, int battle, bool isCrit,
+                                  double dmgAmt, SkillFlags skills) {
     co_await engine::waitSeconds(delayTime);
-    // Enemies are reused: a hit meant for a life that has ended must not land on the next one.
-    if (savedEnemy->lifeNumber != savedLifeNumber) co_return;
+    // Enemies are reused: a hit meant for a life that has ended must not land on the next one. A
+    // battle that has ended (a record loaded meanwhile) takes no hit at all, not even its skills.
+    if (savedEnemy->lifeNumber != savedLifeNumber || EnemyManager::battleEndedSince(battle)) co_return;
     for (std::size_t n = 0; n < skills.size(); ++n)
         if (skills[n]) savedEnemy->useSkill(this, static_cast<int>(n) + 1, dmgAmt, isCrit);
     if (savedEnemy->currHp >= 0.0) savedEnemy->takeDamage(dmgAmt, isCrit, this, true, false, false, false);

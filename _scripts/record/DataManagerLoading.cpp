@@ -172,6 +172,9 @@ void DataManager::loadScene() {
         gameIsLoaded = false;
         return;
     }
+    // Every record load ends the battle that ran: nothing it scheduled may act on this record.
+    if (EnemyManager::Instance != nullptr) EnemyManager::Instance->startNewBattle();
+
     std::string error;
     if (!gm->loadData(GameManagerData, &error)) {
         engine::Log::error("loading stopped: the stored game record is unreadable (" + error + ")");

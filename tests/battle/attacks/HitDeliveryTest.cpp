@@ -82,6 +82,26 @@ TEST_F(AttackBoard, ASkillHitInFlightReachesNeitherTheParkedEnemyNorItsNextLife)
     }
 }
 
+// A record loaded while hits are on their way ends their battle: the enemy still standing takes
+// neither the hit, nor the skill it carries, nor the berserk hits already started; the next attack,
+// of the new battle, lands.
+TEST_F(AttackBoard, HitsInFlightAcrossARecordLoadLandOnNothing) {
+    Tower& tower = placeTower("bee");
+    tower.useAttSpeed = 2.0f;  // the hit lands 0.35 s after the attack
+    tower.attSpeedTimer = 0.0f;
+    tower.skillCooldownTimer1 = 0.0f;  // a pierce shot rides with it
+    Enemy& enemy = addEnemy({1, 0, 0});
+    runSteps(1);
+    ASSERT_EQ(enemy.savedHp, 900.0);
+    enemy.doBerserkSkill(0.2f, &tower, 50.0, false);
+    enemies->startNewBattle();  // what a record load does
+    runSeconds(1.0f);
+    EXPECT_EQ(enemy.currHp, 1000.0);
+    EXPECT_EQ(gm->statCurrRunSkills, 0) << "the skill never fired";
+    runSeconds(1.5f);  // the next attack leaves at 2 s
+    EXPECT_EQ(enemy.currHp, 900.0);
+}
+
 TEST_F(AttackBoard, AHitOnAnEnemyThatDiedMeanwhileIsLost) {
     placeTower("bee").useAttSpeed = 100.0f;
     Enemy& enemy = addEnemy({1, 0, 0});
