@@ -14,6 +14,7 @@
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/ExpandedContainer.h"
 #include "_scripts/record/SavedForm.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
@@ -255,7 +256,10 @@ bool BattleHarness::advanceUntilLoaded(float timeoutSeconds) {
 // The device copy goes in the preferences; the backend copy into the account this install's
 // sign-in reaches (the desktop's custom id), signed in here and dropped again before the start.
 void BattleHarness::writeStartRecord() {
-    const std::string stored = encoding::encodeSavedForm(options_.startRecord);
+    std::string error;
+    const auto container = encoding::collapseContainer(options_.startRecord, error);
+    if (!container) throw std::runtime_error("the start record is not a record: " + error);
+    const std::string stored = encoding::encodeSavedForm(*container);
     using Copy = Options::RecordCopy;
     if (options_.startRecordCopy != Copy::Backend) {
         services_->preferences.setString(DataManager::kUserDataKey, stored);

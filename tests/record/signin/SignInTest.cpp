@@ -228,6 +228,25 @@ TEST(SignIn, TheBarShowsEachStepWhileTheAnswersAreHeld) {
     ASSERT_TRUE(h.advanceUntilLoaded());
 }
 
+// The harness's start record, as `vorlanth record decode` prints one, on the device, in the backend
+// account this install signs in to, or both.
+TEST(SignIn, AStartRecordIsWhereTheRealStartFindsIt) {
+    using Copy = BattleHarness::Options::RecordCopy;
+    const std::string record = R"({"doneTut": true, "GameManagerData": {"onWaveNum": 77, "achTimePlayedValue": 5000}})";
+    for (Copy copy : {Copy::Device, Copy::Backend, Copy::Both}) {
+        SCOPED_TRACE(static_cast<int>(copy));
+        BattleHarness::Options o = realStart();
+        o.startRecord = record;
+        o.startTimePlayed = 5000;
+        o.startRecordCopy = copy;
+        BattleHarness h(o);
+        ASSERT_TRUE(h.advanceUntilLoaded());
+        EXPECT_TRUE(login().isConnectedBackend);
+        EXPECT_EQ(h.gm().onWaveNum, 77);
+        EXPECT_EQ(h.backendValue(DataManager::kTimePlayedKey).has_value(), copy != Copy::Device);
+    }
+}
+
 TEST(SignIn, ASignedInRunLogsNeitherTheCustomIdNorTheTitleId) {
     BattleHarness h(realStart());
     ASSERT_TRUE(h.advanceUntilLoaded());
