@@ -99,14 +99,29 @@ TEST(CloudLink, ConnectOutcomesForBothServices) {
         EXPECT_EQ(login().backendPlayerId, player);
         EXPECT_EQ(h.gm().resGold, 777.0);
 
-        // "OK" is the way out: the cover goes and saving resumes.
-        h.tap(c.failure.empty() ? "CloudLoginLinkedOkButton" : "CloudLoginFailedOkButton");
-        EXPECT_EQ(coverPanel(h), "");
+        // While the cover shows nothing is saved; "OK" is the way out, and saving resumes.
         h.data().preferences->deleteKey(DataManager::kUserDataKey);
         h.advance(1.1f);
         h.data().saveData(false);
+        EXPECT_FALSE(h.data().preferences->hasKey(DataManager::kUserDataKey));
+        h.tap(c.failure.empty() ? "CloudLoginLinkedOkButton" : "CloudLoginFailedOkButton");
+        EXPECT_EQ(coverPanel(h), "");
+        h.data().saveData(false);
         EXPECT_TRUE(h.data().preferences->hasKey(DataManager::kUserDataKey));
     }
+}
+
+// The user withdraws the app's access in the device's settings: the kept Apple user id goes, so the
+// next attempt starts with the quick login.
+TEST(CloudLink, RevokedAppleCredentialsForgetTheAppleUserId) {
+    BattleHarness h(signedIn("ios"));
+    ASSERT_TRUE(h.advanceUntilLoaded());
+    login().appleCloudConnectButton();
+    h.advance(0.2f);
+    ASSERT_TRUE(h.services().preferences.hasKey(LoginManager::kAppleUserIdKey));
+    h.services().appleSignIn.revokeAccess();
+    h.frame();
+    EXPECT_FALSE(h.services().preferences.hasKey(LoginManager::kAppleUserIdKey));
 }
 
 TEST(CloudLink, UnlinkingChangesOnlyTheLocalKey) {
