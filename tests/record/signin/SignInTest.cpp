@@ -150,6 +150,19 @@ TEST(SignIn, TheOfflineNoticeNamesTheErrorAndWaitsForTheTutorial) {
     }
 }
 
+// An event's bonuses leave the numbers with it (the game-speed event here).
+TEST(SignIn, GoingOfflineEndsAnActiveEventAndRecalculates) {
+    BattleHarness h;
+    h.startBattle();
+    h.gm().eventType = 2;
+    h.gm().eventActive = true;
+    h.gm().updEverything();
+    const float withEvent = h.gm().gameSpeed;
+    login().doDisconnectedChanges(std::nullopt);
+    EXPECT_FALSE(h.gm().eventActive);
+    EXPECT_LT(h.gm().gameSpeed, withEvent);
+}
+
 // Each platform's branch ends in exactly one answer, also when its platform service fails.
 TEST(SignIn, EveryPlatformBranchEndsInOneAnswer) {
     struct Case {
