@@ -133,8 +133,10 @@ void LoginManager::signInWith(platform::SignInKind kind, const std::string& cred
                               bool isGameLoad) {
     platform::GameBackend* backend = platform::Services::current().backend;
     if (backend == nullptr) {
-        engine::Log::error("no game backend to sign in to: the game runs offline");
-        if (isGameLoad) OnLoginFailure(platform::BackendError::of(platform::BackendErrorCode::ConnectionError));
+        engine::Log::error("no game backend to sign in to");
+        const auto unreachable = platform::BackendError::of(platform::BackendErrorCode::ConnectionError);
+        if (isGameLoad) OnLoginFailure(unreachable);
+        else cloudConnectFailed(unreachable, {});
         return;
     }
     backend->signIn(

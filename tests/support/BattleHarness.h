@@ -138,7 +138,7 @@ public:
     std::optional<std::string> backendValue(const std::string& key);
 
     // ---- sign-in ----
-    // The install's own backend id (its custom id) as the program signs in with it; the title id.
+    // The custom id this install signs in with (a secret: it never reaches a log).
     std::string installCustomId();
     // Runs frames until the loading is done; whether it finished within `timeoutSeconds`.
     bool advanceUntilLoaded(float timeoutSeconds = 5.0f);
