@@ -10,6 +10,7 @@
 #include "engine/render/Looks.h"
 #include "engine/scene/LoadSceneOnNextFrame.h"
 #include "engine/scene/SceneLoader.h"
+#include "platform/ServiceSettings.h"
 #include "platform/backend/BackendSeedFiles.h"
 
 namespace app {
@@ -54,6 +55,8 @@ std::vector<std::string> findDataErrors(const std::filesystem::path& dataDir) {
     collect(errors, dataDir / "backend-statistics.json",
             [&] { platform::readStatisticRulesFile(dataDir / "backend-statistics.json"); });
     collect(errors, dataDir / "towers.json", [&] { TowerDefinitions::load(dataDir / "towers.json"); });
+    collect(errors, dataDir / platform::ServiceSettings::fileName,
+            [&] { platform::ServiceSettings::load(dataDir / platform::ServiceSettings::fileName); });
     checkScenes(dataDir / "scene", errors);
     return errors;
 }

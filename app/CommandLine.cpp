@@ -41,6 +41,9 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
     auto* shot = cli.add_option("--screenshot", o.screenshotPath, "Render the frame after --seconds to this PNG file, no display needed");
     cli.add_flag("--check-data", checkData, "Load every data file and scene, print each error, exit non-zero on any");
     cli.add_option("--data-dir", o.dataDir, "Directory for the saved record, settings and logs (default $XDG_DATA_HOME/vorlanth)");
+    cli.add_option("--backend-dir", o.backendDir,
+                   "Directory of the embedded game backend's backend.sqlite (default: the data directory); "
+                   "installs with their own --data-dir on one --backend-dir are players of one server, also at the same time");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random source");
     auto* record = cli.add_subcommand("record", "The saved record as JSON and back");
     record->add_subcommand("decode", "Print a stored record as JSON (default: the one in the data directory; - reads standard input)")

@@ -13,6 +13,7 @@ struct Options {
     double seconds = 0.0;          // real time the game runs (headless, screenshot), finite and >= 0
     std::string screenshotPath;
     std::string dataDir;           // empty: $XDG_DATA_HOME/vorlanth
+    std::string backendDir;        // empty: the data directory
     std::optional<std::uint64_t> seed;
     std::vector<std::string> recordArgs;  // "decode [FILE]", "encode", "new"
 };

@@ -80,7 +80,8 @@ void GameApp::boot(platform::FileLog::Echo echo) {
     engine_ = std::make_unique<engine::Engine>();
     if (options_.seed) engine_->random.setSeed(*options_.seed);
     const std::filesystem::path shipped = platform::DataDirectory::shipped();
-    services_ = std::make_unique<platform::LocalServices>(engine_->mainThread, dataDir_, shipped);
+    const std::filesystem::path backendDir = options_.backendDir.empty() ? dataDir_ : std::filesystem::path(options_.backendDir);
+    services_ = std::make_unique<platform::LocalServices>(engine_->mainThread, dataDir_, shipped, backendDir);
     previousServices_ = platform::Services::install(&services_->services());
 
     engine_->addRaycaster(std::make_unique<engine::UiRaycaster>());
@@ -175,6 +176,8 @@ std::string GameApp::newGameContainer(std::optional<std::uint64_t> seed) {
         throw std::runtime_error("a new game did not finish loading; its log said:\n" +
                                  platform::StoreFile::readText(game.log_->file(), ignored).value_or(""));
     }
+    // A new game belongs to no account yet: the player id of this throw-away sign-in stays out.
+    if (GameManager::Instance != nullptr) GameManager::Instance->playerId.clear();
     DataManager::Instance->collectRecords();
     return DataManager::Instance->containerJson();
 }

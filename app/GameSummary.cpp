@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "_scripts/online/LoginManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
@@ -27,6 +28,12 @@ std::string gameSummary(const engine::Engine& engine, const RunTimes& times) {
         out += fmt::format("kills      {}\n", allKills(*gm));
         out += fmt::format("skills     {}\n", gm->statCurrRunSkills);
         out += fmt::format("game speed {}\n", gm->gameSpeed);
+    }
+    if (const LoginManager* login = LoginManager::Instance) {
+        if (login->isConnectedBackend)
+            out += fmt::format("backend    signed in (player {})\n", login->backendPlayerId);
+        else
+            out += fmt::format("backend    offline ({})\n", login->offlineReason());
     }
     out += fmt::format("frames     {}\n", engine.time.frameCount);
     out += fmt::format("real time  {:.1f} s\n", times.realSeconds);

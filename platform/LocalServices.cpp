@@ -2,10 +2,11 @@
 
 namespace platform {
 namespace {
-LocalBackend::Options backendOptions(const std::filesystem::path& dataDir, const std::filesystem::path& shipped,
-                                     PlatformCredentials& credentials) {
+LocalBackend::Options backendOptions(const std::filesystem::path& backendDir, const std::filesystem::path& shipped,
+                                     const ServiceSettings& settings, PlatformCredentials& credentials) {
     LocalBackend::Options o;
-    o.directory = dataDir.string();
+    o.directory = backendDir.string();
+    o.titleId = settings.backendTitleId;
     o.titleDataFile = shipped / "title-data.json";
     o.statisticRulesFile = shipped / "backend-statistics.json";
     o.credentials = &credentials;
@@ -14,11 +15,12 @@ LocalBackend::Options backendOptions(const std::filesystem::path& dataDir, const
 }  // namespace
 
 LocalServices::LocalServices(engine::MainThreadQueue& queue, const std::filesystem::path& dataDir,
-                             const std::filesystem::path& shippedDataDir)
-    : preferences(dataDir / preferencesFileName),
+                             const std::filesystem::path& shippedDataDir, const std::filesystem::path& backendDir)
+    : settings(ServiceSettings::load(shippedDataDir / ServiceSettings::fileName)),
+      preferences(dataDir / preferencesFileName),
       secureStore(dataDir / "secure.json"),
       eventLog(dataDir / "events.jsonl"),
-      backend(queue, backendOptions(dataDir, shippedDataDir, credentials)),
+      backend(queue, backendOptions(backendDir, shippedDataDir, settings, credentials)),
       analytics(queue, eventLog),
       remoteConfig(queue, shippedDataDir / "remote-config.json", dataDir / "remote-config.json"),
       attribution(queue, eventLog),
@@ -34,6 +36,7 @@ LocalServices::LocalServices(engine::MainThreadQueue& queue, const std::filesyst
                                      preferences.flush();
                                  }},
                   DesktopDeviceFacts::Options{}) {
+    services_.settings = &settings;
     services_.preferences = &preferences;
     services_.secureStore = &secureStore;
     services_.backend = &backend;

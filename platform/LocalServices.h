@@ -5,6 +5,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SecureStore.h"
+#include "platform/ServiceSettings.h"
 #include "platform/Services.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/backend/PlatformCredentials.h"
@@ -23,11 +24,17 @@
 namespace platform {
 
 // Every service of the desktop player, as its local stand-in: the stores and logs in the data
-// directory, the backend in backend.sqlite beside them, operator files from the shipped data.
+// directory, the backend's backend.sqlite in the backend directory (the data directory unless told
+// otherwise), operator files and service settings from the shipped data.
 class LocalServices {
 public:
+    // `backendDir` holds backend.sqlite; installs that share one are players of one server.
     LocalServices(engine::MainThreadQueue& queue, const std::filesystem::path& dataDir,
-                  const std::filesystem::path& shippedDataDir);
+                  const std::filesystem::path& shippedDataDir, const std::filesystem::path& backendDir);
+    // The backend in the data directory itself.
+    LocalServices(engine::MainThreadQueue& queue, const std::filesystem::path& dataDir,
+                  const std::filesystem::path& shippedDataDir)
+        : LocalServices(queue, dataDir, shippedDataDir, dataDir) {}
     LocalServices(const LocalServices&) = delete;
     LocalServices& operator=(const LocalServices&) = delete;
 
@@ -36,6 +43,8 @@ public:
 
     Services& services() { return services_; }
 
+    // Read first: the backend serves the title the game signs in to.
+    ServiceSettings settings;
     PreferenceStore preferences;
     SecureStore secureStore;
     EventLog eventLog;

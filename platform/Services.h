@@ -2,6 +2,7 @@
 
 namespace platform {
 
+struct ServiceSettings;
 class PreferenceStore;
 class SecureStore;
 class GameBackend;
@@ -20,6 +21,7 @@ class DeviceFacts;
 // start-up (with the local stand-ins, see LocalServices) before any scene is built; tests fill in
 // what they drive. A null member is a service this run does without.
 struct Services {
+    const ServiceSettings* settings = nullptr;
     PreferenceStore* preferences = nullptr;
     SecureStore* secureStore = nullptr;
     GameBackend* backend = nullptr;

@@ -82,17 +82,25 @@ std::string databasePath(const std::string& directory) {
 }  // namespace
 
 LocalBackend::LocalBackend(engine::MainThreadQueue& queue, Options options)
-    : queue_(queue),
-      options_(std::move(options)),
-      store_(databasePath(options_.directory)) {
+    : queue_(queue), options_(std::move(options)) {
+    try {
+        store_ = std::make_unique<BackendStore>(databasePath(options_.directory));
+    } catch (const std::exception& e) {
+        // A server that cannot be reached: the game starts offline and keeps trying, as it would
+        // against a hosted backend that is down.
+        unreachable_ = e.what();
+        engine::Log::error("the game backend cannot be opened in " + options_.directory + " (" + unreachable_ +
+                           "): every request answers ConnectionError");
+        return;
+    }
     if (!options_.statisticRulesFile.empty()) {
         auto fileRules = readStatisticRulesFile(options_.statisticRulesFile);
         options_.statisticRules.insert(options_.statisticRules.end(), fileRules.begin(), fileRules.end());
     }
     if (!options_.titleDataFile.empty()) {
         auto seed = readTitleDataFile(options_.titleDataFile);
-        auto tx = store_.begin();
-        for (const auto& [key, value] : seed) store_.setTitleData(key, value);
+        auto tx = store_->begin();
+        for (const auto& [key, value] : seed) store_->setTitleData(key, value);
         tx.commit();
     }
 }
@@ -142,6 +150,10 @@ void LocalBackend::respond(BackendCall call, Work&& work, BackendSuccess<T> onSu
         fail(BackendError::of(*code, "injected by a test"));
         return;
     }
+    if (!unreachable_.empty()) {
+        fail(BackendError::of(Code::ConnectionError, "the backend could not be opened"));
+        return;
+    }
     try {
         T result = work();
         deliver([onSuccess = std::move(onSuccess), result = std::move(result)] {
@@ -178,7 +190,7 @@ void LocalBackend::requireSignedIn() const {
 std::string LocalBackend::targetAccount(const std::string& playerId) {
     requireSignedIn();
     std::string target = playerId.empty() ? signedIn_ : playerId;
-    if (!store_.accountExists(target)) reject(Code::AccountNotFound, "no such player");
+    if (!store_->accountExists(target)) reject(Code::AccountNotFound, "no such player");
     return target;
 }
 
@@ -205,22 +217,22 @@ std::string LocalBackend::newAccountId() {
     std::string id;
     do {
         id = randomHexId(16, HexCase::Upper);
-    } while (store_.accountExists(id));
+    } while (store_->accountExists(id));
     return id;
 }
 
 int LocalBackend::currentSeason(const std::string& statistic) {
     int month = monthIndex(now());
-    auto season = store_.season(statistic);
+    auto season = store_->season(statistic);
     if (!season) {
         season = BackendStore::Season{1, month};
-        store_.setSeason(statistic, *season);
+        store_->setSeason(statistic, *season);
     } else if (month > season->month) {
         // One new season per calendar month passed, also for months nobody played in; a clock
         // set back keeps the season it has.
         season->version += month - season->month;
         season->month = month;
-        store_.setSeason(statistic, *season);
+        store_->setSeason(statistic, *season);
     }
     return season->version;
 }
@@ -236,12 +248,12 @@ StatisticAggregation LocalBackend::aggregationOf(const std::string& statistic) c
 void LocalBackend::applyStatistics(const std::string& accountId, const std::vector<StatisticValue>& statistics) {
     if (statistics.empty()) reject(Code::InvalidParams, "no statistics");
     for (const auto& s : statistics) requireText(s.name, maxNameBytes, "a statistic name");
-    auto tx = store_.begin();
+    auto tx = store_->begin();
     for (const auto& s : statistics) {
         int version = currentSeason(s.name);
-        auto stored = store_.statistic(accountId, s.name, version);
+        auto stored = store_->statistic(accountId, s.name, version);
         std::int32_t value = aggregate(aggregationOf(s.name), stored, s.value);
-        if (!stored || *stored != value) store_.setStatistic(accountId, s.name, version, value);
+        if (!stored || *stored != value) store_->setStatistic(accountId, s.name, version, value);
     }
     tx.commit();
 }
@@ -257,17 +269,17 @@ void LocalBackend::signIn(const SignInRequest& request, BackendSuccess<SignInRes
             if (!options_.titleId.empty() && request.titleId != options_.titleId)
                 reject(Code::InvalidTitleId, "unknown title id");
             std::string external = resolveCredential(request.kind, request.credential);
-            auto tx = store_.begin();
+            auto tx = store_->begin();
             SignInResult result;
-            auto account = store_.accountForIdentity(kindName(request.kind), external);
+            auto account = store_->accountForIdentity(kindName(request.kind), external);
             if (!account) {
                 if (!request.createAccount) reject(Code::AccountNotFound, "no account for this credential");
                 account = newAccountId();
-                store_.createAccount(*account, now());
-                store_.setIdentity(kindName(request.kind), external, *account);
+                store_->createAccount(*account, now());
+                store_->setIdentity(kindName(request.kind), external, *account);
                 result.newlyCreated = true;
             }
-            store_.recordLogin(*account, now());
+            store_->recordLogin(*account, now());
             tx.commit();
             signedIn_ = *account;
             result.playerId = *account;
@@ -283,14 +295,14 @@ void LocalBackend::link(const LinkRequest& request, BackendDone onSuccess, Backe
             requireSignedIn();
             std::string external = resolveCredential(request.kind, request.credential);
             auto kind = kindName(request.kind);
-            auto tx = store_.begin();
-            auto owner = store_.accountForIdentity(kind, external);
+            auto tx = store_->begin();
+            auto owner = store_->accountForIdentity(kind, external);
             if (owner == signedIn_) return;
             if (owner && !request.forceLink)
                 reject(Code::LinkedIdentifierAlreadyClaimed, "the credential belongs to another account");
-            if (store_.identityOfAccount(signedIn_, kind) && !request.forceLink)
+            if (store_->identityOfAccount(signedIn_, kind) && !request.forceLink)
                 reject(Code::AccountAlreadyLinked, "the account has another credential of this kind");
-            store_.setIdentity(kind, external, signedIn_);
+            store_->setIdentity(kind, external, signedIn_);
             tx.commit();
         },
         std::move(onSuccess), std::move(onError));
@@ -303,7 +315,7 @@ void LocalBackend::getUserData(const std::string& playerId, const std::vector<st
         [&] {
             std::string target = targetAccount(playerId);
             for (const auto& key : keys) requireText(key, maxKeyBytes, "a key");
-            return store_.userData(target, keys, target != signedIn_);
+            return store_->userData(target, keys, target != signedIn_);
         },
         std::move(onSuccess), std::move(onError));
 }
@@ -320,8 +332,8 @@ void LocalBackend::updateUserData(const std::map<std::string, std::string>& valu
                 requireText(key, maxKeyBytes, "a key");
                 if (value.size() > maxValueBytes) reject(Code::InvalidParams, "a value is too long");
             }
-            auto tx = store_.begin();
-            for (const auto& [key, value] : values) store_.setUserData(signedIn_, key, value, permission, now());
+            auto tx = store_->begin();
+            for (const auto& [key, value] : values) store_->setUserData(signedIn_, key, value, permission, now());
             tx.commit();
         },
         std::move(onSuccess), std::move(onError));
@@ -349,7 +361,7 @@ void LocalBackend::getLeaderboard(const std::string& statistic, int startPositio
             if (maxCount < 1 || maxCount > maxLeaderboardCount) reject(Code::InvalidParams, "count out of range");
             LeaderboardResult result;
             result.version = currentSeason(statistic);
-            result.entries = store_.leaderboard(statistic, result.version, startPosition, maxCount);
+            result.entries = store_->leaderboard(statistic, result.version, startPosition, maxCount);
             return result;
         },
         std::move(onSuccess), std::move(onError));
@@ -366,15 +378,15 @@ void LocalBackend::getLeaderboardAroundPlayer(const std::string& playerId, const
             if (maxCount < 1 || maxCount > maxLeaderboardCount) reject(Code::InvalidParams, "count out of range");
             LeaderboardResult result;
             result.version = currentSeason(statistic);
-            int ranked = store_.entryCount(statistic, result.version);
-            auto position = store_.position(target, statistic, result.version);
+            int ranked = store_->entryCount(statistic, result.version);
+            auto position = store_->position(target, statistic, result.version);
             // A player without a value yet stands behind everyone, with 0.
             int playerPosition = position.value_or(ranked);
             int total = ranked + (position ? 0 : 1);
             int start = std::clamp(playerPosition - (maxCount - 1) / 2, 0, std::max(0, total - maxCount));
-            result.entries = store_.leaderboard(statistic, result.version, start, maxCount);
+            result.entries = store_->leaderboard(statistic, result.version, start, maxCount);
             if (!position) {
-                auto profile = store_.profile(target);
+                auto profile = store_->profile(target);
                 result.entries.push_back({playerPosition, target, profile->displayName, profile->avatarUrl, 0});
             }
             return result;
@@ -388,7 +400,7 @@ void LocalBackend::getTitleData(const std::vector<std::string>& keys, BackendSuc
         BackendCall::GetTitleData,
         [&] {
             requireSignedIn();
-            return store_.titleData(keys);
+            return store_->titleData(keys);
         },
         std::move(onSuccess), std::move(onError));
 }
@@ -414,7 +426,7 @@ void LocalBackend::writePlayerEvent(const std::string& name, const nlohmann::jso
             if (!body.is_null() && !body.is_object()) reject(Code::InvalidParams, "the event body is not an object");
             std::string text = body.is_null() ? "{}" : body.dump();
             if (text.size() > maxValueBytes) reject(Code::InvalidParams, "the event body is too long");
-            store_.addPlayerEvent({signedIn_, name, text, now()});
+            store_->addPlayerEvent({signedIn_, name, text, now()});
         },
         std::move(onSuccess), std::move(onError));
 }
@@ -430,7 +442,7 @@ void LocalBackend::updateDisplayName(const std::string& displayName, BackendSucc
             if (std::any_of(displayName.begin(), displayName.end(),
                             [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
                 reject(Code::InvalidParams, "the display name holds control characters");
-            store_.setDisplayName(signedIn_, displayName);
+            store_->setDisplayName(signedIn_, displayName);
             return displayName;
         },
         std::move(onSuccess), std::move(onError));
@@ -442,7 +454,7 @@ void LocalBackend::updateAvatarUrl(const std::string& avatarUrl, BackendDone onS
         [&] {
             requireSignedIn();
             if (avatarUrl.size() > maxAvatarUrlBytes) reject(Code::InvalidParams, "the avatar URL is too long");
-            store_.setAvatarUrl(signedIn_, avatarUrl);
+            store_->setAvatarUrl(signedIn_, avatarUrl);
         },
         std::move(onSuccess), std::move(onError));
 }
@@ -450,7 +462,7 @@ void LocalBackend::updateAvatarUrl(const std::string& avatarUrl, BackendDone onS
 void LocalBackend::getPlayerProfile(const std::string& playerId, BackendSuccess<PlayerProfile> onSuccess,
                                     BackendErrorHandler onError) {
     respond<PlayerProfile>(
-        BackendCall::GetPlayerProfile, [&] { return *store_.profile(targetAccount(playerId)); }, std::move(onSuccess),
+        BackendCall::GetPlayerProfile, [&] { return *store_->profile(targetAccount(playerId)); }, std::move(onSuccess),
         std::move(onError));
 }
 
@@ -458,8 +470,8 @@ void LocalBackend::getPlayerProfile(const std::string& playerId, BackendSuccess<
 
 std::string LocalBackend::addPlayer(const std::string& displayName, const std::vector<StatisticValue>& statistics) {
     std::string id = newAccountId();
-    store_.createAccount(id, now());
-    store_.setDisplayName(id, displayName);
+    store_->createAccount(id, now());
+    store_->setDisplayName(id, displayName);
     if (!statistics.empty()) applyStatistics(id, statistics);
     return id;
 }

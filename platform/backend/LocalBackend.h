@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
         PlatformCredentials* credentials = nullptr;
     };
 
+    // A database that cannot be opened or built does not throw: the backend then answers every
+    // request ConnectionError (see unreachableReason), and the log names the folder and why.
     LocalBackend(engine::MainThreadQueue& queue, Options options);
 
     void signIn(const SignInRequest& request, BackendSuccess<SignInResult> onSuccess,
@@ -80,9 +83,15 @@ public:
 
     // Another player with a display name and statistics of the current season; returns its id.
     std::string addPlayer(const std::string& displayName, const std::vector<StatisticValue>& statistics);
-    void setTitleData(const std::string& key, const std::string& value) { store_.setTitleData(key, value); }
-    std::vector<PlayerEvent> playerEvents() { return store_.playerEvents(); }
+    void setTitleData(const std::string& key, const std::string& value) { store_->setTitleData(key, value); }
+    std::vector<PlayerEvent> playerEvents() { return store_->playerEvents(); }
     const std::string& signedInPlayerId() const { return signedIn_; }
+    // Drops the sign-in, as a hosted backend whose session ticket runs out: every request but a
+    // sign-in answers NotAuthenticated until the game signs in again.
+    void forgetSignIn() { signedIn_.clear(); }
+    // Why the database could not be opened; empty when it was. Without it every request answers
+    // ConnectionError.
+    const std::string& unreachableReason() const { return unreachable_; }
 
 private:
     template <class T, class Work>
@@ -102,7 +111,8 @@ private:
 
     engine::MainThreadQueue& queue_;
     Options options_;
-    BackendStore store_;
+    std::unique_ptr<BackendStore> store_;
+    std::string unreachable_;
     std::string signedIn_;
     std::optional<BackendTime> fixedNow_;
     std::map<BackendCall, std::deque<int>> injected_;

@@ -36,6 +36,7 @@ TEST(CheckData, EveryFaultIsReportedWithItsFile) {
     EXPECT_TRUE(anyContains(errors, "NoSuchComponent"));
     EXPECT_TRUE(anyContains(errors, "looks.json"));   // missing files are errors too
     EXPECT_TRUE(anyContains(errors, "towers.json"));
+    EXPECT_TRUE(anyContains(errors, "services.json"));
 }
 
 // A number no double (or, where a float is kept, no float) can hold is a data error like any other,

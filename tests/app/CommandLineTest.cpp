@@ -19,12 +19,14 @@ TEST(CommandLine, ModesAndValues) {
     ASSERT_TRUE(window.options);
     EXPECT_EQ(window.options->mode, app::Options::Mode::Window);
 
-    auto headless = parse({"--headless", "--seconds", "600", "--seed", "7", "--data-dir", "/tmp/x"});
+    auto headless = parse({"--headless", "--seconds", "600", "--seed", "7", "--data-dir", "/tmp/x", "--backend-dir", "/tmp/s"});
     ASSERT_TRUE(headless.options);
     EXPECT_EQ(headless.options->mode, app::Options::Mode::Headless);
     EXPECT_EQ(headless.options->seconds, 600.0);
     EXPECT_EQ(headless.options->seed, 7u);
     EXPECT_EQ(headless.options->dataDir, "/tmp/x");
+    EXPECT_EQ(headless.options->backendDir, "/tmp/s");
+    EXPECT_EQ(window.options->backendDir, "");  // the data directory
 
     auto none = parse({"--headless", "--seconds", "0"});
     ASSERT_TRUE(none.options);

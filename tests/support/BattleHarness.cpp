@@ -14,6 +14,8 @@
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/ExpandedContainer.h"
+#include "_scripts/record/SavedForm.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/OffscreenScreenshot.h"
@@ -45,7 +47,10 @@ std::filesystem::path freshDataDir() {
 
 BattleHarness::BattleHarness() : BattleHarness(Options{}) {}
 
-BattleHarness::BattleHarness(Options options) : options_(std::move(options)), dataDir_(freshDataDir()) {
+BattleHarness::BattleHarness(Options options)
+    : options_(std::move(options)),
+      dataDir_(options_.dataDir.empty() ? freshDataDir() : options_.dataDir),
+      ownsDataDir_(options_.dataDir.empty()) {
     previousSink_ = engine::Log::setSink([this](engine::LogLevel level, std::string_view line) {
         if (level != engine::LogLevel::Info || options_.infoLog) logLines_.emplace_back(line);
     });
@@ -56,7 +61,10 @@ BattleHarness::BattleHarness(Options options) : options_(std::move(options)), da
 
     engine_ = std::make_unique<engine::Engine>();
     engine_->random.setSeed(options_.seed);
-    services_ = std::make_unique<platform::LocalServices>(engine_->mainThread, dataDir_, kShippedData);
+    engine_->app.platform = options_.platform;
+    std::filesystem::create_directories(dataDir_);
+    services_ = std::make_unique<platform::LocalServices>(
+        engine_->mainThread, dataDir_, kShippedData, options_.backendDir.empty() ? dataDir_ : options_.backendDir);
     previousServices_ = platform::Services::install(&services_->services());
     engine_->addRaycaster(std::make_unique<engine::UiRaycaster>());
     engine_->addRaycaster(std::make_unique<engine::WorldRaycaster>());
@@ -69,6 +77,9 @@ BattleHarness::BattleHarness(Options options) : options_(std::move(options)), da
     data().preferences = &services_->preferences;
     data().backend = &services_->backend;
     data().doneTut = options_.doneTut;
+    if (!options_.startRecord.empty()) writeStartRecord();
+    // The harness's own start: offline, the device copy loaded on the first frame.
+    LoginManager::Instance->signInOnFirstFrame = options_.realStart;
 }
 
 BattleHarness::~BattleHarness() {
@@ -77,7 +88,7 @@ BattleHarness::~BattleHarness() {
     services_.reset();
     engine::Log::setSink(previousSink_);
     std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
+    if (ownsDataDir_) std::filesystem::remove_all(dataDir_, ignored);
 }
 
 GameManager& BattleHarness::gm() { return *GameManager::Instance; }
@@ -215,7 +226,7 @@ void BattleHarness::drag(const std::string& fromObject, const std::string& toObj
 
 std::string BattleHarness::signInToBackend(const std::string& customId) {
     std::string playerId, failure = "no answer";
-    services_->backend.signIn({platform::SignInKind::CustomId, "vorlanth", customId, true},
+    services_->backend.signIn({platform::SignInKind::CustomId, services_->settings.backendTitleId, customId, true},
                               [&](const platform::SignInResult& result) { playerId = result.playerId; },
                               [&](const platform::BackendError& error) { failure = error.message; });
     engine_->mainThread.drain();
@@ -233,6 +244,41 @@ std::optional<std::string> BattleHarness::backendValue(const std::string& key) {
     engine_->mainThread.drain();
     return value;
 }
+
+// ---- sign-in ----
+
+std::string BattleHarness::installCustomId() { return services_->deviceFacts.customId(); }
+
+bool BattleHarness::advanceUntilLoaded(float timeoutSeconds) {
+    return advanceUntil([this] { return data().gameIsLoaded; }, timeoutSeconds);
+}
+
+// The device copy goes in the preferences; the backend copy into the account this install's
+// sign-in reaches (the desktop's custom id), signed in here and dropped again before the start.
+void BattleHarness::writeStartRecord() {
+    std::string error;
+    const auto container = encoding::collapseContainer(options_.startRecord, error);
+    if (!container) throw std::runtime_error("the start record is not a record: " + error);
+    const std::string stored = encoding::encodeSavedForm(*container);
+    using Copy = Options::RecordCopy;
+    if (options_.startRecordCopy != Copy::Backend) {
+        services_->preferences.setString(DataManager::kUserDataKey, stored);
+        services_->preferences.setInt(DataManager::kTimePlayedKey, options_.startTimePlayed);
+        services_->preferences.flush();
+    }
+    if (options_.startRecordCopy == Copy::Device) return;
+    bool written = false;
+    services_->backend.signIn({platform::SignInKind::CustomId, services_->settings.backendTitleId, installCustomId(), true},
+                              nullptr, nullptr);
+    services_->backend.updateUserData(
+        {{DataManager::kUserDataKey, stored}, {DataManager::kTimePlayedKey, std::to_string(options_.startTimePlayed)}},
+        platform::UserDataPermission::Private, [&] { written = true; }, nullptr);
+    engine_->mainThread.drain();
+    services_->backend.forgetSignIn();
+    if (!written) throw std::runtime_error("the start record was not written to the backend");
+}
+
+// ---- end of sign-in ----
 
 std::vector<Enemy*> BattleHarness::waveEnemies() const {
     std::vector<Enemy*> wave;

@@ -46,6 +46,23 @@ public:
         // The scene starts paused with Play shown; the harness presses Play once the game is
         // loaded, as the headless run does. False keeps it paused for the play-button tests.
         bool pressPlay = true;
+        // ---- sign-in ----
+        // The program's own start: the sign-in, the loading and the server time, each answer on
+        // a later frame. False (the default) loads the device copy offline on the first frame.
+        bool realStart = false;
+        // An install's own directory (preferences, device copy, logs) and the backend's; empty
+        // means a throw-away one (the backend in the data directory). A given one is kept.
+        std::filesystem::path dataDir = {};
+        std::filesystem::path backendDir = {};
+        std::string platform = "desktop";  // "desktop", "android", "ios"
+        // A record to start from, as JSON (as `vorlanth record decode` prints it), with its play
+        // time, written before the start as the device copy, the backend copy (of the account
+        // this install signs in to) or both.
+        enum class RecordCopy { Device, Backend, Both };
+        std::string startRecord = {};
+        int startTimePlayed = 0;
+        RecordCopy startRecordCopy = RecordCopy::Device;
+        // ---- end of sign-in ----
     };
     // One frame of a phone at 60 fps; advance() steps by it unless told otherwise.
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -120,6 +137,13 @@ public:
     // The signed-in player's backend user data under that key, or nothing.
     std::optional<std::string> backendValue(const std::string& key);
 
+    // ---- sign-in ----
+    // The custom id this install signs in with (a secret: it never reaches a log).
+    std::string installCustomId();
+    // Runs frames until the loading is done; whether it finished within `timeoutSeconds`.
+    bool advanceUntilLoaded(float timeoutSeconds = 5.0f);
+    // ---- end of sign-in ----
+
     // Every enemy of the registry that has a type below 5 (the running wave).
     std::vector<Enemy*> waveEnemies() const;
     // Sounds played so far, in order.
@@ -153,6 +177,9 @@ private:
     platform::Services* previousServices_ = nullptr;
     engine::Log::Sink previousSink_;
     std::vector<std::string> logLines_;
+    // ---- sign-in ----
+    void writeStartRecord();
+    bool ownsDataDir_ = true;
     // ---- main screen ----
     void pressPlayOnceLoaded();
     bool playPressed_ = false;

@@ -153,6 +153,19 @@ TEST_F(LocalBackendTest, RequestsBeforeSignInAreNotAuthenticated) {
     EXPECT_EQ(error.name, "NotAuthenticated");
 }
 
+// As a hosted backend whose session ticket ran out: everything but a sign-in is refused until the
+// game signs in again, and the account is found again.
+TEST_F(LocalBackendTest, AForgottenSignInRefusesRequestsUntilTheNextSignIn) {
+    const std::string id = signIn("install-1");
+    backend.forgetSignIn();
+    auto error = expectError([&](BackendErrorHandler onError) { backend.getUserData({}, {}, nullptr, onError); });
+    EXPECT_EQ(error.code, 1074);
+    EXPECT_EQ(signIn("install-1", false), id);
+    std::optional<BackendTime> time;
+    backend.getServerTime([&](const BackendTime& t) { time = t; }, nullptr);
+    EXPECT_EQ(await(time), utc(2025, 3, 10, 12));
+}
+
 TEST_F(LocalBackendTest, UserDataRoundTripKeepsPermissionsAndHidesPrivateKeysFromOthers) {
     std::string other = signIn("other-device");
     std::optional<bool> done;
@@ -471,4 +484,32 @@ TEST(LocalBackendFile, AccountsAndDataSurviveARestart) {
     ASSERT_TRUE(again && data);
     EXPECT_EQ(again->playerId, id);
     EXPECT_EQ(data->at("TimePlayed").value, "77");
+}
+
+// A folder that cannot hold the database, or a file that is not one: the program goes on, and
+// every request answers ConnectionError on a later drain, as an unreachable server would.
+TEST(LocalBackendFile, ABackendThatCannotBeOpenedAnswersEveryRequestConnectionError) {
+    TempDir dir;
+    const std::string notADatabase = "this is not a database, only some text that is long enough to look like a header";
+    dir.write("notadb/backend.sqlite", notADatabase);
+    dir.write("afile", "a file where a folder should be");
+    for (const std::filesystem::path& folder : {dir.path / "notadb", dir.path / "afile" / "below"}) {
+        SCOPED_TRACE(folder.string());
+        engine::MainThreadQueue queue;
+        LocalBackend::Options options;
+        options.directory = folder.string();
+        LocalBackend backend(queue, options);
+        EXPECT_FALSE(backend.unreachableReason().empty());
+        std::optional<BackendError> signInError, readError;
+        backend.signIn({SignInKind::CustomId, "T", "install-id", true}, nullptr,
+                       [&](const BackendError& e) { signInError = e; });
+        backend.getUserData({}, {}, nullptr, [&](const BackendError& e) { readError = e; });
+        EXPECT_FALSE(signInError || readError) << "answered inside the call";
+        queue.drain();
+        ASSERT_TRUE(signInError && readError);
+        EXPECT_EQ(signInError->name, "ConnectionError");
+        EXPECT_EQ(readError->code, BackendErrorCode::ConnectionError);
+    }
+    // The file is left as it was, for a look.
+    EXPECT_EQ(std::filesystem::file_size(dir.path / "notadb" / "backend.sqlite"), notADatabase.size());
 }

@@ -1,0 +1,110 @@
+// The program against its embedded backend: each install signs in with its own id, installs share
+// one backend directory, also at the same time, and a backend that cannot be opened leaves the
+// game playing offline.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+Outcome runProgram(const std::string& args) {
+    const std::string line = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + VORLANTH_EXE + " " + args +
+                             " 2>/dev/null";
+    Outcome r{-1, {}};
+    FILE* p = popen(line.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    while (std::fgets(buf.data(), buf.size(), p)) r.output += buf.data();
+    const int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The summary's player id, or "" when it says offline.
+std::string playerOf(const Outcome& run) {
+    std::smatch m;
+    return std::regex_search(run.output, m, std::regex("backend    signed in \\(player ([0-9A-F]+)\\)")) ? m[1].str() : "";
+}
+
+struct Scratch {
+    std::filesystem::path root = std::filesystem::temp_directory_path() / ("vorlanth-app-backend-" + std::to_string(::getpid()));
+    Scratch() { std::filesystem::remove_all(root); }
+    ~Scratch() { std::filesystem::remove_all(root); }
+};
+
+TEST(ProgramBackend, AnInstallFindsItsAccountAgainAndKeepsItsIdsOutOfTheLog) {
+    Scratch s;
+    const std::string args = "--headless --seconds 2 --data-dir " + (s.root / "A").string();
+    const Outcome first = runProgram(args);
+    ASSERT_EQ(first.status, 0) << first.output;
+    const std::string player = playerOf(first);
+    ASSERT_FALSE(player.empty()) << first.output;
+    EXPECT_EQ(playerOf(runProgram(args)), player);
+    EXPECT_TRUE(std::filesystem::exists(s.root / "A" / "backend.sqlite"));
+
+    const auto prefs = nlohmann::json::parse(readFile(s.root / "A" / "prefs.json"));
+    const std::string customId = prefs.at("CustomId").get<std::string>();
+    const std::string titleId =
+        nlohmann::json::parse(readFile(std::filesystem::path(VORLANTH_SHIPPED_DATA) / "services.json")).at("backendTitleId");
+    const std::string log = readFile(s.root / "A" / "vorlanth.log");
+    EXPECT_NE(log.find(player), std::string::npos);
+    EXPECT_EQ(log.find(customId), std::string::npos);
+    EXPECT_EQ(log.find(titleId), std::string::npos);
+}
+
+TEST(ProgramBackend, TwoInstallsAtOnceOnOneBackendDirectoryAreTwoPlayers) {
+    Scratch s;
+    auto start = [&](const char* install) {
+        return std::async(std::launch::async, [&, install] {
+            return runProgram("--headless --seconds 3 --data-dir " + (s.root / install).string() + " --backend-dir " +
+                              (s.root / "server").string());
+        });
+    };
+    auto a = start("A");
+    auto b = start("B");
+    const Outcome ra = a.get(), rb = b.get();
+    ASSERT_EQ(ra.status, 0) << ra.output;
+    ASSERT_EQ(rb.status, 0) << rb.output;
+    EXPECT_FALSE(playerOf(ra).empty()) << ra.output;
+    EXPECT_FALSE(playerOf(rb).empty()) << rb.output;
+    EXPECT_NE(playerOf(ra), playerOf(rb));
+    EXPECT_TRUE(std::filesystem::exists(s.root / "server" / "backend.sqlite"));
+    EXPECT_FALSE(std::filesystem::exists(s.root / "A" / "backend.sqlite"));
+}
+
+TEST(ProgramBackend, ABackendThatIsNotADatabaseLeavesTheGameOffline) {
+    Scratch s;
+    std::filesystem::create_directories(s.root / "server");
+    std::ofstream(s.root / "server" / "backend.sqlite") << "not a database, just text that fills a page of it";
+    const Outcome run = runProgram("--headless --seconds 3 --data-dir " + (s.root / "A").string() + " --backend-dir " +
+                               (s.root / "server").string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("backend    offline (ConnectionError)"), std::string::npos) << run.output;
+    const auto prefs = nlohmann::json::parse(readFile(s.root / "A" / "prefs.json"));
+    EXPECT_TRUE(prefs.contains("UserData"));
+    const std::string log = readFile(s.root / "A" / "vorlanth.log");
+    EXPECT_NE(log.find((s.root / "server").string()), std::string::npos) << log;
+}
+
+}  // namespace
