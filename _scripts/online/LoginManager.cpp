@@ -1,7 +1,14 @@
 #include "_scripts/online/LoginManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "_scripts/record/DataManager.h"
+#include "_scripts/record/GameManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneBinding.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 LoginManager* LoginManager::Instance = nullptr;
 
@@ -35,3 +42,50 @@ void LoginManager::checkForConnectionError(const platform::BackendError& error) 
         default: break;
     }
 }
+
+void LoginManager::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
+    for (const auto& [key, value] : props.items()) {
+        if (!value.is_string()) binding.fail("LoginManager." + key + ": must be an object name (text)");
+        const std::string name = value.get<std::string>();
+        if (key == "loadingPanel") {
+            loadingPanel = &binding.object(name);
+        } else if (key == "loadingSlider") {
+            loadingSlider = &binding.component<engine::Slider>(name);
+        } else if (key == "loadingText") {
+            loadingText = &binding.component<engine::Text>(name);
+        } else {
+            binding.fail("LoginManager." + key + ": unknown property");
+        }
+    }
+}
+
+void LoginManager::showLoading(float value, std::string_view text) {
+    if (loadingPanel != nullptr) loadingPanel->setActive(true);
+    if (loadingSlider != nullptr) loadingSlider->setValue(value);
+    setLoadingText(text);
+}
+
+void LoginManager::setLoadingText(std::string_view text) {
+    if (loadingText != nullptr) loadingText->text = std::string(text);
+}
+
+void LoginManager::hideLoading() {
+    if (loadingPanel != nullptr) loadingPanel->setActive(false);
+}
+
+void LoginManager::doDisconnectedChanges(const std::optional<platform::BackendError>& error) {
+    isConnectedBackend = false;
+    engine::Log::info("offline: " + (error ? error->name : std::string("no backend error")));
+    GameManager* gm = GameManager::Instance;
+    if (gm == nullptr) return;
+    gm->lastPlayTime.clear();
+    const bool eventWasActive = gm->eventActive;
+    gm->eventActive = false;
+    gm->tournActive = false;
+    gm->tournStatus = 0;
+    // The event's bonuses enter several formulas; a record that is not loaded yet is recalculated
+    // by the end of its loading.
+    if (eventWasActive && DataManager::Instance != nullptr && DataManager::Instance->gameIsLoaded) gm->updEverything();
+}
+
+void LoginManager::loginToBackend() { engine::Log::info("no sign-in in this build: the game stays offline"); }

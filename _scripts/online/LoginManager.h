@@ -1,8 +1,16 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "platform/backend/BackendError.h"
+
+namespace engine {
+class GameObject;
+class Slider;
+class Text;
+}
 
 // Sign-in to the game backend and the connection state the rest of the game checks before it
 // talks to the backend.
@@ -22,6 +30,25 @@ public:
     // The four errors that mean the session is gone (not authenticated, invalid session ticket,
     // service unavailable, expired token) put the game offline.
     void checkForConnectionError(const platform::BackendError& error);
+
+    // ---- The loading cover and the offline state the loading relies on ----
+    // The cover that stays up from start until the loading finishes (or stops), its bar (0 ... 1)
+    // and its line of text.
+    engine::GameObject* loadingPanel = nullptr;
+    engine::Slider* loadingSlider = nullptr;
+    engine::Text* loadingText = nullptr;
+    void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
+    // Shows the cover with the bar at `value` and the text; each does nothing when unbound.
+    void showLoading(float value, std::string_view text);
+    void setLoadingText(std::string_view text);
+    void hideLoading();
+    // The error of the last failed sign-in; none when it failed without a backend error.
+    std::optional<platform::BackendError> signInError;
+    // Puts the game offline: no connection, no time away counted from the last answer, and the
+    // backend's event and tournament off (a recalculation when the event's bonuses end).
+    void doDisconnectedChanges(const std::optional<platform::BackendError>& error);
+    // A new sign-in attempt; this build has no sign-in, so the game stays offline.
+    void loginToBackend();
 
 private:
     bool loadingStarted = false;
