@@ -94,7 +94,11 @@ void BattleHarness::startBattle() {
 void BattleHarness::loadBattle() {
     // The harness sets the battle up itself: the start-up loading of the first frame must not run
     // over it.
-    if (LoginManager::Instance != nullptr) LoginManager::Instance->setEnabled(false);
+    if (LoginManager::Instance != nullptr) {
+        LoginManager::Instance->setEnabled(false);
+        // ---- loading: the loading's end closes its cover, which holds the game paused ----
+        LoginManager::Instance->hideLoading();
+    }
     data().gameIsLoaded = true;
     // Towers off the board stand where the loading parks them, out of the camera's sight.
     for (Tower* tower : towers().allTowers)
