@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -37,7 +39,8 @@ ordered_json& componentOf(ordered_json& scene, const std::string& objectName) {
 std::string loadError(const std::function<void(ordered_json&)>& change) {
     ordered_json scene = shippedScene();
     change(scene);
-    const auto dir = std::filesystem::temp_directory_path() / "vorlanth-scene-check";
+    // One folder per test process: the tests of this file, and other checkouts' runs, go at once.
+    const auto dir = std::filesystem::temp_directory_path() / ("vorlanth-scene-check-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto file = dir / "GameScene.json";
     std::ofstream(file) << scene.dump();
@@ -47,12 +50,14 @@ std::string loadError(const std::function<void(ordered_json&)>& change) {
     engine::registerSceneComponents(registry);
     registerGameComponents(registry);
     engine::Engine eng;
+    std::string error;
     try {
         engine::SceneLoader(eng, registry).load(file);
     } catch (const engine::SceneLoadError& e) {
-        return e.what();
+        error = e.what();
     }
-    return "";
+    std::filesystem::remove_all(dir);
+    return error;
 }
 
 struct Fault {
