@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 
 void DataManager::keepNewGameContainer() {
-    if (!newGameContainer.empty()) return;
+    if (!newGameContainer.empty() || GameManager::Instance == nullptr) return;
     collectRecords();
     newGameContainer = containerJson();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/record/DataManager.h"
