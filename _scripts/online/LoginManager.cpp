@@ -4,6 +4,7 @@
 
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneBinding.h"
@@ -79,6 +80,10 @@ void LoginManager::doDisconnectedChanges(const std::optional<platform::BackendEr
     GameManager* gm = GameManager::Instance;
     if (gm == nullptr) return;
     gm->lastPlayTime.clear();
+    if (UIManager* ui = UIManager::Instance) {
+        if (ui->dailyPlayButton != nullptr) ui->dailyPlayButton->setActive(false);
+        if (ui->eventButton != nullptr) ui->eventButton->setActive(false);
+    }
     const bool eventWasActive = gm->eventActive;
     gm->eventActive = false;
     gm->tournActive = false;

@@ -2,6 +2,8 @@
 // first-run dates, the daily checks, the tournament and event status, and the offline start.
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -315,6 +317,31 @@ TEST(EventStatus, TheWindowIncludesBothDaysAndNeedsTheTutorialAndTheBackend) {
         EXPECT_EQ(gm.eventActive, c.active) << c.what;
         EXPECT_EQ(button.activeSelf(), c.shown) << c.what;
         EXPECT_EQ(notif.activeSelf(), c.active) << c.what;  // the dot comes with a starting event
+    }
+}
+
+// Event effects enter several formulas: an event that ends, by its calendar or by going offline,
+// recalculates everything (seen here through the game speed it recomputes).
+TEST(EventStatus, AnEventThatEndsRecalculates) {
+    BattleHarness h;
+    startSignedIn(h, at(kToday, 12));
+    GameManager& gm = h.gm();
+    const float speed = gm.gameSpeed;
+    const std::function<void()> ends[] = {
+        [&] {
+            gm.eventDateStart = dayText(kToday - days(3));
+            gm.eventDateEnd = dayText(kToday - days(1));
+            gm.checkEventStatus();
+        },
+        [&] { LoginManager::Instance->doDisconnectedChanges(std::nullopt); },
+    };
+    for (const auto& end : ends) {
+        LoginManager::Instance->isConnectedBackend = true;
+        gm.eventActive = true;
+        gm.gameSpeed = 123.0f;
+        end();
+        EXPECT_FALSE(gm.eventActive);
+        EXPECT_EQ(gm.gameSpeed, speed);
     }
 }
 
