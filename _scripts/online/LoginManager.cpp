@@ -60,18 +60,10 @@ void LoginManager::configure(const nlohmann::json& props, engine::SceneBinding& 
     }
 }
 
-void LoginManager::showLoading(float value, std::string_view text) {
-    if (loadingPanel != nullptr) loadingPanel->setActive(true);
-    if (loadingSlider != nullptr) loadingSlider->setValue(value);
-    setLoadingText(text);
-}
-
-void LoginManager::setLoadingText(std::string_view text) {
-    if (loadingText != nullptr) loadingText->text = std::string(text);
-}
-
-void LoginManager::hideLoading() {
-    if (loadingPanel != nullptr) loadingPanel->setActive(false);
+void LoginManager::setLoading(float progress, const std::string& text) {
+    loadingProgress_ = progress;
+    if (loadingSlider != nullptr) loadingSlider->setValue(progress);
+    if (loadingText != nullptr) loadingText->text = text;
 }
 
 void LoginManager::doDisconnectedChanges(const std::optional<platform::BackendError>& error) {

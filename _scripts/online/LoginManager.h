@@ -1,7 +1,6 @@
 #pragma once
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/core/Component.h"
 #include "platform/backend/BackendError.h"
@@ -38,12 +37,11 @@ public:
     engine::Slider* loadingSlider = nullptr;
     engine::Text* loadingText = nullptr;
     void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
-    // Shows the cover with the bar at `value` and the text; each does nothing when unbound.
-    void showLoading(float value, std::string_view text);
-    void setLoadingText(std::string_view text);
-    void hideLoading();
-    // The error of the last failed sign-in; none when it failed without a backend error.
-    std::optional<platform::BackendError> signInError;
+    // The loading bar and its line; kept here too, so they read the same bound or not.
+    void setLoading(float progress, const std::string& text);
+    float loadingProgress() const { return loadingProgress_; }
+    // The error of the last failed sign-in; none after a success or a failure without one.
+    const std::optional<platform::BackendError>& signInError() const { return lastSignInError_; }
     // Puts the game offline: no connection, no time away counted from the last answer, and the
     // backend's event and tournament off (a recalculation when the event's bonuses end).
     void doDisconnectedChanges(const std::optional<platform::BackendError>& error);
@@ -52,4 +50,6 @@ public:
 
 private:
     bool loadingStarted = false;
+    float loadingProgress_ = 0.0f;
+    std::optional<platform::BackendError> lastSignInError_;
 };

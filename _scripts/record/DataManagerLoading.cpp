@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <string>
-#include <string_view>
 
 #include "_scripts/battle/EnemyManager.h"
 #include "_scripts/battle/TowerDefinitions.h"
@@ -42,18 +41,18 @@ int backendTimePlayed(const std::string& text) {
     return 0;
 }
 
-void showLoading(float value, std::string_view text) {
-    if (LoginManager::Instance != nullptr) LoginManager::Instance->showLoading(value, text);
+void showLoading(float progress, const std::string& text) {
+    if (LoginManager::Instance != nullptr) LoginManager::Instance->setLoading(progress, text);
 }
 
 // A loading that cannot go on leaves its cover up with the reason; nothing is saved, because
 // saving waits for a loaded game.
-void stopLoading(DataManager& data, std::string_view text) {
+void stopLoading(DataManager& data, const std::string& text) {
     data.gameIsLoaded = false;
-    if (LoginManager::Instance != nullptr) LoginManager::Instance->setLoadingText(text);
+    if (LoginManager* login = LoginManager::Instance) login->setLoading(login->loadingProgress(), text);
 }
 
-constexpr std::string_view kUnreadableText = "Saved game unreadable, nothing was changed";
+constexpr const char* kUnreadableText = "Saved game unreadable, nothing was changed";
 
 struct LoadoutNames {
     std::string GameManager::*first;
@@ -313,7 +312,8 @@ void DataManager::finishLoadingScene() {
     gm.updEverything();
     gameIsLoaded = true;
     if (EnemyManager::Instance != nullptr) EnemyManager::Instance->spawnNewWave();
-    if (LoginManager::Instance != nullptr) LoginManager::Instance->hideLoading();
+    if (LoginManager* login = LoginManager::Instance; login != nullptr && login->loadingPanel != nullptr)
+        login->loadingPanel->setActive(false);
 }
 
 // Stands in for the tutorial, which this game does not show yet: its first build step puts the

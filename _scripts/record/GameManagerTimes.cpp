@@ -54,7 +54,7 @@ constexpr std::array<std::pair<const char*, std::string GameManager::*>, 8> kSto
 void GameManager::checkTimes(bool loadScene) {
     getTimeTimer = 0.0f;
     LoginManager* login = LoginManager::Instance;
-    if (loadScene && login != nullptr) login->showLoading(0.90f, "Starting Game");
+    if (loadScene && login != nullptr) login->setLoading(0.90f, "Starting Game");
     DataManager* data = DataManager::Instance;
     platform::GameBackend* backend = data != nullptr && data->backend != nullptr ? data->backend
                                                                                  : platform::Services::current().backend;
@@ -65,7 +65,7 @@ void GameManager::checkTimes(bool loadScene) {
         }
         // The loaded record brought back its own lastPlayTime and eventActive: the offline state
         // is put on again, now that the record (and its doneTut) is the one the player plays.
-        if (login != nullptr) login->doDisconnectedChanges(login->signInError);
+        if (login != nullptr) login->doDisconnectedChanges(login->signInError());
         if (data != nullptr) data->finishLoadingScene();
         return;
     }

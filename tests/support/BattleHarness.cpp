@@ -97,7 +97,7 @@ void BattleHarness::loadBattle() {
     if (LoginManager::Instance != nullptr) {
         LoginManager::Instance->setEnabled(false);
         // ---- loading: the loading's end closes its cover, which holds the game paused ----
-        LoginManager::Instance->hideLoading();
+        if (engine::GameObject* cover = LoginManager::Instance->loadingPanel) cover->setActive(false);
     }
     data().gameIsLoaded = true;
     // Towers off the board stand where the loading parks them, out of the camera's sight.
