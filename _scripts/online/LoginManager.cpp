@@ -39,7 +39,10 @@ void LoginManager::checkForConnectionError(const platform::BackendError& error) 
         case code::NotAuthenticated:
         case code::InvalidSessionTicket:
         case code::ServiceUnavailable:
-        case code::ExpiredToken: isConnectedBackend = false; break;
+        case code::ExpiredToken:
+            doDisconnectedChanges(error);
+            loginToBackend();
+            break;
         default: break;
     }
 }

@@ -164,7 +164,10 @@ void DataManager::loadLocalData() {
         const DeviceCopy copy = readDeviceCopy();
         switch (copy.status) {
             case DeviceCopy::Status::Missing: engine::Log::info("no saved record on this device: a new game starts"); break;
-            case DeviceCopy::Status::Read: break;  // already in the container
+            case DeviceCopy::Status::Read:  // already in the container
+                engine::Log::info("loaded the saved record on this device (" + std::to_string(copy.json.size()) +
+                                  " characters)");
+                break;
             case DeviceCopy::Status::Unreadable:
                 // The player can play on with a new game only when nothing of theirs can be lost
                 // by it: readDeviceCopy has kept the unreadable text aside (or it was empty).

@@ -82,6 +82,7 @@ void GameManager::checkTimes(bool loadScene) {
 
 void GameManager::applyServerTime(sys_seconds now, bool loadScene) {
     currTime = now;
+    if (loadScene) engine::Log::info("server time " + platform::Culture::formatDate(now) + " UTC");
     DataManager* data = DataManager::Instance;
     // A poll or a reconnect answering while a take-over reloads: the record being loaded gets its
     // checks from the loading's own answer.

@@ -127,7 +127,8 @@ TEST(ServerTime, AFailedAnswerStillEndsTheLoadingWithoutTheDailyChecks) {
         BattleHarness h({.infoLog = true});
         h.services().backend.failNext(platform::BackendCall::GetServerTime, c.code);
         startSignedIn(h, at(kToday, 12), {{"lastPlayTime", "12/1/2026 3:00:00 PM"}});
-        EXPECT_EQ(h.gm().lastPlayTime, "12/1/2026 3:00:00 PM") << c.code;  // no answer, no new date
+        // No answer, no new date; a dropped sign-in also puts the game offline, without the time away.
+        EXPECT_EQ(h.gm().lastPlayTime, c.staysSignedIn ? "12/1/2026 3:00:00 PM" : "") << c.code;
         EXPECT_TRUE(h.gm().missionsLastDate.empty()) << c.code;
         EXPECT_EQ(LoginManager::Instance->isConnectedBackend, c.staysSignedIn) << c.code;
     }
