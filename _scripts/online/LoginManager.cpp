@@ -204,6 +204,10 @@ void LoginManager::doDisconnectedChanges(const std::optional<platform::BackendEr
     if (gm == nullptr) return;
     // The time away while offline earns no offline progress; the next server time sets it anew.
     gm->lastPlayTime.clear();
+    if (ui != nullptr) {
+        if (ui->dailyPlayButton != nullptr) ui->dailyPlayButton->setActive(false);
+        if (ui->eventButton != nullptr) ui->eventButton->setActive(false);
+    }
     const bool eventWasActive = gm->eventActive;
     gm->eventActive = false;
     gm->tournActive = false;

@@ -77,6 +77,8 @@ public:
     void checkForConnectionError(const platform::BackendError& error);
     // The last failed sign-in's error name, for the summary; "none" after a platform-service failure.
     std::string offlineReason() const;
+    // The error of the last sign-in that failed; none after a success.
+    const std::optional<platform::BackendError>& signInError() const { return lastSignInError_; }
 
     // The cloud panel's buttons.
     void googleCloudConnectButton();

@@ -134,6 +134,9 @@ private:
     void applyOneTimeUpgrades();
     void grantEarlierLeaderboardTitles();
     void startNewPlayer();
+    // The container as a new game has it, kept at the first loading for the take-over's reset.
+    void keepNewGameContainer();
+    std::string newGameContainer;
 
     float playerIsIdleTimer = 0.0f;
     float lastServerSave = 0.0f;

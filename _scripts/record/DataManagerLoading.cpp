@@ -29,12 +29,30 @@ constexpr int kMapCount = 6;
 // The new player's first tower goes where the tutorial's first build puts it.
 constexpr int kFirstTowerSlot = 3;
 
-int parseWholeNumber(const std::string& text) {
+// This game only ever writes decimal integers there; anything else counts as no play time, so the
+// device copy wins.
+int backendTimePlayed(const std::string& text) {
     int value = 0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end ? value : 0;
+    if (ec == std::errc() && ptr == end) return value;
+    engine::Log::warning(std::string("the backend's ") + DataManager::kTimePlayedKey + " \"" + text +
+                         "\" is not a whole number: counted as 0");
+    return 0;
 }
+
+void showLoading(float progress, const std::string& text) {
+    if (LoginManager::Instance != nullptr) LoginManager::Instance->setLoading(progress, text);
+}
+
+// A loading that cannot go on leaves its cover up with the reason; nothing is saved, because
+// saving waits for a loaded game.
+void stopLoading(DataManager& data, const std::string& text) {
+    data.gameIsLoaded = false;
+    if (LoginManager* login = LoginManager::Instance) login->setLoading(login->loadingProgress(), text);
+}
+
+constexpr const char* kUnreadableText = "Saved game unreadable, nothing was changed";
 
 struct LoadoutNames {
     std::string GameManager::*first;
@@ -78,6 +96,10 @@ void DataManager::loadData() {
     const LoginManager* login = LoginManager::Instance;
     const bool signedIn = login != nullptr && login->isConnectedBackend;
     engine::Log::info(signedIn ? "loading data: signed in to the game backend" : "loading data: not signed in");
+    showLoading(0.4f, "Loading Data");
+    keepNewGameContainer();
+    // Only a successful read of this account's copy may allow writing it back.
+    timePlayedServer = 999999999;
     if (!preferences) preferences = platform::Services::current().preferences;
     if (!backend) backend = platform::Services::current().backend;
     if (testResetGame || testLoadPlayer || testLoadLocal || !signedIn || !backend) {
@@ -98,7 +120,7 @@ void DataManager::loadBackendData(const std::string& playerId) {
             if (data == nullptr) return;
             int serverTimePlayed = 0;
             std::string userData;
-            if (auto it = values.find(kTimePlayedKey); it != values.end()) serverTimePlayed = parseWholeNumber(it->second.value);
+            if (auto it = values.find(kTimePlayedKey); it != values.end()) serverTimePlayed = backendTimePlayed(it->second.value);
             if (auto it = values.find(kUserDataKey); it != values.end()) userData = it->second.value;
             // An empty backend copy holds nothing to load, and would otherwise start a new game
             // over the device copy.
@@ -135,20 +157,24 @@ void DataManager::loadLocalData() {
         encoding::SavedFormError error;
         if (!loadSavedForm(testUserData, error)) {
             engine::Log::error("the developer test record cannot be read (" + error.message() + ")");
+            stopLoading(*this, kUnreadableText);
             return;
         }
     } else {
         const DeviceCopy copy = readDeviceCopy();
         switch (copy.status) {
             case DeviceCopy::Status::Missing: engine::Log::info("no saved record on this device: a new game starts"); break;
-            case DeviceCopy::Status::Read: break;  // already in the container
+            case DeviceCopy::Status::Read:  // already in the container
+                engine::Log::info("loaded the saved record on this device (" + std::to_string(copy.json.size()) +
+                                  " characters)");
+                break;
             case DeviceCopy::Status::Unreadable:
                 // The player can play on with a new game only when nothing of theirs can be lost
                 // by it: readDeviceCopy has kept the unreadable text aside (or it was empty).
                 if (!copy.safeToReplace) {
                     engine::Log::error("loading stopped: the saved record on this device cannot be read (" +
                                        copy.reason + ") and could not be kept aside");
-                    gameIsLoaded = false;
+                    stopLoading(*this, kUnreadableText);
                     return;
                 }
                 engine::Log::error("starting a new game in place of the saved record on this device, which cannot be read");
@@ -164,12 +190,15 @@ void DataManager::loadScene() {
         engine::Log::error("loading stopped: the scene has no GameManager");
         return;
     }
+    showLoading(0.75f, "Starting Game");
     const double version = GameManager::VersionToDouble(engine().app.version);
     if (version < highestVersionPlayed) {
         engine::Log::error("Incompatible Version: the saved record was written by a newer version of the game (" +
                            platform::Culture::enUS().formatNumber(highestVersionPlayed, "f0") + " > " +
                            platform::Culture::enUS().formatNumber(version, "f0") + "); nothing is loaded or saved");
-        gameIsLoaded = false;
+        if (UIManager* ui = UIManager::Instance; ui != nullptr && ui->incompatibleVersionsCover != nullptr)
+            ui->incompatibleVersionsCover->setActive(true);
+        stopLoading(*this, "Incompatible Version");
         return;
     }
     // Every record load ends the battle that ran: nothing it scheduled may act on this record.
@@ -178,10 +207,13 @@ void DataManager::loadScene() {
     std::string error;
     if (!gm->loadData(GameManagerData, &error)) {
         engine::Log::error("loading stopped: the stored game record is unreadable (" + error + ")");
-        gameIsLoaded = false;
+        stopLoading(*this, kUnreadableText);
         return;
     }
-    if (!ensureTowerRoster()) return;
+    if (!ensureTowerRoster()) {
+        stopLoading(*this, kUnreadableText);
+        return;
+    }
     highestVersionPlayed = std::max(highestVersionPlayed, version);
     if (LoginManager::Instance != nullptr && !LoginManager::Instance->backendPlayerId.empty())
         gm->playerId = LoginManager::Instance->backendPlayerId;
@@ -200,12 +232,19 @@ void DataManager::loadScene() {
     gm->setGameSpeed();
     repairLoadedValues();
     if (UIManager* ui = UIManager::Instance) {
+        // The shop and the resource panel's plus button open at wave 50.
+        if (gm->achHighestWaveValue <= 49) {
+            ui->disableButton(ui->storeMainMenuButton, ui->storeMainMenuIcon, ui->storeMainMenuText);
+            if (ui->resPlusButton != nullptr) ui->resPlusButton->setActive(false);
+        }
         ui->updateWavePanel();
         ui->updateResPanel();
+        // The server-time step shows them when they are due.
+        if (ui->eventButton != nullptr) ui->eventButton->setActive(false);
+        if (ui->dailyPlayButton != nullptr) ui->dailyPlayButton->setActive(false);
     }
-    // Offline, the server-time step has nothing to ask and finishes the loading at once, without
-    // offline progress.
-    finishLoadingScene();
+    // The server-time step ends the loading (finishLoadingScene), at once when offline.
+    gm->checkTimes(true);
 }
 
 // The roster is the tower manager's (it builds it before the first frame's updates); without its
@@ -248,8 +287,9 @@ void DataManager::repairLoadedValues() {
         nameWhenEmpty(gm.*map.second, "Loadout2");
         nameWhenEmpty(gm.*map.third, "Loadout3");
     }
+    // A slot holds a spell number (0 for none) that indexes the spell tables.
     for (int* slot : {&gm.spellActive1, &gm.spellActive2, &gm.spellActive3, &gm.spellActive4})
-        if (*slot > static_cast<int>(kSpellFields.size())) *slot = 0;
+        if (*slot < 0 || *slot > static_cast<int>(kSpellFields.size())) *slot = 0;
     // A cooldown is never shorter than half of what the spell's full cooldown is now.
     for (int spell = 1; spell <= static_cast<int>(kSpellFields.size()); ++spell) {
         float& cooldown = gm.*SpellFields::of(spell)->cooldownTime;
@@ -278,6 +318,8 @@ void DataManager::finishLoadingScene() {
     gm.updEverything();
     gameIsLoaded = true;
     if (EnemyManager::Instance != nullptr) EnemyManager::Instance->spawnNewWave();
+    if (LoginManager* login = LoginManager::Instance; login != nullptr && login->loadingPanel != nullptr)
+        login->loadingPanel->setActive(false);
 }
 
 // Stands in for the tutorial, which this game does not show yet: its first build step puts the

@@ -56,6 +56,12 @@ public:
     // Asks the backend for the time; its answer runs the daily checks, and with `loadScene` ends
     // the loading (finishLoadingScene). Offline, a loading finishes at once.
     void checkTimes(bool loadScene);
+    // tournStatus 0 ... 5 and tournActive from today, the tournament day and the day joined.
+    void checkTournStatus();
+    // eventActive and the event button from today and the event window; a change recalculates.
+    void checkEventStatus();
+    // Real seconds between two server-time requests while playing.
+    static constexpr float kServerTimeSeconds = 90.0f;
     // gameSpeed from the bonus sum and the player's slider, then the Speed Demon check.
     void setGameSpeed();
     // 1 + useBonusAmt x (the sum of every game-speed bonus), in single precision.
@@ -101,6 +107,9 @@ private:
     void reachNewHighestWave();
     void reachNewRunHighestWave();
     void endBossRushWhenFarEnough();
+    void applyServerTime(std::chrono::sys_seconds now, bool loadScene);
+    void fillFirstRunDates();
+    void countTitleDataAnswer();
 
 public:
     // ---- end of frame driver and waves ----

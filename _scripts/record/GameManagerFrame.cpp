@@ -91,6 +91,8 @@ void GameManager::frameStep(float realDeltaSeconds) {
 
     // The server-time poll (every 90 s) and the statistics push restart these when they fire.
     getTimeTimer += realDeltaSeconds;
+    // Offline, the poll is also the reconnect timer (checkTimes signs in again).
+    if (getTimeTimer >= kServerTimeSeconds) checkTimes(false);
     updateLeaderboardsTimer += realDeltaSeconds;
 
     resEnergy = std::clamp(resEnergy, 0, kEnergyCeiling);

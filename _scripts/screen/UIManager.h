@@ -203,6 +203,12 @@ public:
     // The offline notice.
     engine::GameObject* notifDisconnected = nullptr;
     engine::Text* notifDisconnectedText = nullptr;
+    // The side buttons the backend's calendar shows: the daily reward and the event, each with
+    // its notification dot.
+    engine::GameObject* dailyPlayButton = nullptr;
+    engine::GameObject* dailyPlayButtonNotif = nullptr;
+    engine::GameObject* eventButton = nullptr;
+    engine::GameObject* eventButtonNotif = nullptr;
     // The three toast slots, slot 1 the newest and the lowest. Each slot is a panel that hides
     // itself when its time runs out, its rect, its description, icon and bonus text.
     HideAfterTime* notifPanel1 = nullptr;

@@ -22,11 +22,15 @@ struct Field {
     T* UIManager::*field;
 };
 
-constexpr std::array<Field<engine::GameObject>, 67> kObjectFields{{
+constexpr std::array<Field<engine::GameObject>, 71> kObjectFields{{
     {"introScene", &UIManager::introScene},
     {"mainCamera", &UIManager::mainCamera},
     {"mainCanvas", &UIManager::mainCanvas},
     {"notifDisconnected", &UIManager::notifDisconnected},
+    {"dailyPlayButton", &UIManager::dailyPlayButton},
+    {"dailyPlayButtonNotif", &UIManager::dailyPlayButtonNotif},
+    {"eventButton", &UIManager::eventButton},
+    {"eventButtonNotif", &UIManager::eventButtonNotif},
     {"notifRect1", &UIManager::notifRect1},
     {"notifRect2", &UIManager::notifRect2},
     {"notifRect3", &UIManager::notifRect3},

@@ -15,6 +15,7 @@
 //  11, 12. (the ad cooldown and the ad button, with the video ad)
 // The pause is derived after the countdown, so it lags the panels by a frame.
 #include "_scripts/battle/TowerManager.h"
+#include "_scripts/online/LoginManager.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
@@ -67,10 +68,12 @@ bool UIManager::runDefeatCountdown(float dt) {
 
 // The game is paused while the play button shows (the player pressed pause, or has not pressed
 // play yet), during the defeat countdown and the prestige white-out, and while the cloud-login
-// cover shows. (The sign-in's loading panel joins this list with the sign-in screens.)
+// cover or the loading cover shows.
 void UIManager::derivePause() {
+    const engine::GameObject* loadingPanel = LoginManager::Instance != nullptr ? LoginManager::Instance->loadingPanel : nullptr;
     GameManager::Instance->gameIsPaused = isShown(playHudButton) || isShown(defeatPanel) ||
-                                          isShown(prestigeWhiteBg) || isShown(setCloudLoginCover);
+                                          isShown(prestigeWhiteBg) || isShown(setCloudLoginCover) ||
+                                          isShown(loadingPanel);
 }
 
 // Each boost ends once: the damage boost's end refreshes the tower stats and the speed boost's the

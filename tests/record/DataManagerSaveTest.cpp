@@ -80,8 +80,9 @@ protected:
         data->doneTut = true;
         data->gameIsLoaded = true;
         record->achTimePlayedValue = 5000;
-        DataManagerProbe::setTimePlayedServer(*data, 4000);
         signIn();
+        // After the first frame, whose loading starts every run unable to write the backend.
+        DataManagerProbe::setTimePlayedServer(*data, 4000);
         logged.clear();
     }
     ~DataManagerSaveTest() override {

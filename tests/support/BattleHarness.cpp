@@ -105,7 +105,13 @@ void BattleHarness::startBattle() {
 void BattleHarness::loadBattle() {
     // The harness sets the battle up itself: the start-up loading of the first frame must not run
     // over it.
-    if (LoginManager::Instance != nullptr) LoginManager::Instance->setEnabled(false);
+    if (LoginManager::Instance != nullptr) {
+        LoginManager::Instance->setEnabled(false);
+        // Offline, the 90 s poll would sign in and load the record over this battle.
+        LoginManager::Instance->initialLoad = false;
+        // ---- loading: the loading's end closes its cover, which holds the game paused ----
+        if (engine::GameObject* cover = LoginManager::Instance->loadingPanel) cover->setActive(false);
+    }
     data().gameIsLoaded = true;
     // Towers off the board stand where the loading parks them, out of the camera's sight.
     for (Tower* tower : towers().allTowers)

@@ -1,5 +1,6 @@
 // The loading's read of the backend copy: which copy a signed-in start plays, and what the play
 // time it read allows the saves to write back.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,95 @@ TEST(BackendCopy, TheCopyWithMorePlayTimeLoadsAndTheBackendIsWrittenOnlyOnceLoca
         const std::string backendTime = h.backendValue(DataManager::kTimePlayedKey).value_or("");
         EXPECT_EQ(backendTime != std::to_string(c.backendTime), c.backendWritten) << c.what << ": " << backendTime;
     }
+}
+
+bool logged(const BattleHarness& h, const std::string& part) {
+    const auto& lines = h.logLines();
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+// A backend copy that holds nothing to load, or nothing this game can read, leaves the device
+// copy (wave 7, 300 s) playing, and only a copy that was read may be written over later.
+TEST(BackendCopy, ABackendCopyThatCannotBeUsedLeavesTheDeviceCopy) {
+    struct Case {
+        const char* what;
+        std::string userData, timePlayed;
+        const char* warning;
+        bool backendWritten;
+    };
+    const Case cases[] = {
+        {"a play time that is no whole number counts as 0", encodedContainer(9, 500), "abc", "\"abc\" is not a whole number", true},
+        {"an empty copy: written once the local play time passes the 500 s read", "", "500", nullptr, false},
+        {"an undecodable copy: this run never writes the backend", "not a saved record", "500", "cannot be read", false},
+    };
+    for (const Case& c : cases) {
+        BattleHarness h({.infoLog = true});
+        h.signInToBackend();
+        storeBothCopies(h, 300, 0);
+        h.services().backend.updateUserData({{DataManager::kUserDataKey, c.userData}, {DataManager::kTimePlayedKey, c.timePlayed}},
+                                            platform::UserDataPermission::Public, {}, {});
+        h.engine().mainThread.drain();
+        ASSERT_TRUE(h.advanceUntil([&] { return h.data().gameIsLoaded; }, 1.0f)) << c.what;
+        EXPECT_EQ(h.gm().onWaveNum, 7) << c.what;
+        if (c.warning != nullptr) {
+            EXPECT_TRUE(logged(h, c.warning)) << c.what;
+        }
+        h.advance(20.0f);
+        h.data().saveData(true);
+        EXPECT_EQ(h.backendValue(DataManager::kTimePlayedKey) != c.timePlayed, c.backendWritten) << c.what;
+    }
+}
+
+// A take-over whose read of the other account fails plays the device copy; that copy is not the
+// other account's, so it must never be written over the other account's cloud copy.
+TEST(BackendCopy, ATakeOverWhoseReadFailsNeverWritesTheBackend) {
+    BattleHarness h({.infoLog = true});
+    h.signInToBackend();
+    storeBothCopies(h, 300, 200);
+    ASSERT_TRUE(h.advanceUntil([&] { return h.data().gameIsLoaded; }, 1.0f));
+    ASSERT_EQ(h.gm().onWaveNum, 7);
+
+    h.services().backend.failNext(platform::BackendCall::GetUserData, platform::BackendErrorCode::ConnectionError);
+    h.data().gameIsLoaded = false;
+    h.data().resetToNewGame();
+    h.data().loadData();
+    ASSERT_TRUE(h.advanceUntil([&] { return h.data().gameIsLoaded; }, 1.0f));
+    EXPECT_EQ(h.gm().onWaveNum, 7);
+    h.advance(20.0f);
+    h.data().saveData(true);
+    EXPECT_EQ(h.backendValue(DataManager::kTimePlayedKey), "200");
+}
+
+// The other account's container lacks fields, and the running game has casts and a swarm going:
+// after the take-over none of the previous game remains.
+TEST(BackendCopy, ATakeOverStartsFromANewGamesValues) {
+    BattleHarness h;
+    h.signInToBackend();
+    const nlohmann::ordered_json device{{"onWaveNum", 7}, {"resGems", 500}, {"achTimePlayedValue", 300}};
+    h.services().preferences.setString(
+        DataManager::kUserDataKey,
+        encoding::encodeSavedForm(nlohmann::ordered_json{{"doneTut", true}, {"GameManagerData", device.dump()}}.dump()));
+    h.services().preferences.setInt(DataManager::kTimePlayedKey, 300);
+    ASSERT_TRUE(h.advanceUntil([&] { return h.data().gameIsLoaded; }, 1.0f));
+    ASSERT_EQ(h.gm().resGems, 500);
+    h.gm().spellDpsActiveTime = 12.0f;
+    h.gm().spell3Wave = 7;
+    h.gm().swarmEnemyActiveTime = 20;
+
+    // The other account's copy: more play time, and no gems at all in its record.
+    h.services().backend.updateUserData({{DataManager::kUserDataKey, encodedContainer(9, 900)},
+                                         {DataManager::kTimePlayedKey, "900"}},
+                                        platform::UserDataPermission::Public, {}, {});
+    h.engine().mainThread.drain();
+    h.data().gameIsLoaded = false;
+    h.data().resetToNewGame();
+    h.data().loadData();
+    ASSERT_TRUE(h.advanceUntil([&] { return h.data().gameIsLoaded; }, 1.0f));
+    EXPECT_EQ(h.gm().onWaveNum, 9);
+    EXPECT_EQ(h.gm().resGems, 0);
+    EXPECT_EQ(h.gm().spellDpsActiveTime, 0.0f);
+    EXPECT_EQ(h.gm().spell3Wave, 0);
+    EXPECT_EQ(h.gm().swarmEnemyActiveTime, 0);
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/SavedForm.h"
+#include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/world/Camera.h"
 #include "platform/PreferenceStore.h"
 #include "tests/support/BattleHarness.h"
@@ -136,7 +139,43 @@ TEST(Loading, ARecordOfANewerVersionStopsAtTheGateAndIsNeverSaved) {
     h.frame();
     EXPECT_TRUE(logged(h, "Incompatible Version"));
     EXPECT_EQ(h.gm().onWaveNum, 1);  // nothing of the container is applied
+    EXPECT_TRUE(h.shown("IncompatibleVersionsCover"));
+    EXPECT_TRUE(h.shown("LoadingPanel"));
+    EXPECT_EQ(h.text("LoadingText"), "Incompatible Version");
     expectStoppedAndUnsaved(h, before);
+}
+
+TEST(Loading, ARecordThatCannotBeAppliedStopsWithTheCoverUp) {
+    BattleHarness h(newPlayer());
+    storeContainer(h, {{"doneTut", true}, {"GameManagerData", "not a record"}});
+    const std::string before = storedUserData(h);
+    h.frame();
+    EXPECT_TRUE(logged(h, "the stored game record is unreadable"));
+    EXPECT_TRUE(h.shown("LoadingPanel"));
+    EXPECT_FALSE(h.shown("IncompatibleVersionsCover"));
+    EXPECT_EQ(h.text("LoadingText"), "Saved game unreadable, nothing was changed");
+    expectStoppedAndUnsaved(h, before);
+}
+
+// Below wave 50 the shop is dimmed and the resource panel's plus hidden; the daily reward and the
+// event wait for the server time, which an offline start never gets.
+TEST(Loading, TheShopAndTheSideButtonsWaitForTheirTime) {
+    for (const int wave : {49, 50}) {
+        BattleHarness h(newPlayer());
+        UIManager& ui = h.ui();
+        engine::Scene& scene = h.engine().activeScene();
+        ui.storeMainMenuButton = &scene.createObject("StoreMainMenuButton").addComponent<engine::Button>();
+        ui.resPlusButton = &scene.createObject("ResPlusButton");
+        ui.eventButton = &scene.createObject("EventButton");
+        ui.dailyPlayButton = &scene.createObject("DailyPlayButton");
+        storeContainer(h, {{"doneTut", true}, {"GameManagerData", nlohmann::ordered_json{{"achHighestWaveValue", wave}}.dump()}});
+        h.frame();
+        ASSERT_TRUE(h.data().gameIsLoaded) << wave;
+        EXPECT_EQ(ui.storeMainMenuButton->interactable, wave >= 50) << wave;
+        EXPECT_EQ(ui.resPlusButton->activeSelf(), wave >= 50) << wave;
+        EXPECT_FALSE(ui.eventButton->activeSelf()) << wave;
+        EXPECT_FALSE(ui.dailyPlayButton->activeSelf()) << wave;
+    }
 }
 
 TEST(Loading, AnUnreadableDeviceCopyIsKeptAsideBeforeANewGameStarts) {
@@ -156,6 +195,7 @@ TEST(Loading, RepairsSpecialEnemiesWithoutHealthAndShortSpellCooldowns) {
                                   {"techEnemyCurrHp", -3.0},         {"techEnemyMaxHp", 1000000.0},
                                   {"spellDpsCooldownTime", 10.0f},   {"spellMapDmgCooldownTime", 0.0f},
                                   {"spellActive1", 13},              {"spellActive2", 12},
+                                  {"spellActive3", -1},
                                   {"onMapNum", 6},
                                   {"lbTitleDpsLvl", 4},              {"lbTitleDpsBoost", 1.0f},
                                   {"achHighestWaveValue", 7500}};
@@ -168,6 +208,7 @@ TEST(Loading, RepairsSpecialEnemiesWithoutHealthAndShortSpellCooldowns) {
     EXPECT_EQ(h.gm().spellMapDmgCooldownTime, 0.0f);  // a spell ready stays ready
     EXPECT_EQ(h.gm().spellActive1, 0);
     EXPECT_EQ(h.gm().spellActive2, 12);
+    EXPECT_EQ(h.gm().spellActive3, 0);
     EXPECT_EQ(h.gm().onMapNum, 0);
     EXPECT_EQ(h.gm().map3Name2, "Loadout2");
 
