@@ -14,35 +14,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/ProgramRun.h"
+
 namespace {
 
-struct Outcome {
-    int status;
-    std::string output;
-};
-
-Outcome runProgram(const std::string& args) {
-    const std::string line = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + VORLANTH_EXE + " " + args +
-                             " 2>/dev/null";
-    Outcome r{-1, {}};
-    FILE* p = popen(line.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p)) r.output += buf.data();
-    const int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+CommandResult runProgram(const std::string& args) { return runShell(kProgram + " " + args + " 2>/dev/null"); }
 
 // The summary's player id, or "" when it says offline.
-std::string playerOf(const Outcome& run) {
+std::string playerOf(const CommandResult& run) {
     std::smatch m;
     return std::regex_search(run.output, m, std::regex("backend    signed in \\(player ([0-9A-F]+)\\)")) ? m[1].str() : "";
 }
@@ -56,7 +35,7 @@ struct Scratch {
 TEST(ProgramBackend, AnInstallFindsItsAccountAgainAndKeepsItsIdsOutOfTheLog) {
     Scratch s;
     const std::string args = "--headless --seconds 2 --data-dir " + (s.root / "A").string();
-    const Outcome first = runProgram(args);
+    const CommandResult first = runProgram(args);
     ASSERT_EQ(first.status, 0) << first.output;
     const std::string player = playerOf(first);
     ASSERT_FALSE(player.empty()) << first.output;
@@ -83,7 +62,7 @@ TEST(ProgramBackend, TwoInstallsAtOnceOnOneBackendDirectoryAreTwoPlayers) {
     };
     auto a = start("A");
     auto b = start("B");
-    const Outcome ra = a.get(), rb = b.get();
+    const CommandResult ra = a.get(), rb = b.get();
     ASSERT_EQ(ra.status, 0) << ra.output;
     ASSERT_EQ(rb.status, 0) << rb.output;
     EXPECT_FALSE(playerOf(ra).empty()) << ra.output;
@@ -97,7 +76,7 @@ TEST(ProgramBackend, ABackendThatIsNotADatabaseLeavesTheGameOffline) {
     Scratch s;
     std::filesystem::create_directories(s.root / "server");
     std::ofstream(s.root / "server" / "backend.sqlite") << "not a database, just text that fills a page of it";
-    const Outcome run = runProgram("--headless --seconds 3 --data-dir " + (s.root / "A").string() + " --backend-dir " +
+    const CommandResult run = runProgram("--headless --seconds 3 --data-dir " + (s.root / "A").string() + " --backend-dir " +
                                (s.root / "server").string());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("backend    offline (ConnectionError)"), std::string::npos) << run.output;

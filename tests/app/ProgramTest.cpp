@@ -13,41 +13,19 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/DataDirectory.h"
+#include "tests/app/ProgramRun.h"
 
 namespace {
 
-struct Run {
-    int status;
-    std::string output;
-};
-
 // Runs a shell line and collects what it prints, stdout and stderr together.
-Run runCommand(const std::string& line) {
-    Run r{-1, {}};
-    FILE* p = popen((line + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p)) r.output += buf.data();
-    int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
+CommandResult runCommand(const std::string& line) { return runShell(line + " 2>&1"); }
 
-const std::string kProgram = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + VORLANTH_EXE;
-
-Run runProgram(const std::string& args) { return runCommand(kProgram + " " + args); }
+CommandResult runProgram(const std::string& args) { return runCommand(kProgram + " " + args); }
 
 std::filesystem::path scratch(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("vorlanth-app-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     return dir;
-}
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 void writeFile(const std::filesystem::path& file, const std::string& text) {
