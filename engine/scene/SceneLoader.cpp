@@ -11,7 +11,7 @@ namespace {
 using nlohmann::json;
 
 void configure(const PendingConfigure& pending, SceneFileBinding& binding) {
-    binding.inFile(pending.fileName);
+    binding.inFile(pending.fileLabel);
     binding.atObject(pending.objectName, pending.component->typeName());
     try {
         pending.component->configure(pending.props, binding);

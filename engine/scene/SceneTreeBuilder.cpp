@@ -87,8 +87,9 @@ SceneTreeBuilder::SceneTreeBuilder(Scene& scene, const Scene& survivors, const C
 void SceneTreeBuilder::build(const std::string& fileName, json doc) { buildFile(fileName, std::move(doc), nullptr); }
 
 void SceneTreeBuilder::buildFile(const std::string& fileName, json doc, GameObject* parent) {
-    const File& file = files_.emplace_back(File{fileName, std::move(doc)});
-    binding_.inFile(fileName);
+    std::string label = building_.empty() ? fileName : fileName + " (included by " + building_.back()->label + ")";
+    const File& file = files_.emplace_back(File{fileName, std::move(label), std::move(doc)});
+    binding_.inFile(file.label);
     binding_.atFile();
     if (auto templates = file.doc.find("templates"); templates != file.doc.end())
         for (const auto& [name, body] : templates->items()) {
@@ -98,7 +99,7 @@ void SceneTreeBuilder::buildFile(const std::string& fileName, json doc, GameObje
     building_.push_back(&file);
     buildList(file.doc["objects"], parent, "objects");
     building_.pop_back();
-    if (!building_.empty()) binding_.inFile(building_.back()->name);
+    if (!building_.empty()) binding_.inFile(building_.back()->label);
 }
 
 void SceneTreeBuilder::buildList(const json& entries, GameObject* parent, const std::string& listName) {
@@ -196,7 +197,7 @@ void SceneTreeBuilder::buildObject(const json& desc, GameObject* parent, const s
 }
 
 bool SceneTreeBuilder::claimName(const std::string& name, bool dontDestroyOnLoad, GameObject* parent) {
-    const std::string& fileName = building_.back()->name;
+    const std::string& fileName = currentFile();
     if (auto [other, added] = objectFiles_.emplace(name, fileName); !added)
         binding_.fail(other->second == fileName ? "duplicate name: another object of this file has it"
                                                 : "duplicate name: an object of " + other->second + " has it");
@@ -244,7 +245,7 @@ void SceneTreeBuilder::addComponents(const json& entries, GameObject& object) {
         if (!component) binding_.fail("unknown component type \"" + typeName + "\"");
         json props = entry;
         props.erase("type");
-        pending_.push_back({&object.attach(std::move(component), typeName), std::move(props), object.name(), building_.back()->name});
+        pending_.push_back({&object.attach(std::move(component), typeName), std::move(props), object.name(), building_.back()->label});
     }
 }
 

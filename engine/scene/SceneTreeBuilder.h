@@ -18,7 +18,7 @@ struct PendingConfigure {
     Component* component;
     nlohmann::json props;  // the file's entry without its "type"
     std::string objectName;
-    std::string fileName;  // the file the object stands in, the scene's own or an included one
+    std::string fileLabel;  // the file the object stands in, with the files that include it
 };
 
 // The first phase of a scene load: every object of the file with its transform, rect and
@@ -46,6 +46,7 @@ private:
     void buildInclude(const nlohmann::json& spec, GameObject* parent, const std::string& place);
     // Builds the objects of a read file under `parent`; its templates serve its own objects.
     void buildFile(const std::string& fileName, nlohmann::json doc, GameObject* parent);
+    const std::string& currentFile() const { return building_.back()->name; }
     void buildObject(const nlohmann::json& desc, GameObject* parent, const std::string& place);
     // False when the object is a copy of one that already survives and is left out.
     bool claimName(const std::string& name, bool dontDestroyOnLoad, GameObject* parent);
@@ -60,6 +61,7 @@ private:
     SceneFileBinding& binding_;
     struct File {
         std::string name;
+        std::string label;  // how messages name it: with the files that include it
         nlohmann::json doc;
     };
     std::list<File> files_;             // every file read so far; a list keeps references stable
