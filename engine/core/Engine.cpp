@@ -196,6 +196,20 @@ void Engine::dispatchPointer() {
     }
 }
 
+void Engine::dispatchWheel() {
+    for (const auto& wheel : input.wheelEventsThisFrame()) {
+        auto hit = raycast(wheel.position);
+        for (GameObject* o = hit ? hit->object : nullptr; o && o->activeInHierarchy(); o = o->parent()) {
+            std::vector<Component*> comps;
+            for (auto& c : o->components()) comps.push_back(c.get());
+            bool taken = false;
+            for (auto* c : comps)
+                if (c->isActiveAndEnabled()) callbackErrors.run(c, "onWheel", [&] { taken = c->onWheel(wheel) || taken; });
+            if (taken) break;
+        }
+    }
+}
+
 void Engine::runFrame(float realDeltaSeconds) {
     Engine* outer = std::exchange(g_current, this);
     time.deltaTime = std::clamp(realDeltaSeconds, 0.0f, Time::maxDeltaTime);
@@ -219,6 +233,7 @@ void Engine::runFrame(float realDeltaSeconds) {
     if (steps == Time::maxFixedStepsPerFrame) time.fixedAccumulator = 0.0f;
 
     dispatchPointer();
+    dispatchWheel();
 
     runStarts();
     runPass(&HookLists::updates, true, "update", [](Component& c) { c.update(); });
