@@ -150,15 +150,20 @@ void Engine::runStarts() {
 }
 
 namespace {
-// Sends a pointer callback to the active components of `target`; a copy of the list, because a
-// callback may change the object.
+// Calls `call` on each active component of `target`, from a copy of the list, because a callback
+// may change the object.
+template <class Call>
+void forEachActiveComponent(CallbackErrors& errors, GameObject& target, std::string_view name, Call call) {
+    std::vector<Component*> comps;
+    for (auto& c : target.components()) comps.push_back(c.get());
+    for (auto* c : comps)
+        if (c->isActiveAndEnabled()) errors.run(c, name, [&] { call(*c); });
+}
+
 void sendPointer(CallbackErrors& errors, GameObject* target, void (Component::*callback)(const PointerEvent&),
                  std::string_view name, const PointerEvent& ev) {
     if (!target || !target->activeInHierarchy()) return;
-    std::vector<Component*> comps;
-    for (auto& c : target->components()) comps.push_back(c.get());
-    for (auto* c : comps)
-        if (c->isActiveAndEnabled()) errors.run(c, name, [&] { (c->*callback)(ev); });
+    forEachActiveComponent(errors, *target, name, [&](Component& c) { (c.*callback)(ev); });
 }
 }  // namespace
 
@@ -199,14 +204,9 @@ void Engine::dispatchPointer() {
 void Engine::dispatchWheel() {
     for (const auto& wheel : input.wheelEventsThisFrame()) {
         auto hit = raycast(wheel.position);
-        for (GameObject* o = hit ? hit->object : nullptr; o && o->activeInHierarchy(); o = o->parent()) {
-            std::vector<Component*> comps;
-            for (auto& c : o->components()) comps.push_back(c.get());
-            bool taken = false;
-            for (auto* c : comps)
-                if (c->isActiveAndEnabled()) callbackErrors.run(c, "onWheel", [&] { taken = c->onWheel(wheel) || taken; });
-            if (taken) break;
-        }
+        bool taken = false;
+        for (GameObject* o = hit ? hit->object : nullptr; o && o->activeInHierarchy() && !taken; o = o->parent())
+            forEachActiveComponent(callbackErrors, *o, "onWheel", [&](Component& c) { taken = c.onWheel(wheel) || taken; });
     }
 }
 
