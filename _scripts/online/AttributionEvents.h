@@ -16,6 +16,7 @@ public:
     static inline std::string attributionEventWave100;
     static inline std::string attributionEventWave200;
     static inline std::string attributionEventWave400;
+    static inline std::string attributionEventFinishedTutorial;
 
     // Tracks one event for `eventToken` with the partner parameter eventName = message, and logs
     // the name and the message (never the token).

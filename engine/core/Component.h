@@ -18,6 +18,7 @@ class GameObject;
 class Engine;
 class SceneBinding;
 struct PointerEvent;
+struct WheelEvent;
 
 // The argument a scene button or a delayed call passes to a bound method.
 using MethodArg = std::variant<std::monostate, int, std::string, GameObject*>;
@@ -61,6 +62,9 @@ public:
     virtual void onDrag(const PointerEvent&) {}
     virtual void onPointerUp(const PointerEvent&) {}
     virtual void onPointerClick(const PointerEvent&) {}
+    // A wheel turn over this object or one below it: the engine offers it to the object under the
+    // pointer, then to its parents, and stops at the first object where a component takes it.
+    virtual bool onWheel(const WheelEvent&) { return false; }
 
     // Takes the component's values from a scene file. Object references are names, resolved through
     // `binding` (which reports a missing name with the file and object). Unknown keys are errors

@@ -150,15 +150,20 @@ void Engine::runStarts() {
 }
 
 namespace {
-// Sends a pointer callback to the active components of `target`; a copy of the list, because a
-// callback may change the object.
+// Calls `call` on each active component of `target`, from a copy of the list, because a callback
+// may change the object.
+template <class Call>
+void forEachActiveComponent(CallbackErrors& errors, GameObject& target, std::string_view name, Call call) {
+    std::vector<Component*> comps;
+    for (auto& c : target.components()) comps.push_back(c.get());
+    for (auto* c : comps)
+        if (c->isActiveAndEnabled()) errors.run(c, name, [&] { call(*c); });
+}
+
 void sendPointer(CallbackErrors& errors, GameObject* target, void (Component::*callback)(const PointerEvent&),
                  std::string_view name, const PointerEvent& ev) {
     if (!target || !target->activeInHierarchy()) return;
-    std::vector<Component*> comps;
-    for (auto& c : target->components()) comps.push_back(c.get());
-    for (auto* c : comps)
-        if (c->isActiveAndEnabled()) errors.run(c, name, [&] { (c->*callback)(ev); });
+    forEachActiveComponent(errors, *target, name, [&](Component& c) { (c.*callback)(ev); });
 }
 }  // namespace
 
@@ -196,6 +201,15 @@ void Engine::dispatchPointer() {
     }
 }
 
+void Engine::dispatchWheel() {
+    for (const auto& wheel : input.wheelEventsThisFrame()) {
+        auto hit = raycast(wheel.position);
+        bool taken = false;
+        for (GameObject* o = hit ? hit->object : nullptr; o && o->activeInHierarchy() && !taken; o = o->parent())
+            forEachActiveComponent(callbackErrors, *o, "onWheel", [&](Component& c) { taken = c.onWheel(wheel) || taken; });
+    }
+}
+
 void Engine::runFrame(float realDeltaSeconds) {
     Engine* outer = std::exchange(g_current, this);
     time.deltaTime = std::clamp(realDeltaSeconds, 0.0f, Time::maxDeltaTime);
@@ -219,6 +233,7 @@ void Engine::runFrame(float realDeltaSeconds) {
     if (steps == Time::maxFixedStepsPerFrame) time.fixedAccumulator = 0.0f;
 
     dispatchPointer();
+    dispatchWheel();
 
     runStarts();
     runPass(&HookLists::updates, true, "update", [](Component& c) { c.update(); });

@@ -47,7 +47,7 @@ public:
     //   2. the main-thread queue is drained (callbacks of the online services)
     //   3. start for components that have not started, then fixed steps of 0.02 s
     //      (accumulated; at most Time::maxFixedStepsPerFrame, the rest is dropped)
-    //   4. pointer events: down, drag, up, tap
+    //   4. pointer events: down, drag, up, tap; then wheel turns
     //   5. start for components enabled since, then update, by executionOrder, then scene order
     //      (a component enabled after these starts begins on the next frame, with its start)
     //   6. delayed calls and timed routines that are due
@@ -135,6 +135,7 @@ private:
     }
     void runStarts();
     void dispatchPointer();
+    void dispatchWheel();
 
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;

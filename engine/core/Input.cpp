@@ -11,6 +11,8 @@ void Input::beginFrame() {
     queuedKeys_.clear();
     text_.swap(queuedText_);
     queuedText_.clear();
+    wheels_.swap(queuedWheels_);
+    queuedWheels_.clear();
     downThisFrame_ = upThisFrame_ = false;
     for (const auto& e : events_) {
         position_ = e.position;

@@ -18,7 +18,14 @@ struct PointerEvent {
     GameObject* pressed = nullptr;  // the object the press began on, if any
 };
 
-// Pointer (mouse left button or first touch) and keys. Raw events are queued by the SDL backend or
+// A turn of the mouse wheel, in notches (fractions from smooth wheels and touchpads): y above 0
+// turns away from the player (the view moves towards its top), x above 0 to the right.
+struct WheelEvent {
+    Vec2 position;  // screen pixels: the pointer where the wheel turned
+    Vec2 amount;
+};
+
+// Pointer (mouse left button or first touch), mouse wheel and keys. Raw events are queued by the SDL backend or
 // by tests and applied at the start of the next frame, in order.
 class Input {
 public:
@@ -36,6 +43,7 @@ public:
     void keyUp(Key key) { queuedKeys_.push_back({key, false}); }
     void pressKey(Key key) { keyDown(key); keyUp(key); }
     void typeText(const std::string& utf8) { queuedText_ += utf8; }
+    void wheel(Vec2 position, Vec2 amount) { queuedWheels_.push_back({position, amount}); }
 
     // Frame state, valid after beginFrame.
     Vec2 pointerPosition() const { return position_; }
@@ -45,9 +53,10 @@ public:
     bool keyPressedThisFrame(Key key) const;
     bool keyHeld(Key key) const;
     const std::string& textThisFrame() const { return text_; }
-    // Any press, key or text this frame: used for idle detection.
-    bool anyInputThisFrame() const { return !events_.empty() || !keysThisFrame_.empty() || !text_.empty(); }
+    // Any press, key, text or wheel turn this frame: used for idle detection.
+    bool anyInputThisFrame() const { return !events_.empty() || !keysThisFrame_.empty() || !text_.empty() || !wheels_.empty(); }
     const std::vector<RawPointer>& pointerEventsThisFrame() const { return events_; }
+    const std::vector<WheelEvent>& wheelEventsThisFrame() const { return wheels_; }
 
     void beginFrame();
 
@@ -58,6 +67,7 @@ private:
     };
     std::vector<RawPointer> queued_, events_;
     std::vector<RawKey> queuedKeys_, keysThisFrame_;
+    std::vector<WheelEvent> queuedWheels_, wheels_;
     std::vector<Key> held_keys_;
     std::string queuedText_, text_;
     Vec2 position_;

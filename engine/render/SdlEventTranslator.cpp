@@ -61,6 +61,14 @@ SdlEventTranslator::Outcome SdlEventTranslator::handle(const SDL_Event& event, E
                 input.pointerUp(pointer_ = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
             }
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+                // Precise amounts keep a touchpad's small turns; a flipped wheel reports them reversed.
+                float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                input.wheel({static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY)},
+                            {event.wheel.preciseX * flip, event.wheel.preciseY * flip});
+            }
+            break;
         case SDL_FINGERDOWN:
             if (!finger_ && !mouseHeld_) {
                 finger_ = event.tfinger.fingerId;

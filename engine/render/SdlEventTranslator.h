@@ -11,7 +11,8 @@ namespace engine {
 class Engine;
 
 // Turns SDL events into the engine's input and application moments: the left mouse button and
-// the first finger down are the pointer (screen pixels), keys map to engine::Key, typed text goes
+// the first finger down are the pointer (screen pixels), the mouse wheel turns where the mouse is,
+// keys map to engine::Key, typed text goes
 // to typeText, a resize sets engine.screenSize, minimising pauses and restoring resumes. Losing
 // the focus while the pointer is held releases it where it was last seen.
 class SdlEventTranslator {

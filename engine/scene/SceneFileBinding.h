@@ -18,6 +18,8 @@ public:
     // A place without a name of its own, such as "entry 3 of \"objects\"".
     void atPlace(std::string place);
     void atFile() { place_.clear(); }
+    // The file the next failure names: the scene's own or one it includes.
+    void inFile(std::string fileName) { fileName_ = std::move(fileName); }
 
     GameObject& object(const std::string& name) override;
     [[noreturn]] void fail(const std::string& what) override;

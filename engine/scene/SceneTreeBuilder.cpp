@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
+#include "engine/scene/SceneFileReader.h"
+#include "engine/scene/SceneLoadError.h"
 #include "engine/scene/TemplateIndex.h"
 
 namespace engine {
@@ -16,6 +19,23 @@ constexpr int kMaxRepeatCount = 10000;
 const std::array kObjectKeys{"name", "active", "position", "yaw", "scale", "rect", "dontDestroyOnLoad", "components", "children"};
 const std::array kRectKeys{"anchorMin", "anchorMax", "pivot", "position", "size", "scale"};
 const std::array kRepeatKeys{"template", "count", "name"};
+
+// An include names a file below the scene folder without its ".json": plain names joined by '/',
+// so it can never reach outside that folder.
+bool isIncludeName(const std::string& name) {
+    bool segmentStart = true;
+    for (unsigned char c : name) {
+        if (c == '/') {
+            if (segmentStart) return false;
+            segmentStart = true;
+        } else if (std::isalnum(c) || c == '_' || c == '-') {
+            segmentStart = false;
+        } else {
+            return false;
+        }
+    }
+    return !segmentStart;
+}
 
 template <std::size_t N>
 const char* unknownKey(const json& object, const std::array<const char*, N>& known) {
@@ -61,10 +81,26 @@ const json& list(const json& desc, const char* key, SceneBinding& binding) {
 }  // namespace
 
 SceneTreeBuilder::SceneTreeBuilder(Scene& scene, const Scene& survivors, const ComponentRegistry& registry,
-                                   const json& templates, SceneFileBinding& binding)
-    : scene_(scene), survivors_(survivors), registry_(registry), templates_(templates), binding_(binding) {}
+                                   std::filesystem::path sceneDir, SceneFileBinding& binding)
+    : scene_(scene), survivors_(survivors), registry_(registry), sceneDir_(std::move(sceneDir)), binding_(binding) {}
 
-void SceneTreeBuilder::build(const json& objects) { buildList(objects, nullptr, "objects"); }
+void SceneTreeBuilder::build(const std::string& fileName, json doc) { buildFile(fileName, std::move(doc), nullptr); }
+
+void SceneTreeBuilder::buildFile(const std::string& fileName, json doc, GameObject* parent) {
+    std::string label = building_.empty() ? fileName : fileName + " (included by " + building_.back()->label + ")";
+    const File& file = files_.emplace_back(File{fileName, std::move(label), std::move(doc)});
+    binding_.inFile(file.label);
+    binding_.atFile();
+    if (auto templates = file.doc.find("templates"); templates != file.doc.end())
+        for (const auto& [name, body] : templates->items()) {
+            auto [other, added] = templateFiles_.emplace(name, fileName);
+            if (!added) binding_.fail("template \"" + name + "\": " + other->second + " has a template of that name");
+        }
+    building_.push_back(&file);
+    buildList(file.doc["objects"], parent, "objects");
+    building_.pop_back();
+    if (!building_.empty()) binding_.inFile(building_.back()->label);
+}
 
 void SceneTreeBuilder::buildList(const json& entries, GameObject* parent, const std::string& listName) {
     std::string owner = parent ? " of \"" + parent->name() + "\"" : "";
@@ -75,13 +111,37 @@ void SceneTreeBuilder::buildList(const json& entries, GameObject* parent, const 
 void SceneTreeBuilder::buildEntry(const json& entry, GameObject* parent, const std::string& place) {
     binding_.atPlace(place);
     if (!entry.is_object()) binding_.fail("expected an object, got " + entry.dump());
-    auto repeat = entry.find("repeat");
-    if (repeat == entry.end()) {
-        buildObject(entry, parent, place);
+    for (const char* kind : {"repeat", "include"}) {
+        auto spec = entry.find(kind);
+        if (spec == entry.end()) continue;
+        if (entry.size() != 1) binding_.fail(std::string("an entry with \"") + kind + "\" holds nothing else");
+        if (spec.key() == "repeat") buildRepeat(*spec, parent, place);
+        else buildInclude(*spec, parent, place);
         return;
     }
-    if (entry.size() != 1) binding_.fail("a repeat entry holds nothing but \"repeat\"");
-    buildRepeat(*repeat, parent, place);
+    buildObject(entry, parent, place);
+}
+
+void SceneTreeBuilder::buildInclude(const json& spec, GameObject* parent, const std::string& place) {
+    if (!spec.is_string() || !isIncludeName(spec.get_ref<const std::string&>()))
+        binding_.fail("include: expected a file below the scene folder without \".json\" (\"menus/TowersMenu\"), got " + spec.dump());
+    binding_.atPlace(place + ", include " + spec.dump());
+    const auto path = (sceneDir_ / (spec.get<std::string>() + ".json")).lexically_normal();
+    const std::string fileName = path.string();
+    std::string chain;
+    for (const File* file : building_) chain += file->name + " -> ";
+    auto isThisFile = [&path](const std::string& name) { return std::filesystem::path(name).lexically_normal() == path; };
+    for (const File* file : building_)
+        if (isThisFile(file->name)) binding_.fail("the file includes itself: " + chain + fileName);
+    for (const File& file : files_)
+        if (isThisFile(file.name)) binding_.fail(fileName + " is already included once");
+    json doc;
+    try {
+        doc = readSceneFile(path, fileName);
+    } catch (const SceneLoadError& e) {
+        binding_.fail(e.what());
+    }
+    buildFile(fileName, std::move(doc), parent);
 }
 
 void SceneTreeBuilder::buildRepeat(const json& spec, GameObject* parent, const std::string& place) {
@@ -91,8 +151,13 @@ void SceneTreeBuilder::buildRepeat(const json& spec, GameObject* parent, const s
     auto templateName = spec.find("template");
     if (templateName == spec.end() || !templateName->is_string()) binding_.fail("\"template\" must name a template");
     const std::string& name = templateName->get_ref<const std::string&>();
-    auto body = templates_.find(name);
-    if (body == templates_.end()) binding_.fail("unknown template \"" + name + "\"");
+    static const json kNoTemplates = json::object();
+    const json& doc = building_.back()->doc;
+    const json& templates = doc.contains("templates") ? doc["templates"] : kNoTemplates;
+    auto body = templates.find(name);
+    if (body == templates.end())
+        binding_.fail("unknown template \"" + name + "\"" +
+                      (templateFiles_.count(name) ? " (" + templateFiles_[name] + " has it; a template serves its own file)" : ""));
     if (!body->is_object()) binding_.fail("template \"" + name + "\" must be an object, got " + body->dump());
     auto count = spec.find("count");
     if (count == spec.end() || !count->is_number_integer() || count->get<long long>() < 0 || count->get<long long>() > kMaxRepeatCount)
@@ -132,7 +197,10 @@ void SceneTreeBuilder::buildObject(const json& desc, GameObject* parent, const s
 }
 
 bool SceneTreeBuilder::claimName(const std::string& name, bool dontDestroyOnLoad, GameObject* parent) {
-    if (!namesInFile_.insert(name).second) binding_.fail("duplicate name: another object of this file has it");
+    const std::string& fileName = currentFile();
+    if (auto [other, added] = objectFiles_.emplace(name, fileName); !added)
+        binding_.fail(other->second == fileName ? "duplicate name: another object of this file has it"
+                                                : "duplicate name: an object of " + other->second + " has it");
     if (dontDestroyOnLoad && parent) binding_.fail("dontDestroyOnLoad is for top-level objects only");
     if (!survivors_.find(name)) return true;
     // The copy that survives from an earlier load stays the only one.
@@ -177,7 +245,7 @@ void SceneTreeBuilder::addComponents(const json& entries, GameObject& object) {
         if (!component) binding_.fail("unknown component type \"" + typeName + "\"");
         json props = entry;
         props.erase("type");
-        pending_.push_back({&object.attach(std::move(component), typeName), std::move(props), object.name()});
+        pending_.push_back({&object.attach(std::move(component), typeName), std::move(props), object.name(), building_.back()->label});
     }
 }
 

@@ -134,6 +134,19 @@ void ScrollRect::update() {
     clampContent();
 }
 
+bool ScrollRect::onWheel(const WheelEvent& wheel) {
+    if (!vertical && !horizontal) return false;
+    float unit = contentUnit();
+    if (!(unit > 0.0f)) return true;
+    // The canvas's y grows downwards: turning the wheel away moves the view towards the top.
+    Vec2 offset = scrolled();
+    if (horizontal) offset.x += wheel.amount.x * wheelStep / unit;
+    if (vertical) offset.y -= wheel.amount.y * wheelStep / unit;
+    moveContentTo(offset);
+    clampContent();
+    return true;
+}
+
 void ScrollRect::configure(const nlohmann::json& json, SceneBinding& binding) {
     PropertyReader props(json, binding, "ScrollRect");
     props.read("content", content);
@@ -142,6 +155,7 @@ void ScrollRect::configure(const nlohmann::json& json, SceneBinding& binding) {
     props.read("vertical", vertical);
     props.read("horizontal", horizontal);
     props.read("clipContent", clipContent);
+    props.read("wheelStep", wheelStep, PropertyReader::Range::NonNegative);
     props.finish();
 }
 

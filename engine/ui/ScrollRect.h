@@ -11,7 +11,7 @@ class GameObject;
 
 // A scrolled view: the content object moves inside the viewport (this object unless another is
 // given) when the player drags anywhere in it, also when the press began on a button of the
-// content. The content never leaves the viewport's bounds: its top-left edge stays at or above
+// content, and when the mouse wheel turns over it (the innermost scroll view under the pointer). The content never leaves the viewport's bounds: its top-left edge stays at or above
 // the viewport's, its bottom-right edge at or below it; a content smaller than the viewport sits
 // at the top-left. With clipContent, what lies outside the viewport is neither drawn nor tapped.
 //
@@ -27,6 +27,8 @@ public:
     bool vertical = true;
     bool horizontal = false;
     bool clipContent = true;
+    // Canvas units the content moves per wheel notch, along each axis the view scrolls on.
+    float wheelStep = 160.0f;
 
     // Setting moves the content on that axis whether or not the player may drag along it.
     Vec2 normalizedPosition() const;
@@ -50,6 +52,7 @@ public:
     void update() override;
     void lateUpdate() override { clampContent(); }
     void onDisable() override { dragging_ = tracking_ = false; }
+    bool onWheel(const WheelEvent& wheel) override;
     void configure(const nlohmann::json& props, SceneBinding& binding) override;
 
 private:

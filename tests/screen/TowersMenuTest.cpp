@@ -12,7 +12,9 @@
 #include "_scripts/record/DataManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "tests/support/BattleHarness.h"
 
@@ -210,3 +212,39 @@ TEST_F(TowersMenu, ThePickerBuildsAnOwnedTowerThatIsNotPlaced) {
 }
 
 }  // namespace
+
+// The tower list is taller than its view: what lies outside the viewport takes no taps until the
+// list is scrolled, by a drag or by the wheel over it.
+TEST_F(TowersMenu, CellsOutsideTheViewTakeNoTapsUntilScrolledIn) {
+    h.ui().clickedMainMenuButton(1);
+    h.frame();
+    int taps13 = 0, taps40 = 0;
+    h.component<engine::Button>("TowerMenuCellMin13").onClick.addListener([&] { ++taps13; });
+    h.component<engine::Button>("TowerMenuCellMin40").onClick.addListener([&] { ++taps40; });
+    ASSERT_FALSE(h.inViewport("TowerMenuCellMin13"));
+    ASSERT_LT(h.screenPointOf("TowerMenuCellMin13").y, h.engine().screenSize.y) << "below the view, still on the screen";
+    h.tap("TowerMenuCellMin13");
+    EXPECT_EQ(taps13, 0);
+    EXPECT_FALSE(h.shown("TowersMainMenu")) << "the board under the hidden cell took the tap, which closes the menu";
+    h.ui().clickedMainMenuButton(1);
+
+    h.scrollIntoView("TowerMenuCellMin13");
+    EXPECT_TRUE(h.inViewport("TowerMenuCellMin13"));
+    EXPECT_EQ(taps13, 0) << "the drag is not a tap";
+    h.tap("TowerMenuCellMin13");
+    EXPECT_EQ(taps13, 1);
+
+    h.scrollIntoView("TowerMenuCellMin40");  // the end of the list, several strokes away
+    EXPECT_TRUE(h.inViewport("TowerMenuCellMin40"));
+    h.tap("TowerMenuCellMin40");
+    EXPECT_EQ(taps40, 1);
+
+    const auto& list = h.component<engine::ScrollRect>("TowersViewPanel");
+    h.wheel("TowersViewPanel", 1.0f);
+    EXPECT_GT(list.verticalNormalizedPosition(), 0.0f);
+    h.wheel("TowersViewPanel", 100.0f);
+    EXPECT_FLOAT_EQ(list.verticalNormalizedPosition(), 1.0f) << "the wheel brings the top back";
+    EXPECT_FALSE(h.inViewport("TowerMenuCellMin40"));
+    h.tap("TowerMenuCellMin40");
+    EXPECT_EQ(taps40, 1);
+}

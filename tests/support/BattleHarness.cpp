@@ -22,6 +22,7 @@
 #include "engine/scene/SceneComponents.h"
 #include "engine/scene/SceneFactory.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiRaycaster.h"
@@ -229,6 +230,67 @@ void BattleHarness::drag(const std::string& fromObject, const std::string& toObj
     drag(screenPointOf(fromObject), screenPointOf(toObject), frames);
 }
 // ---- end of the board's block ----
+
+// ---- Scroll views: the mouse wheel, and bringing an object into its view ----
+
+namespace {
+bool isAncestorOrSelf(const engine::GameObject& ancestor, const engine::GameObject& object) {
+    for (const engine::GameObject* o = &object; o; o = o->parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+bool holds(engine::Rect outer, engine::Rect inner) {
+    constexpr float kSlack = 0.5f;  // a pixel's rounding
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.x + inner.w <= outer.x + outer.w + kSlack &&
+           inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+}  // namespace
+
+void BattleHarness::wheel(engine::Vec2 point, float notches) {
+    engine_->input.wheel(point, {0.0f, notches});
+    frame();
+}
+
+void BattleHarness::wheel(const std::string& overObject, float notches) { wheel(screenPointOf(overObject), notches); }
+
+bool BattleHarness::inViewport(const std::string& objectName) const {
+    engine::GameObject& target = object(objectName);
+    const engine::Canvas canvas = engine::Canvas::of(*engine_);
+    auto area = engine::ScrollRect::visibleArea(target, canvas);
+    return !area || holds(*area, canvas.screenRectOf(target));
+}
+
+void BattleHarness::scrollIntoView(const std::string& objectName) {
+    engine::GameObject& target = object(objectName);
+    const engine::ScrollRect* view = nullptr;
+    for (const engine::GameObject* o = target.parent(); o && !view; o = o->parent())
+        if (const auto* s = o->getComponent<engine::ScrollRect>(); s && s->isActiveAndEnabled() && s->content && isAncestorOrSelf(*s->content, target))
+            view = s;
+    if (view == nullptr) throw std::runtime_error("\"" + objectName + "\" lies in no shown scroll view");
+    const engine::GameObject& viewport = view->viewport ? *view->viewport : view->gameObject();
+    const engine::Canvas canvas = engine::Canvas::of(*engine_);
+    for (int stroke = 0; stroke < 100; ++stroke) {
+        const engine::Rect v = canvas.screenRectOf(viewport), r = canvas.screenRectOf(target);
+        if (holds(v, r)) return;
+        if (r.w > v.w || r.h > v.h) throw std::runtime_error("\"" + objectName + "\" is larger than its scroll view's viewport");
+        // Bring the object's centre to the viewport's, by strokes that start and end inside it.
+        const engine::Vec2 centre{v.x + v.w / 2.0f, v.y + v.h / 2.0f};
+        engine::Vec2 move{view->horizontal ? centre.x - (r.x + r.w / 2.0f) : 0.0f, view->vertical ? centre.y - (r.y + r.h / 2.0f) : 0.0f};
+        move.x = std::clamp(move.x, -0.8f * v.w, 0.8f * v.w);
+        move.y = std::clamp(move.y, -0.8f * v.h, 0.8f * v.h);
+        const engine::Vec2 from = centre - move * 0.5f;
+        auto hit = engine_->raycast(from);
+        if (!hit || !isAncestorOrSelf(view->gameObject(), *hit->object))
+            throw std::runtime_error("a press in \"" + view->gameObject().name() + "\" lands on " +
+                                     (hit ? "\"" + hit->object->name() + "\"" : std::string("nothing")));
+        drag(from, from + move);
+        const engine::Rect after = canvas.screenRectOf(target);
+        if (after.x == r.x && after.y == r.y) break;  // the list ends first
+    }
+    if (!inViewport(objectName)) throw std::runtime_error("\"" + objectName + "\" cannot be scrolled into its view");
+}
+// ---- end of scroll views ----
 
 std::string BattleHarness::signInToBackend(const std::string& customId) {
     std::string playerId, failure = "no answer";

@@ -127,6 +127,21 @@ public:
     void drag(const std::string& fromObject, const std::string& toObject, int frames = 8);
     // ---- end of the board's block ----
 
+    // ---- Scroll views: the mouse wheel, and bringing an object into its view ----
+    // The mouse wheel turned by `notches` with the pointer at a point or over an object (above 0
+    // towards the top of a list), delivered on the next frame, which this runs.
+    void wheel(engine::Vec2 point, float notches);
+    void wheel(const std::string& overObject, float notches);
+    // Whether the whole object lies inside the viewports of the scroll views that clip it (true
+    // outside any): only then do its taps reach it.
+    bool inViewport(const std::string& objectName) const;
+    // Drags the innermost scroll view that holds the object, stroke by stroke inside its viewport
+    // as a player's finger would, until the object lies wholly inside the viewport. Throws
+    // std::runtime_error when it cannot get there (no scroll view, the press lands elsewhere, the
+    // list ends first or the object is larger than the viewport).
+    void scrollIntoView(const std::string& objectName);
+    // ---- end of scroll views ----
+
     // The run's own data directory (preferences, backend, the remote-value override), and the
     // stand-in services that live there; tests make them misbehave.
     const std::filesystem::path& dataDir() const { return dataDir_; }

@@ -42,6 +42,8 @@ std::string loadError(const std::function<void(ordered_json&)>& change) {
     const platform::ScratchDirectory dir("vorlanth-scene-check");
     const auto file = dir.path() / "GameScene.json";
     std::ofstream(file) << scene.dump();
+    // The files the scene includes come along unchanged.
+    std::filesystem::copy(std::filesystem::path(VORLANTH_SHIPPED_DATA) / "scene" / "menus", dir.path() / "menus");
     engine::ComponentRegistry registry;
     engine::registerUiComponents(registry);
     engine::registerWorldComponents(registry);

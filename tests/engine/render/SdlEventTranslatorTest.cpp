@@ -77,6 +77,34 @@ TEST_F(SdlEventTranslatorTest, LeftMouseButtonIsThePointer) {
     EXPECT_EQ(events[2].position, (Vec2{30.0f, 40.0f}));
 }
 
+TEST_F(SdlEventTranslatorTest, TheWheelTurnsWhereTheMouseIsWithoutAPress) {
+    auto wheel = [](float dx, float dy, int x, int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = which;
+        e.wheel.preciseX = dx;
+        e.wheel.preciseY = dy;
+        e.wheel.direction = direction;
+        e.wheel.mouseX = x;
+        e.wheel.mouseY = y;
+        return e;
+    };
+    send(wheel(0.0f, 1.0f, 300, 400));
+    send(wheel(0.5f, -0.25f, 310, 410, SDL_MOUSEWHEEL_FLIPPED));
+    send(wheel(0.0f, 3.0f, 1, 1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID));  // a touch's own scroll
+    engine.input.beginFrame();
+    const auto& wheels = engine.input.wheelEventsThisFrame();
+    ASSERT_EQ(wheels.size(), 2u);
+    EXPECT_EQ(wheels[0].position, (Vec2{300.0f, 400.0f}));
+    EXPECT_EQ(wheels[0].amount, (Vec2{0.0f, 1.0f}));
+    EXPECT_EQ(wheels[1].position, (Vec2{310.0f, 410.0f}));
+    EXPECT_EQ(wheels[1].amount, (Vec2{-0.5f, 0.25f})) << "a flipped wheel turns back";
+    EXPECT_TRUE(engine.input.pointerEventsThisFrame().empty());
+    EXPECT_TRUE(engine.input.anyInputThisFrame());
+    engine.input.beginFrame();
+    EXPECT_TRUE(engine.input.wheelEventsThisFrame().empty()) << "each turn is delivered once";
+}
+
 TEST_F(SdlEventTranslatorTest, FirstFingerIsThePointerInScreenPixels) {
     engine.screenSize = {200.0f, 400.0f};
     send(finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));

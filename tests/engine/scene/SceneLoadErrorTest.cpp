@@ -29,6 +29,16 @@ const BadScene kBadScenes[] = {
     {"UnknownKey", {"object \"Typo\"", "unknown key \"positon\""}},
     {"BadVector", {"object \"Bent\"", "position: expected [x, y, z] numbers"}},
     {"BadUiScale", {"object \"Shrunk\"", "rect.scale: expected a number above 0, got 0"}},
+    // Includes: a fault inside an included file names that file and the files that include it.
+    {"IncludeMissing", {"children[0] of \"Holder\", include \"parts/Nowhere\"", "parts/Nowhere.json: cannot be read: no such file"}},
+    {"IncludeBadJson", {"parts/BadJson.json: invalid JSON at line 2"}},
+    {"IncludeRepeatedName", {"parts/HasTwin.json (included by ", "object \"Twin\"", "duplicate name: an object of "}},
+    {"IncludeRepeatedTemplate", {"parts/Panel.json (included by ", "template \"Row\"", "has a template of that name"}},
+    {"IncludeCycle", {"the file includes itself", "IncludeCycle.json -> ", "parts/CycleA.json -> ", "parts/CycleB.json -> "}},
+    {"IncludeTwice", {"objects[1], include \"parts/HasTwin\"", "parts/HasTwin.json is already included once"}},
+    {"IncludeOutside", {"objects[0]", "include: expected a file below the scene folder", "\"../scene/Good\""}},
+    {"IncludeWithName", {"an entry with \"include\" holds nothing else"}},
+    {"IncludeBadProperty", {"parts/BadProbe.json (included by ", "object \"Deep\", component Probe", "bad property value"}},
 };
 
 TEST_F(SceneTest, EachFaultNamesTheFileAndThePlaceAndLeavesNothingBehind) {

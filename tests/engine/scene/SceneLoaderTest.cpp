@@ -68,6 +68,20 @@ TEST_F(SceneTest, RepeatedTemplatesNumberEveryStringOfTheirCopy) {
     EXPECT_NE(eng.find("Slot2"), nullptr) << "without a name of its own a copy keeps the template's, numbered";
 }
 
+TEST_F(SceneTest, AnIncludedFileBuildsWhereItsIncludeStands) {
+    eng.loadSceneNow("Included");
+    std::vector<std::string> roots;
+    for (auto* r : eng.activeScene().roots()) roots.push_back(r->name());
+    EXPECT_EQ(roots, (std::vector<std::string>{"Before", "IncPanel", "Holder"}));
+    EXPECT_EQ(childNames(*eng.find("Holder")), (std::vector<std::string>{"First", "CellA", "CellB", "Last"}));
+    EXPECT_EQ(childNames(*eng.find("IncPanel")), (std::vector<std::string>{"Row0", "Row1"})) << "the file's own templates";
+    // References cross files both ways.
+    EXPECT_EQ(probeOn("IncPanel").target, eng.find("Last"));
+    EXPECT_EQ(probeOn("CellA").target, eng.find("IncPanel"));
+    EXPECT_EQ(probeOn("Last").peer, &probeOn("Row1"));
+    EXPECT_EQ(probeOn("Row1").label, "row 2");
+}
+
 TEST_F(SceneTest, ReferencesResolveByNameAcrossTheFileAndToSurvivors) {
     eng.loadSceneNow("Good");
     auto& root = probeOn("Root");

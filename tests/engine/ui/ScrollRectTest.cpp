@@ -76,5 +76,38 @@ TEST_F(ScrollRectTest, ScrollingOverACellIsNotATap) {
     EXPECT_EQ(cellTaps, 1);
 }
 
+// A second view beside the first, (600, 100) 400 x 500 over a 400 x 1500 list of its own.
+TEST_F(ScrollRectTest, TheWheelScrollsOnlyTheViewUnderThePointer) {
+    GameObject& otherView = box("OtherView", {600.0f, 100.0f, 400.0f, 500.0f});
+    otherView.addComponent<Image>();
+    GameObject& otherContent = box("OtherContent", {0.0f, 0.0f, 400.0f, 1500.0f}, &otherView);
+    auto& other = otherView.addComponent<ScrollRect>();
+    configure(other, R"({"content": "OtherContent", "wheelStep": 100})");
+    auto wheel = [this](Vec2 at, float notches) {
+        engine.input.wheel(at, {0.0f, notches});
+        frame();
+    };
+    auto otherTop = [&otherContent] { return Canvas::rectOf(otherContent).y; };
+
+    wheel({300.0f, 150.0f}, -2.0f);  // over a cell of the first view: towards the bottom
+    EXPECT_FLOAT_EQ(contentTop(), 100.0f - 2 * 160.0f);
+    EXPECT_FLOAT_EQ(otherTop(), 100.0f);
+    wheel({800.0f, 300.0f}, -1.5f);  // over the second view, with its own step
+    EXPECT_FLOAT_EQ(otherTop(), 100.0f - 150.0f);
+    EXPECT_FLOAT_EQ(contentTop(), 100.0f - 320.0f);
+    wheel({550.0f, 300.0f}, -1.0f);  // between the views: nothing
+    wheel({300.0f, 700.0f}, -1.0f);  // below the first view: nothing
+    EXPECT_FLOAT_EQ(contentTop(), 100.0f - 320.0f);
+    EXPECT_FLOAT_EQ(otherTop(), 100.0f - 150.0f);
+
+    wheel({300.0f, 300.0f}, 1.0f);  // towards the top
+    EXPECT_FLOAT_EQ(contentTop(), 100.0f - 160.0f);
+    wheel({300.0f, 300.0f}, 50.0f);  // far past the top, and past the bottom
+    EXPECT_FLOAT_EQ(contentTop(), 100.0f);
+    wheel({300.0f, 300.0f}, -50.0f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
+    EXPECT_EQ(cellTaps, 0);
+}
+
 }  // namespace
 }  // namespace engine::test
