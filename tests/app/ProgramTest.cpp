@@ -130,7 +130,10 @@ TEST(Program, TheNewRecordLoadsAsANewGame) {
     EXPECT_GT(bee["baseDps"].get<double>(), 0.0) << bee;
     EXPECT_GT(bee["onPlaceNum"].get<int>(), 0) << bee;
 
-    auto stored = runCommand(kProgram + " record new | " + VORLANTH_EXE + " record encode 2>/dev/null");
+    // The same printed record is encoded: a second `record new` could read the server's clock a
+    // second later and date its record differently.
+    writeFile(dir / "new.json", fresh.output);
+    auto stored = runCommand(kProgram + " record encode < " + (dir / "new.json").string() + " 2>/dev/null");
     ASSERT_EQ(stored.status, 0) << stored.output;
     writeFile(dir / "prefs.json", nlohmann::json{{"UserData", stored.output.substr(0, stored.output.find('\n'))}}.dump());
     // Without FILE, decode reads the data directory's record, also when standard input is no terminal.
