@@ -17,9 +17,11 @@
 #include "_scripts/record/SavedForm.h"
 #include "_scripts/record/SpellFields.h"
 #include "_scripts/record/StoredValueRepairs.h"
+#include "_scripts/screen/SoundManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/world/AudioSource.h"
 #include "platform/Culture.h"
 #include "platform/Services.h"
 
@@ -224,6 +226,8 @@ void DataManager::loadScene() {
     app.qualityLevel = gm->settingsHighQuality ? 1 : 0;
     if (gm->settingsFps == 0) gm->settingsFps = app.platform == "ios" || app.platform == "android" ? 30 : 60;
     app.targetFrameRate = gm->settingsFps;
+    if (SoundManager* sounds = SoundManager::Instance; sounds != nullptr && sounds->audioSource != nullptr)
+        sounds->audioSource->setVolume(gm->settingsVolume);
 
     gm->setMapPlacementsPath();
     loadCommandersAndTowers();

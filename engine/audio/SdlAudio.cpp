@@ -1,8 +1,6 @@
 #include "engine/audio/SdlAudio.h"
 
-#include <algorithm>
 #include <atomic>
-#include <cmath>
 
 #include <SDL.h>
 
@@ -58,14 +56,20 @@ const SoundMixer::Samples& SdlAudio::samplesFor(const std::string& clip) {
     return slot;
 }
 
-void SdlAudio::play(const std::string& clip, float volume) {
-    volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+void SdlAudio::play(const AudioStart& start) {
     if (device_ == 0) {
-        fallback_.play(clip, volume);
+        fallback_.play(start);
         return;
     }
-    if (volume > 0.0f && !clip.empty()) mixer_.add(samplesFor(clip), volume);
+    if (!start.clip.empty()) mixer_.add(samplesFor(start.clip), {start.owner.id, start.sourceVolume, start.scale, start.loop});
 }
+
+void SdlAudio::stop(const AudioOwner& owner) {
+    if (device_ == 0) fallback_.stop(owner);
+    else mixer_.stop(owner.id);
+}
+
+void SdlAudio::setSourceVolume(const AudioOwner& owner, float volume) { mixer_.setSourceVolume(owner.id, volume); }
 
 void SdlAudio::stopAll() { mixer_.clear(); }
 

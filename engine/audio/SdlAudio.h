@@ -20,7 +20,9 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
 
-    void play(const std::string& clip, float volume) override;
+    void play(const AudioStart& start) override;
+    void stop(const AudioOwner& owner) override;
+    void setSourceVolume(const AudioOwner& owner, float volume) override;
     void stopAll() override;
 
     bool hasDevice() const { return device_ != 0; }

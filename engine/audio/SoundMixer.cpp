@@ -4,12 +4,23 @@
 
 namespace engine {
 
-void SoundMixer::add(Samples samples, float volume) {
-    if (!samples || samples->empty() || !(volume > 0.0f)) return;
+void SoundMixer::add(Samples samples, const Start& start) {
+    if (!samples || samples->empty() || !(start.sourceVolume * start.scale > 0.0f)) return;
     std::lock_guard lock(mutex_);
-    voices_.push_back({std::move(samples), volume});
+    voices_.push_back({std::move(samples), start});
     // A burst of hits keeps the newest sounds.
     if (voices_.size() > maxVoices) voices_.erase(voices_.begin());
+}
+
+void SoundMixer::stop(std::uint64_t source) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(voices_, [source](const Voice& v) { return v.start.source == source; });
+}
+
+void SoundMixer::setSourceVolume(std::uint64_t source, float volume) {
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_)
+        if (v.start.source == source) v.start.sourceVolume = volume;
 }
 
 void SoundMixer::clear() {
@@ -27,11 +38,21 @@ void SoundMixer::mix(float* out, std::size_t count) {
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_) {
         const auto& s = *v.samples;
-        std::size_t n = std::min(count, s.size() - v.position);
-        for (std::size_t i = 0; i < n; ++i) out[i] += s[v.position + i] * v.volume;
-        v.position += n;
+        const float volume = v.start.sourceVolume * v.start.scale;
+        std::size_t written = 0;
+        while (written < count) {
+            // A looping voice wraps straight back to its first sample: no gap between repeats.
+            if (v.position >= s.size()) {
+                if (!v.start.loop) break;
+                v.position = 0;
+            }
+            std::size_t n = std::min(count - written, s.size() - v.position);
+            for (std::size_t i = 0; i < n; ++i) out[written + i] += s[v.position + i] * volume;
+            v.position += n;
+            written += n;
+        }
     }
-    std::erase_if(voices_, [](const Voice& v) { return v.position >= v.samples->size(); });
+    std::erase_if(voices_, [](const Voice& v) { return !v.start.loop && v.position >= v.samples->size(); });
     for (std::size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 

@@ -158,15 +158,22 @@ private:
     Engine* previous_ = nullptr;
 };
 
-// Records what was played; the default audio backend.
+// Records what was played and stopped; the default audio backend.
 class RecordingAudio final : public AudioBackend {
 public:
     struct Played {
+        std::string source;  // the source's object name
         std::string clip;
-        float volume;
+        float volume;        // source volume × scale
+        bool loop;
     };
-    void play(const std::string& clip, float volume) override { played.push_back({clip, volume}); }
+    void play(const AudioStart& start) override {
+        played.push_back({start.owner.name, start.clip, start.sourceVolume * start.scale, start.loop});
+    }
+    void stop(const AudioOwner& owner) override { stopped.push_back(owner.name); }
+    void setSourceVolume(const AudioOwner&, float) override {}
     std::vector<Played> played;
+    std::vector<std::string> stopped;  // source names, in order
 };
 
 }  // namespace engine

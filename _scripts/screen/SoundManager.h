@@ -1,0 +1,32 @@
+#pragma once
+#include <set>
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class AudioSource;
+}
+
+// Plays the game's named sound effects on its own audio source, each at its own loudness
+// relative to the source's volume. Every sound of the game goes through playSound.
+class SoundManager : public engine::Component {
+public:
+    // The scene holds one; a SoundManager created later replaces an earlier one.
+    static SoundManager* Instance;
+
+    // The effects source: the AudioSource on this object.
+    engine::AudioSource* audioSource = nullptr;
+
+    ~SoundManager() override;
+    void awake() override;
+
+    // Plays the named sound once, unless sounds are switched off. An unknown name plays nothing
+    // (one warning per name).
+    void playSound(const std::string& soundType);
+    // The same from anywhere; nothing without a SoundManager (record tests, tools).
+    static void play(const std::string& soundType);
+
+private:
+    std::set<std::string> warnedNames_;
+};
