@@ -4,8 +4,10 @@
 #include <exception>
 
 #include "_scripts/battle/TowerDefinitions.h"
+#include "_scripts/screen/SoundManager.h"
 #include "app/GameApp.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Looks.h"
 #include "engine/scene/LoadSceneOnNextFrame.h"
@@ -46,6 +48,13 @@ void checkScenes(const std::filesystem::path& sceneDir, std::vector<std::string>
     }
     if (ec) errors.push_back(sceneDir.string() + ": " + ec.message());
 }
+void checkSounds(const std::filesystem::path& file, std::vector<std::string>& errors) {
+    const std::size_t before = errors.size();
+    engine::SoundBank sounds = engine::SoundBank::load(file, errors);
+    if (errors.size() != before) return;  // a faulty entry is left out: no second error for it
+    for (const std::string& clip : SoundManager::clipNames())
+        if (sounds.voice(clip) == nullptr) errors.push_back(file.string() + ": clip \"" + clip + "\" has no design");
+}
 }  // namespace
 
 std::vector<std::string> findDataErrors(const std::filesystem::path& dataDir) {
@@ -57,6 +66,7 @@ std::vector<std::string> findDataErrors(const std::filesystem::path& dataDir) {
     collect(errors, dataDir / "towers.json", [&] { TowerDefinitions::load(dataDir / "towers.json"); });
     collect(errors, dataDir / platform::ServiceSettings::fileName,
             [&] { platform::ServiceSettings::load(dataDir / platform::ServiceSettings::fileName); });
+    checkSounds(dataDir / "sounds.json", errors);
     checkScenes(dataDir / "scene", errors);
     return errors;
 }

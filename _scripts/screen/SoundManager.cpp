@@ -69,3 +69,9 @@ void SoundManager::playSound(const std::string& soundType) {
     }
     if (warnedNames_.insert(soundType).second) engine::Log::warning("no sound is named '" + soundType + "': nothing played");
 }
+
+std::vector<std::string> SoundManager::clipNames() {
+    std::vector<std::string> clips;
+    for (const NamedSound& sound : kSounds) clips.emplace_back(sound.clip);
+    return clips;
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -26,6 +27,8 @@ public:
     void playSound(const std::string& soundType);
     // The same from anywhere; nothing without a SoundManager (record tests, tools).
     static void play(const std::string& soundType);
+    // The clips the named sounds play, each once: the sound data must design them all.
+    static std::vector<std::string> clipNames();
 
 private:
     std::set<std::string> warnedNames_;

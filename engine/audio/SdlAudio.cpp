@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/audio/SoundSynth.h"
+#include "engine/audio/TrackSynth.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ void warnOnce(const std::string& text) {
 
 }  // namespace
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(std::shared_ptr<const SoundBank> bank) : bank_(std::move(bank)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         warnOnce(std::string("no sound: the audio system did not start (") + SDL_GetError() + "); sounds are only recorded");
         return;
@@ -52,7 +53,15 @@ void SdlAudio::fill(void* self, std::uint8_t* stream, int bytes) {
 
 const SoundMixer::Samples& SdlAudio::samplesFor(const std::string& clip) {
     auto& slot = synthesized_[clip];
-    if (!slot) slot = std::make_shared<const std::vector<float>>(SoundSynth::synthesize(clip, sampleRate_));
+    if (slot) return slot;
+    if (const TrackDesign* track = bank_->track(clip)) {
+        slot = std::make_shared<const TrackSynth>(*track, sampleRate_);
+    } else if (const SoundSynth::Voice* voice = bank_->voice(clip)) {
+        slot = StoredSound::of(SoundSynth::synthesize(*voice, SoundSynth::nameHash(clip), sampleRate_));
+    } else {
+        Log::warning("sound \"" + clip + "\" has no design in the sound data: it plays the voice its name makes");
+        slot = StoredSound::of(SoundSynth::synthesize(clip, sampleRate_));
+    }
     return slot;
 }
 

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/audio/SoundStream.h"
+
 namespace engine {
 
 // Mixes playing sounds for the audio device. The game thread adds sounds; the device's thread
@@ -15,7 +17,7 @@ namespace engine {
 // which may be above 1 (a loud effect on a quiet source); only the final mix is clipped.
 class SoundMixer {
 public:
-    using Samples = std::shared_ptr<const std::vector<float>>;
+    using Samples = std::shared_ptr<const SoundStream>;
     static constexpr std::size_t maxVoices = 24;
 
     struct Start {

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 SoundMixer::Samples constant(float value, std::size_t count) {
-    return std::make_shared<const std::vector<float>>(count, value);
+    return StoredSound::of(std::vector<float>(count, value));
 }
 
 TEST(SoundMixer, AddsVoicesByVolumeClipsAndDropsFinishedOnes) {
@@ -55,7 +55,7 @@ TEST(SoundMixer, StopEndsOnlyThatSourcesVoicesOneShotsAndLoopsAlike) {
 
 TEST(SoundMixer, ALoopRepeatsWithoutAGapUntilStopped) {
     SoundMixer mixer;
-    auto ramp = std::make_shared<const std::vector<float>>(std::vector<float>{0.1f, 0.2f, 0.3f});
+    auto ramp = StoredSound::of({0.1f, 0.2f, 0.3f});
     mixer.add(ramp, {7, 1.0f, 1.0f, true});
     std::vector<float> out(7);
     mixer.mix(out.data(), out.size());
