@@ -1,4 +1,4 @@
-// The battlefield's scene data is checked when the scene is built: a scene whose lists cannot feed
+// The scene data is checked when the scene is built: a scene whose lists cannot feed
 // a wave, or whose maps break the slot rules, does not load, and the error says why.
 #include <filesystem>
 #include <fstream>
@@ -102,4 +102,20 @@ TEST(SceneCheck, FaultsStopTheLoadWithTheirReason) {
     };
     for (const Fault& fault : faults)
         EXPECT_THAT(loadError(fault.change), ::testing::HasSubstr(fault.message)) << fault.what;
+}
+
+TEST(SceneCheck, TheMusicNeedsEightTracksInEachList) {
+    auto music = [](ordered_json& s) -> ordered_json& {
+        for (auto& object : s["objects"])
+            if (object["name"] == "MusicManager") return object["components"][1];
+        throw std::out_of_range("MusicManager");
+    };
+    for (const char* list : {"listAllSongs", "listSongsNotPlayedYet"}) {
+        const std::string error = loadError([&](ordered_json& s) {
+            ordered_json& tracks = music(s)[list];
+            tracks.erase(tracks.begin(), tracks.begin() + 3);
+        });
+        EXPECT_THAT(error, ::testing::HasSubstr(std::string("property \"") + list + "\": must list at least 8 tracks"));
+        EXPECT_THAT(error, ::testing::HasSubstr("found 7"));
+    }
 }
