@@ -8,8 +8,12 @@ void SoundMixer::add(Samples samples, const Start& start) {
     if (!samples || samples->length() == 0 || !(start.sourceVolume * start.scale > 0.0f)) return;
     std::lock_guard lock(mutex_);
     voices_.push_back({std::move(samples), start});
-    // A burst of hits keeps the newest sounds.
-    if (voices_.size() > maxVoices) voices_.erase(voices_.begin());
+    // A burst of hits keeps the newest sounds, and takes room from its own source: the effects
+    // never cut off the music.
+    if (voices_.size() > maxVoices) {
+        auto oldest = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.start.source == start.source; });
+        voices_.erase(oldest);
+    }
 }
 
 void SoundMixer::stop(std::uint64_t source) {

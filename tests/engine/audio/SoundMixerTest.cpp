@@ -82,5 +82,15 @@ TEST(SoundMixer, AVoiceFollowsItsSourcesVolumeAndScalesAboveOneBeforeTheFinalCli
     EXPECT_FLOAT_EQ(out[0], 1.0f) << "the mix stays clipped";
 }
 
+TEST(SoundMixer, ABurstOfEffectsTakesRoomFromItsOwnSourceNotTheMusic) {
+    SoundMixer mixer;
+    mixer.add(constant(0.5f, 64), {1});  // the music
+    for (std::size_t i = 0; i < SoundMixer::maxVoices + 5; ++i) mixer.add(constant(0.0f, 64), {2});
+    EXPECT_EQ(mixer.playing(), SoundMixer::maxVoices);
+    std::vector<float> out(1);
+    mixer.mix(out.data(), 1);
+    EXPECT_FLOAT_EQ(out[0], 0.5f);
+}
+
 }  // namespace
 }  // namespace engine
