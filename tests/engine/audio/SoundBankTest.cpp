@@ -75,6 +75,18 @@ TEST(SoundBank, EveryFaultNamesTheFileTheEntryAndItsLine) {
     EXPECT_EQ(errors[0].rfind("sounds.json: line 1", 0), 0u) << errors[0];
 }
 
+// The window plays exactly as long as the headless run waits: the length the bank gives is the
+// length of the samples made.
+TEST(SoundBank, ClipLengthIsTheLengthThatPlays) {
+    std::vector<std::string> errors;
+    SoundBank bank = SoundBank::parse(shippedText(), "sounds.json", errors);
+    const int rate = 48000;
+    auto samplesOf = [&](float seconds) { return static_cast<std::size_t>(std::nearbyint(seconds * rate)); };
+    EXPECT_EQ(SoundSynth::synthesize(*bank.voice("gen_reward"), 1, rate).size(), samplesOf(bank.clipLength("gen_reward")));
+    EXPECT_EQ(SoundSynth::synthesize("no_design", rate).size(), samplesOf(bank.clipLength("no_design")));
+    EXPECT_EQ(TrackSynth(*bank.track("track04"), rate).length(), samplesOf(bank.clipLength("track04")));
+}
+
 TEST(TrackSynth, RendersAnyPieceAloneAsTheWholeWouldAndFadesAtBothEnds) {
     std::vector<std::string> errors;
     SoundBank bank = SoundBank::parse(shippedText(), "sounds.json", errors);
