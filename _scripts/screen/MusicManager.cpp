@@ -6,6 +6,7 @@
 
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/screen/SoundManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Engine.h"
@@ -52,6 +53,7 @@ void MusicManager::configure(const nlohmann::json& props, engine::SceneBinding& 
     listAllSongs = readTrackList(in, "listAllSongs");
     listSongsNotPlayedYet = readTrackList(in, "listSongsNotPlayedYet");
     in.finish();
+    requireTopLevelAudioSource(*this, binding);
 }
 
 const std::string& MusicManager::fixedTrack(std::size_t index, std::size_t drawn) const {

@@ -6,6 +6,8 @@
 #include "_scripts/record/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PropertyReader.h"
+#include "engine/core/SceneBinding.h"
 #include "engine/world/AudioSource.h"
 
 SoundManager* SoundManager::Instance = nullptr;
@@ -53,6 +55,20 @@ void SoundManager::awake() {
     Instance = this;
     audioSource = gameObject().getComponent<engine::AudioSource>();
     if (audioSource == nullptr) engine::Log::error("SoundManager: its object '" + gameObject().name() + "' has no AudioSource");
+}
+
+void requireTopLevelAudioSource(const engine::Component& manager, engine::SceneBinding& binding) {
+    const engine::GameObject& object = manager.gameObject();
+    if (object.parent() != nullptr)
+        binding.fail(manager.typeName() + " must sit on a top-level object, not under \"" + object.parent()->name() + "\"");
+    if (object.getComponent<engine::AudioSource>() == nullptr)
+        binding.fail(manager.typeName() + " needs an AudioSource on its own object");
+}
+
+void SoundManager::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
+    engine::PropertyReader in(props, binding);
+    in.finish();
+    requireTopLevelAudioSource(*this, binding);
 }
 
 void SoundManager::play(const std::string& soundType) {

@@ -21,6 +21,7 @@ public:
 
     ~SoundManager() override;
     void awake() override;
+    void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
 
     // Plays the named sound once, unless sounds are switched off. An unknown name plays nothing
     // (one warning per name).
@@ -33,3 +34,8 @@ public:
 private:
     std::set<std::string> warnedNames_;
 };
+
+// The sound and music managers need an AudioSource of their own on a top-level object: the intro
+// and the battery saver hide the camera, the canvas and the safe area, and a hidden source is
+// silent. Fails the scene's load otherwise.
+void requireTopLevelAudioSource(const engine::Component& manager, engine::SceneBinding& binding);

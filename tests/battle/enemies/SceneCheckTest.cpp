@@ -119,3 +119,30 @@ TEST(SceneCheck, TheMusicNeedsEightTracksInEachList) {
         EXPECT_THAT(error, ::testing::HasSubstr("found 7"));
     }
 }
+
+TEST(SceneCheck, TheSoundAndMusicManagersSitOnTopLevelObjectsWithTheirOwnSource) {
+    for (const char* manager : {"SoundManager", "MusicManager"}) {
+        auto take = [&](ordered_json& s) {
+            auto& objects = s["objects"];
+            for (auto it = objects.begin(); it != objects.end(); ++it)
+                if ((*it)["name"] == manager) {
+                    ordered_json object = *it;
+                    objects.erase(it);
+                    return object;
+                }
+            throw std::out_of_range(manager);
+        };
+        const std::string nested = loadError([&](ordered_json& s) {
+            ordered_json object = take(s);
+            for (auto& other : s["objects"])
+                if (other["name"] == "UIManager") other["children"] = ordered_json::array({object});
+        });
+        EXPECT_THAT(nested, ::testing::HasSubstr(std::string(manager) + " must sit on a top-level object, not under \"UIManager\""));
+        const std::string sourceless = loadError([&](ordered_json& s) {
+            ordered_json object = take(s);
+            object["components"].erase(0);
+            s["objects"].push_back(object);
+        });
+        EXPECT_THAT(sourceless, ::testing::HasSubstr(std::string(manager) + " needs an AudioSource on its own object"));
+    }
+}
