@@ -1,5 +1,6 @@
 #include "_scripts/screen/SoundManager.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -16,8 +17,8 @@ namespace {
 
 struct NamedSound {
     std::string_view name;
-    std::string_view clip;
-    float factor;  // the one-shot's scale on the source's volume
+    std::string_view clip;  // the clip field
+    float factor;           // the one-shot's scale on the source's volume
 };
 
 constexpr std::array<NamedSound, 22> kSounds{{
@@ -47,6 +48,10 @@ constexpr std::array<NamedSound, 22> kSounds{{
 
 }  // namespace
 
+SoundManager::SoundManager() {
+    for (const NamedSound& sound : kSounds) clips.emplace(sound.clip, sound.clip);
+}
+
 SoundManager::~SoundManager() {
     if (Instance == this) Instance = nullptr;
 }
@@ -67,6 +72,10 @@ void requireTopLevelAudioSource(const engine::Component& manager, engine::SceneB
 
 void SoundManager::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
     engine::PropertyReader in(props, binding);
+    for (auto& [field, clip] : clips) {
+        in.read(field.c_str(), clip);
+        if (clip.empty()) in.fail(field, "needs a clip name");
+    }
     in.finish();
     requireTopLevelAudioSource(*this, binding);
 }
@@ -80,14 +89,15 @@ void SoundManager::playSound(const std::string& soundType) {
     if (record != nullptr && !record->settingsSounds) return;
     for (const NamedSound& sound : kSounds) {
         if (sound.name != soundType) continue;
-        if (audioSource != nullptr) audioSource->playOneShot(std::string(sound.clip), sound.factor);
+        if (audioSource != nullptr) audioSource->playOneShot(clips.find(sound.clip)->second, sound.factor);
         return;
     }
     if (warnedNames_.insert(soundType).second) engine::Log::warning("no sound is named '" + soundType + "': nothing played");
 }
 
-std::vector<std::string> SoundManager::clipNames() {
-    std::vector<std::string> clips;
-    for (const NamedSound& sound : kSounds) clips.emplace_back(sound.clip);
-    return clips;
+std::vector<std::string> SoundManager::clipNames() const {
+    std::vector<std::string> names;
+    for (const auto& [field, clip] : clips)
+        if (std::find(names.begin(), names.end(), clip) == names.end()) names.push_back(clip);
+    return names;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,13 +24,19 @@ public:
     void awake() override;
     void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
 
+    // The clip of each sound, by the sound's clip field (gen_coin, hit_crit, …): scene values,
+    // each its field's name until the scene sets it.
+    std::map<std::string, std::string, std::less<>> clips;
+
+    SoundManager();
+
     // Plays the named sound once, unless sounds are switched off. An unknown name plays nothing
     // (one warning per name).
     void playSound(const std::string& soundType);
     // The same from anywhere; nothing without a SoundManager (record tests, tools).
     static void play(const std::string& soundType);
-    // The clips the named sounds play, each once: the sound data must design them all.
-    static std::vector<std::string> clipNames();
+    // The clips of the scene's SoundManager, each once: the sound data must design them all.
+    std::vector<std::string> clipNames() const;
 
 private:
     std::set<std::string> warnedNames_;

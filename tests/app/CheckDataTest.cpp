@@ -68,7 +68,8 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
         {"sounds.json", R"("enemy_death":         {"wave": "noise",    "pitch": 200,)",
          R"("enemy_death":         {"wave": "noise",    "pitch": 1e999,)",
          "sounds.json: line 13, field \"clips.enemy_death.pitch\": number overflow parsing '1e999'"},
-        {"sounds.json", R"("hit_crit":)", R"("hit_critical":)", "sounds.json: clip \"hit_crit\" has no design"},
+        {"sounds.json", R"("hit_crit":)", R"("hit_critical":)", "GameScene.json: SoundManager's clip \"hit_crit\" has no design in sounds.json"},
+        {"sounds.json", R"("track07":)", R"("track7":)", "GameScene.json: MusicManager's track \"track07\" is not a track of sounds.json"},
     };
     for (const auto& spoiled : cases) {
         const auto dir = std::filesystem::temp_directory_path() / ("vorlanth-range-" + std::to_string(::getpid()));
