@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -58,6 +59,25 @@ TEST(SdlAudio, WithoutADeviceWarnsOnceAndRecords) {
     }
     Log::setSink(previous);
     EXPECT_LE(warnings.size(), 1u) << "one warning for the whole program";
+}
+
+TEST(SdlAudio, AClipWithoutADesignPlaysItsHashedVoiceAndIsLoggedOnce) {
+    AudioDriver driver("dummy");
+    std::vector<std::string> warnings;
+    auto previous = Log::setSink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Warning) warnings.emplace_back(text);
+    });
+    {
+        SdlAudio audio;
+        if (audio.hasDevice()) {
+            for (int i = 0; i < 3; ++i) audio.play(start(1, "undesigned_clip"));
+            EXPECT_EQ(audio.mixer().playing(), 3u);
+        }
+    }
+    Log::setSink(previous);
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const std::string& w) { return w.find("\"undesigned_clip\" has no design") != std::string::npos; }),
+              1);
 }
 
 }  // namespace
