@@ -22,6 +22,8 @@
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/ScaleCamera.h"
+#include "_scripts/screen/MusicManager.h"
+#include "_scripts/screen/SoundManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/ComponentRegistry.h"
 
@@ -31,6 +33,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<LoginManager>("LoginManager");
     registry.add<TuningSettings>("TuningSettings");
     registry.add<UIManager>("UIManager");
+    registry.add<SoundManager>("SoundManager");
+    registry.add<MusicManager>("MusicManager");
     registry.add<ScaleCamera>("ScaleCamera");
     registry.add<TowerMenu>("TowerMenu");
     registry.add<TowerMenuCellMin>("TowerMenuCellMin");

@@ -2,10 +2,15 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <set>
 
 #include "_scripts/battle/TowerDefinitions.h"
+#include "_scripts/screen/MusicManager.h"
+#include "_scripts/screen/SoundManager.h"
 #include "app/GameApp.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Looks.h"
 #include "engine/scene/LoadSceneOnNextFrame.h"
@@ -27,7 +32,33 @@ void collect(std::vector<std::string>& errors, const std::filesystem::path& file
     }
 }
 
-void checkScenes(const std::filesystem::path& sceneDir, std::vector<std::string>& errors) {
+// The sound data, or nothing when it has faults (a faulty entry is left out: no second error for it).
+std::optional<engine::SoundBank> checkSounds(const std::filesystem::path& file, std::vector<std::string>& errors) {
+    const std::size_t before = errors.size();
+    engine::SoundBank sounds = engine::SoundBank::load(file, errors);
+    if (errors.size() != before) return std::nullopt;
+    return sounds;
+}
+
+// Every clip a scene's sound manager plays and every track its music manager lists has a design.
+void checkSceneSounds(const engine::Scene& scene, const std::filesystem::path& sceneFile, const engine::SoundBank& sounds,
+                      std::vector<std::string>& errors) {
+    for (auto* c : scene.componentsInOrder()) {
+        if (const auto* effects = dynamic_cast<const SoundManager*>(c))
+            for (const std::string& clip : effects->clipNames())
+                if (sounds.voice(clip) == nullptr)
+                    errors.push_back(sceneFile.string() + ": SoundManager's clip \"" + clip + "\" has no design in sounds.json");
+        if (const auto* music = dynamic_cast<const MusicManager*>(c)) {
+            std::set<std::string> tracks(music->listAllSongs.begin(), music->listAllSongs.end());
+            tracks.insert(music->listSongsNotPlayedYet.begin(), music->listSongsNotPlayedYet.end());
+            for (const std::string& track : tracks)
+                if (sounds.track(track) == nullptr)
+                    errors.push_back(sceneFile.string() + ": MusicManager's track \"" + track + "\" is not a track of sounds.json");
+        }
+    }
+}
+
+void checkScenes(const std::filesystem::path& sceneDir, const engine::SoundBank* sounds, std::vector<std::string>& errors) {
     engine::ComponentRegistry registry;
     registerAllComponents(registry);
     std::error_code ec;
@@ -37,6 +68,7 @@ void checkScenes(const std::filesystem::path& sceneDir, std::vector<std::string>
             // A fresh engine per scene, so one scene's surviving objects cannot hide another's faults.
             engine::Engine engine;
             auto scene = engine::SceneLoader(engine, registry).load(entry.path());
+            if (sounds != nullptr) checkSceneSounds(*scene, entry.path(), *sounds, errors);
             for (auto* c : scene->componentsInOrder())
                 if (auto* next = dynamic_cast<engine::LoadSceneOnNextFrame*>(c);
                     next && !std::filesystem::exists(sceneDir / (next->scene() + ".json")))
@@ -57,7 +89,8 @@ std::vector<std::string> findDataErrors(const std::filesystem::path& dataDir) {
     collect(errors, dataDir / "towers.json", [&] { TowerDefinitions::load(dataDir / "towers.json"); });
     collect(errors, dataDir / platform::ServiceSettings::fileName,
             [&] { platform::ServiceSettings::load(dataDir / platform::ServiceSettings::fileName); });
-    checkScenes(dataDir / "scene", errors);
+    const std::optional<engine::SoundBank> sounds = checkSounds(dataDir / "sounds.json", errors);
+    checkScenes(dataDir / "scene", sounds ? &*sounds : nullptr, errors);
     return errors;
 }
 

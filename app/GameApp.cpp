@@ -15,6 +15,7 @@
 #include "engine/render/OffscreenScreenshot.h"
 #include "engine/render/SdlWindowLoop.h"
 #include "engine/audio/SdlAudio.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/scene/SceneComponents.h"
 #include "engine/scene/SceneFactory.h"
 #include "engine/ui/UiComponents.h"
@@ -38,6 +39,14 @@ engine::Looks loadLooks() {
     auto looks = engine::Looks::load((platform::DataDirectory::shipped() / "looks.json").string(), errors);
     for (const auto& e : errors) engine::Log::warning(e);
     return looks;
+}
+
+// A faulty entry sounds as its name makes it; --check-data names the fault.
+std::shared_ptr<const engine::SoundBank> loadSounds() {
+    std::vector<std::string> errors;
+    auto sounds = engine::SoundBank::load(platform::DataDirectory::shipped() / "sounds.json", errors);
+    for (const auto& e : errors) engine::Log::warning(e);
+    return std::make_shared<const engine::SoundBank>(std::move(sounds));
 }
 
 bool gameLoaded() { return DataManager::Instance != nullptr && DataManager::Instance->gameIsLoaded; }
@@ -84,6 +93,7 @@ void GameApp::boot(platform::FileLog::Echo echo) {
     services_ = std::make_unique<platform::LocalServices>(engine_->mainThread, dataDir_, shipped, backendDir);
     previousServices_ = platform::Services::install(&services_->services());
 
+    engine_->setSounds(loadSounds());
     engine_->addRaycaster(std::make_unique<engine::UiRaycaster>());
     engine_->addRaycaster(std::make_unique<engine::WorldRaycaster>());
     engine::installSceneFactory(*engine_, registry_, shipped / "scene");
@@ -116,7 +126,7 @@ int GameApp::runWindow() {
     boot();
     // The window before the sound: no sound device need be opened for a window that cannot be.
     engine::SdlWindowLoop loop(*engine_, loadLooks(), {});
-    engine_->setAudio(std::make_unique<engine::SdlAudio>());
+    engine_->setAudio(std::make_unique<engine::SdlAudio>(engine_->soundsShared()));
     loop.run();
     return 0;
 }

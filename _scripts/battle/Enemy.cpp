@@ -18,6 +18,7 @@
 #include "_scripts/record/NumberRules.h"
 #include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/record/UtilityMethods.h"
+#include "_scripts/screen/SoundManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Engine.h"
@@ -274,7 +275,7 @@ void Enemy::reachPathEnd() {
 void Enemy::startDefeat() {
     GameManager& gm = *GameManager::Instance;
     UIManager& ui = *UIManager::Instance;
-    engine().audio().play("defeat", 1.0f);
+    SoundManager::play("defeat");
     ui.defeatTimer = kDefeatSeconds;
     if (ui.defeatTimeText != nullptr) ui.defeatTimeText->text = "10";
     if (ui.defeatPanel != nullptr) ui.defeatPanel->setActive(true);

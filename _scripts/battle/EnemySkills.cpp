@@ -17,6 +17,7 @@
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/NumberRules.h"
 #include "_scripts/record/UtilityMethods.h"
+#include "_scripts/screen/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/world/Animator.h"
@@ -120,7 +121,7 @@ void Enemy::useSkill(Tower* _fromTower, int _skillNum, double _dmg, bool _isCrit
     GameManager& gm = *GameManager::Instance;
     if (gm.settingsParticleEffects)
         Pools::showAt(&Pools::towerUseSkill, tower.gameObject().worldPosition() + engine::Vec3{0.0f, kUseSkillRise, 0.0f});
-    engine().audio().play("towerSkill", 1.0f);
+    SoundManager::play("towerSkill");
     gm.statCurrRunSkills = NumberRules::addSaturated(gm.statCurrRunSkills, 1);
     gm.achSkillsUsedValue = NumberRules::addSaturated(gm.achSkillsUsedValue, 1);
     Commander* supportCommander = TowerManager::Instance->commanderSupport;

@@ -11,6 +11,7 @@
 #include "_scripts/battle/TowerUpgradePanel.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/screen/SoundManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -83,7 +84,7 @@ void TowerManager::buildTower(Tower* thisTower) {
         if (ui != nullptr) ui->exitMainMenu();
         return;
     }
-    engine().audio().play("towerSpawn", 1.0f);
+    SoundManager::play("towerSpawn");
     selectedPlacement->seat(*thisTower);
     clearCommanderSelection();
     selectedTower = thisTower;

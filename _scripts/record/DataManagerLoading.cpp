@@ -17,9 +17,12 @@
 #include "_scripts/record/SavedForm.h"
 #include "_scripts/record/SpellFields.h"
 #include "_scripts/record/StoredValueRepairs.h"
+#include "_scripts/screen/MusicManager.h"
+#include "_scripts/screen/SoundManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/world/AudioSource.h"
 #include "platform/Culture.h"
 #include "platform/Services.h"
 
@@ -224,6 +227,9 @@ void DataManager::loadScene() {
     app.qualityLevel = gm->settingsHighQuality ? 1 : 0;
     if (gm->settingsFps == 0) gm->settingsFps = app.platform == "ios" || app.platform == "android" ? 30 : 60;
     app.targetFrameRate = gm->settingsFps;
+    for (engine::AudioSource* source : {SoundManager::Instance ? SoundManager::Instance->audioSource : nullptr,
+                                        MusicManager::Instance ? MusicManager::Instance->audioSource : nullptr})
+        if (source != nullptr) source->setVolume(gm->settingsVolume);
 
     gm->setMapPlacementsPath();
     loadCommandersAndTowers();
@@ -320,6 +326,7 @@ void DataManager::finishLoadingScene() {
     if (EnemyManager::Instance != nullptr) EnemyManager::Instance->spawnNewWave();
     if (LoginManager* login = LoginManager::Instance; login != nullptr && login->loadingPanel != nullptr)
         login->loadingPanel->setActive(false);
+    if (MusicManager* music = MusicManager::Instance; music != nullptr && gm.settingsMusic) music->playMusic();
 }
 
 // Stands in for the tutorial, which this game does not show yet: its first build step puts the

@@ -4,6 +4,7 @@
 
 #include "_scripts/battle/HideAfterTime.h"
 #include "_scripts/battle/TowerManager.h"
+#include "_scripts/screen/SoundManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -60,7 +61,7 @@ const std::array<UIManager::ToastSlotFields, 3> UIManager::kToastSlots{{
 }};
 
 void UIManager::doNotification(const std::string& desc, const std::string& icon, const std::string& bonusText) {
-    engine().audio().play("notification", 1.0f);
+    SoundManager::play("notification");
     for (std::size_t i = kToastSlots.size() - 1; i > 0; --i)
         write(*this, kToastSlots[i], contentsOf(*this, kToastSlots[i - 1]));
     write(*this, kToastSlots[0], {desc, icon, bonusText, kNotifSeconds});

@@ -1,12 +1,11 @@
 #include "engine/audio/SdlAudio.h"
 
-#include <algorithm>
 #include <atomic>
-#include <cmath>
 
 #include <SDL.h>
 
 #include "engine/audio/SoundSynth.h"
+#include "engine/audio/TrackSynth.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -20,7 +19,7 @@ void warnOnce(const std::string& text) {
 
 }  // namespace
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(std::shared_ptr<const SoundBank> bank) : bank_(std::move(bank)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         warnOnce(std::string("no sound: the audio system did not start (") + SDL_GetError() + "); sounds are only recorded");
         return;
@@ -54,18 +53,32 @@ void SdlAudio::fill(void* self, std::uint8_t* stream, int bytes) {
 
 const SoundMixer::Samples& SdlAudio::samplesFor(const std::string& clip) {
     auto& slot = synthesized_[clip];
-    if (!slot) slot = std::make_shared<const std::vector<float>>(SoundSynth::synthesize(clip, sampleRate_));
+    if (slot) return slot;
+    if (const TrackDesign* track = bank_->track(clip)) {
+        slot = std::make_shared<const TrackSynth>(*track, sampleRate_);
+    } else if (const SoundSynth::Voice* voice = bank_->voice(clip)) {
+        slot = StoredSound::of(SoundSynth::synthesize(*voice, SoundSynth::nameHash(clip), sampleRate_));
+    } else {
+        Log::warning("sound \"" + clip + "\" has no design in the sound data: it plays the voice its name makes");
+        slot = StoredSound::of(SoundSynth::synthesize(clip, sampleRate_));
+    }
     return slot;
 }
 
-void SdlAudio::play(const std::string& clip, float volume) {
-    volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+void SdlAudio::play(const AudioStart& start) {
     if (device_ == 0) {
-        fallback_.play(clip, volume);
+        fallback_.play(start);
         return;
     }
-    if (volume > 0.0f && !clip.empty()) mixer_.add(samplesFor(clip), volume);
+    if (!start.clip.empty()) mixer_.add(samplesFor(start.clip), {start.owner.id, start.sourceVolume, start.scale, start.loop});
 }
+
+void SdlAudio::stop(const AudioOwner& owner) {
+    if (device_ == 0) fallback_.stop(owner);
+    else mixer_.stop(owner.id);
+}
+
+void SdlAudio::setSourceVolume(const AudioOwner& owner, float volume) { mixer_.setSourceVolume(owner.id, volume); }
 
 void SdlAudio::stopAll() { mixer_.clear(); }
 

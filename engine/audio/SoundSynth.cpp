@@ -10,16 +10,6 @@ constexpr float kTwoPi = 6.28318530717958647692f;
 constexpr float kPeak = 0.5f;           // leaves room for a few sounds at once
 constexpr float kAttackSeconds = 0.005f;
 
-// FNV-1a: stable across runs and machines, unlike std::hash.
-std::uint64_t nameHash(const std::string& text) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
 // A fraction 0..1 from `bits` bits of the hash starting at `shift`.
 float fraction(std::uint64_t h, int shift, int bits) {
     std::uint64_t mask = (1ull << bits) - 1;
@@ -27,6 +17,15 @@ float fraction(std::uint64_t h, int shift, int bits) {
 }
 
 }  // namespace
+
+std::uint64_t SoundSynth::nameHash(const std::string& text) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
 
 SoundSynth::Voice SoundSynth::voiceFor(const std::string& clip) {
     std::uint64_t h = nameHash(clip);
@@ -52,7 +51,8 @@ std::vector<float> SoundSynth::synthesize(const Voice& voice, std::uint64_t nois
     for (std::size_t i = 0; i < count; ++i) {
         float t = static_cast<float>(i) / rate;
         float progress = static_cast<float>(i) / static_cast<float>(count);
-        phase += voice.frequency * std::exp2(voice.glide * progress) / rate;
+        const bool second = voice.secondFrequency > 0.0f && t >= voice.secondAt;
+        phase += (second ? voice.secondFrequency : voice.frequency) * std::exp2(voice.glide * progress) / rate;
         phase -= std::floor(phase);
         float wave = 0.0f;
         switch (voice.wave) {

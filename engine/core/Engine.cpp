@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/audio/SoundBank.h"
+
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
@@ -13,6 +15,7 @@ Engine::Engine()
       active_(std::make_unique<Scene>(*this, "Empty")),
       renderer_(std::make_unique<HeadlessRenderer>()),
       audio_(std::make_unique<RecordingAudio>()),
+      sounds_(std::make_shared<const SoundBank>()),
       previous_(g_current) {
     persistent_->bringToLife();
     active_->bringToLife();

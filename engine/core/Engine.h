@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class SoundBank;
+
 // Facts about the running application that the game asks for.
 struct AppInfo {
     // The one version of the program (--version, the saved record's highest version played, the
@@ -97,6 +99,11 @@ public:
     bool rendererDraws() const { return rendererDraws_; }
     void setAudio(std::unique_ptr<AudioBackend> audio) { audio_ = std::move(audio); }
     AudioBackend& audio() { return *audio_; }
+    // The designed sounds (data/sounds.json); empty unless the program sets them. How long a
+    // clip plays is asked of them, so the headless run waits exactly as the window does.
+    const SoundBank& sounds() const { return *sounds_; }
+    void setSounds(std::shared_ptr<const SoundBank> sounds) { sounds_ = std::move(sounds); }
+    std::shared_ptr<const SoundBank> soundsShared() const { return sounds_; }
 
     // Application moments, sent to every active component.
     void sendApplicationPause(bool paused);
@@ -143,6 +150,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     bool rendererDraws_ = false;
     std::unique_ptr<AudioBackend> audio_;
+    std::shared_ptr<const SoundBank> sounds_;
     SceneFactory sceneFactory_;
     std::optional<std::string> pendingScene_;
     GameObject* pressed_ = nullptr;
@@ -159,15 +167,22 @@ private:
     Engine* previous_ = nullptr;
 };
 
-// Records what was played; the default audio backend.
+// Records what was played and stopped; the default audio backend.
 class RecordingAudio final : public AudioBackend {
 public:
     struct Played {
+        std::string source;  // the source's object name
         std::string clip;
-        float volume;
+        float volume;        // source volume × scale
+        bool loop;
     };
-    void play(const std::string& clip, float volume) override { played.push_back({clip, volume}); }
+    void play(const AudioStart& start) override {
+        played.push_back({start.owner.name, start.clip, start.sourceVolume * start.scale, start.loop});
+    }
+    void stop(const AudioOwner& owner) override { stopped.push_back(owner.name); }
+    void setSourceVolume(const AudioOwner&, float) override {}
     std::vector<Played> played;
+    std::vector<std::string> stopped;  // source names, in order
 };
 
 }  // namespace engine

@@ -8,8 +8,13 @@ namespace engine {
 // ends. Tests set the seed.
 class Random {
 public:
-    explicit Random(std::uint64_t seed = 1) : gen_(seed) {}
-    void setSeed(std::uint64_t seed) { gen_.seed(seed); }
+    explicit Random(std::uint64_t seed = 1) : gen_(seed), seed_(seed) {}
+    void setSeed(std::uint64_t seed) {
+        gen_.seed(seed);
+        seed_ = seed;
+    }
+    // The last seed set: a part with its own generator seeds it from the run's.
+    std::uint64_t seed() const { return seed_; }
     // [minInclusive, maxExclusive); returns minInclusive when the range is empty.
     int range(int minInclusive, int maxExclusive);
     // [minInclusive, maxInclusive]
@@ -19,6 +24,7 @@ public:
 
 private:
     std::mt19937_64 gen_;
+    std::uint64_t seed_;
 };
 
 }  // namespace engine

@@ -37,6 +37,7 @@ TEST(CheckData, EveryFaultIsReportedWithItsFile) {
     EXPECT_TRUE(anyContains(errors, "looks.json"));   // missing files are errors too
     EXPECT_TRUE(anyContains(errors, "towers.json"));
     EXPECT_TRUE(anyContains(errors, "services.json"));
+    EXPECT_TRUE(anyContains(errors, "sounds.json"));
 }
 
 // A number no double (or, where a float is kept, no float) can hold is a data error like any other,
@@ -66,6 +67,12 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
         {"towers.json", R"("Poison IV", "Stun IV")", R"("Poison IV", "Stun III")",
          "tower \"scorpion\" (entry 39): field \"skills[2]\": \"Stun III\" is not the skill the code applies here, "
          "\"Stun IV\""},
+        // Sound data: a fault names the entry and its line; every effect the game plays needs a design.
+        {"sounds.json", R"("enemy_death":         {"wave": "noise",    "pitch": 200,)",
+         R"("enemy_death":         {"wave": "noise",    "pitch": 1e999,)",
+         "sounds.json: line 13, field \"clips.enemy_death.pitch\": number overflow parsing '1e999'"},
+        {"sounds.json", R"("hit_crit":)", R"("hit_critical":)", "GameScene.json: SoundManager's clip \"hit_crit\" has no design in sounds.json"},
+        {"sounds.json", R"("track07":)", R"("track7":)", "GameScene.json: MusicManager's track \"track07\" is not a track of sounds.json"},
     };
     for (const auto& spoiled : cases) {
         const auto dir = std::filesystem::temp_directory_path() / ("vorlanth-range-" + std::to_string(::getpid()));

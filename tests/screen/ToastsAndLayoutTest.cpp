@@ -42,7 +42,7 @@ TEST_F(Toasts, FivePostsKeepTheNewestThreeWithTheNewestInSlotOne) {
     EXPECT_EQ(toasts[0].icon, h.ui().infoSprite);
     EXPECT_GT(toasts[0].hideAfterTime, toasts[1].hideAfterTime) << "times move with their toasts";
     std::vector<std::string> sounds = h.sounds();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "notification"), 5);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "gen_notification"), 5);
 }
 
 // Contents move up a slot; whether a slot shows does not move with them.

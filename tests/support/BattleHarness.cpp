@@ -355,10 +355,11 @@ std::vector<Enemy*> BattleHarness::waveEnemies() const {
     return wave;
 }
 
-std::vector<std::string> BattleHarness::sounds() const {
+std::vector<std::string> BattleHarness::sounds(const std::string& source) const {
     std::vector<std::string> clips;
     if (auto* recording = dynamic_cast<engine::RecordingAudio*>(&engine_->audio()))
-        for (const auto& played : recording->played) clips.push_back(played.clip);
+        for (const auto& played : recording->played)
+            if (played.source == source) clips.push_back(played.clip);
     return clips;
 }
 

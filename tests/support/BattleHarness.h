@@ -161,8 +161,9 @@ public:
 
     // Every enemy of the registry that has a type below 5 (the running wave).
     std::vector<Enemy*> waveEnemies() const;
-    // Sounds played so far, in order.
-    std::vector<std::string> sounds() const;
+    // The clips an audio source (by its object's name) played so far, in order: the effects by
+    // default, "MusicManager" for the tracks.
+    std::vector<std::string> sounds(const std::string& source = "SoundManager") const;
     // Log lines so far (warnings and errors by default).
     const std::vector<std::string>& logLines() const { return logLines_; }
 

@@ -5,7 +5,9 @@
 
 #include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/battle/TowerPlacement.h"
+#include "_scripts/screen/SoundManager.h"
 #include "engine/core/Scene.h"
+#include "engine/world/AudioSource.h"
 #include "engine/world/SpriteRenderer.h"
 #include "tests/support/Toasts.h"
 
@@ -14,6 +16,10 @@ ManagerBoard::ManagerBoard(std::uint64_t seed) {
     gm = &add<GameManager>("GameManager");
     data = &add<DataManager>("DataManager");
     ui = &add<UIManager>("UIManager");
+    // The game's sounds, on their own source as in the scene.
+    engine::GameObject& soundObject = eng.activeScene().createObject("SoundManager");
+    soundObject.addComponent<engine::AudioSource>();
+    soundObject.addComponent<SoundManager>();
     towers = &add<TowerManager>("TowerManager");
     enemies = &add<EnemyManager>("EnemyManager");
     addToastSlots(eng.activeScene(), *ui);

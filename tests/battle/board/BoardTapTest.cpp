@@ -141,7 +141,7 @@ TEST_F(BoardTap, ARemovedTowerCanBeBuiltAgainFromThePicker) {
     EXPECT_EQ(positionOf(bee), slotPosition(3));
     EXPECT_EQ(h.towers().selectedTower, &bee);
     EXPECT_TRUE(h.shown("SelectedTowerPanel"));
-    EXPECT_EQ(h.sounds().back(), "towerSpawn");
+    EXPECT_EQ(h.sounds().back(), "tower_spawn");
     const auto& effects = ObjectPoolManager::Instance->towerPlaced;
     EXPECT_TRUE(std::any_of(effects.begin(), effects.end(), [](engine::GameObject* e) { return e->activeSelf(); }));
     expectSlotsAndTowersAgree();

@@ -56,7 +56,7 @@ TEST_F(Defeat, TheCountdownPausesRollsBackAndReleasesTheStageAgain) {
     EXPECT_EQ(h.gm().onWaveNum, 51);
     EXPECT_EQ(h.gm().baseEnemyHp, 500.0);
     EXPECT_EQ(h.gm().statCurrRunWavesFailed, 1);
-    EXPECT_EQ(h.sounds(), std::vector<std::string>{"defeat"});
+    EXPECT_EQ(h.sounds(), std::vector<std::string>{"gen_defeat"});
     EXPECT_EQ(runner.animator->currentState(), "Idle");
 
     h.frame();
@@ -101,7 +101,7 @@ TEST_F(Defeat, RunsOnceWhenSeveralEnemiesReachTheEndBeforeThePause) {
     EXPECT_EQ(h.gm().statCurrRunWavesFailed, 1);
     EXPECT_EQ(h.gm().lbTrackFalseStart, 1) << "the empty board counts one defeat";
     const std::vector<std::string> played = h.sounds();
-    EXPECT_EQ(std::count(played.begin(), played.end(), "defeat"), 1);
+    EXPECT_EQ(std::count(played.begin(), played.end(), "gen_defeat"), 1);
 }
 
 TEST_F(Defeat, TheSecretTitlesComeAtTheTwentyFifthDefeat) {

@@ -1,4 +1,4 @@
-// The battlefield's scene data is checked when the scene is built: a scene whose lists cannot feed
+// The scene data is checked when the scene is built: a scene whose lists cannot feed
 // a wave, or whose maps break the slot rules, does not load, and the error says why.
 #include <filesystem>
 #include <fstream>
@@ -104,4 +104,47 @@ TEST(SceneCheck, FaultsStopTheLoadWithTheirReason) {
     };
     for (const Fault& fault : faults)
         EXPECT_THAT(loadError(fault.change), ::testing::HasSubstr(fault.message)) << fault.what;
+}
+
+TEST(SceneCheck, TheMusicNeedsEightTracksInEachList) {
+    auto music = [](ordered_json& s) -> ordered_json& {
+        for (auto& object : s["objects"])
+            if (object["name"] == "MusicManager") return object["components"][1];
+        throw std::out_of_range("MusicManager");
+    };
+    for (const char* list : {"listAllSongs", "listSongsNotPlayedYet"}) {
+        const std::string error = loadError([&](ordered_json& s) {
+            ordered_json& tracks = music(s)[list];
+            tracks.erase(tracks.begin(), tracks.begin() + 3);
+        });
+        EXPECT_THAT(error, ::testing::HasSubstr(std::string("property \"") + list + "\": must list at least 8 tracks"));
+        EXPECT_THAT(error, ::testing::HasSubstr("found 7"));
+    }
+}
+
+TEST(SceneCheck, TheSoundAndMusicManagersSitOnTopLevelObjectsWithTheirOwnSource) {
+    for (const char* manager : {"SoundManager", "MusicManager"}) {
+        auto take = [&](ordered_json& s) {
+            auto& objects = s["objects"];
+            for (auto it = objects.begin(); it != objects.end(); ++it)
+                if ((*it)["name"] == manager) {
+                    ordered_json object = *it;
+                    objects.erase(it);
+                    return object;
+                }
+            throw std::out_of_range(manager);
+        };
+        const std::string nested = loadError([&](ordered_json& s) {
+            ordered_json object = take(s);
+            for (auto& other : s["objects"])
+                if (other["name"] == "UIManager") other["children"] = ordered_json::array({object});
+        });
+        EXPECT_THAT(nested, ::testing::HasSubstr(std::string(manager) + " must sit on a top-level object, not under \"UIManager\""));
+        const std::string sourceless = loadError([&](ordered_json& s) {
+            ordered_json object = take(s);
+            object["components"].erase(0);
+            s["objects"].push_back(object);
+        });
+        EXPECT_THAT(sourceless, ::testing::HasSubstr(std::string(manager) + " needs an AudioSource on its own object"));
+    }
 }

@@ -119,7 +119,7 @@ TEST_F(WordsBoard, settingsOffAndEmptyPoolsSkipThePictureNotTheEffect) {
     EXPECT_EQ(plain.currHp, 1e9 - std::nearbyint(2.5f * bee.getSkillBonusAmt("null") * 10.0));
     EXPECT_EQ(words(), Strings{"Pierced!"});
     EXPECT_EQ(shownParticles(), 0) << "neither the pierce's nor the tower's";
-    EXPECT_EQ(sounds(), Strings{"towerSkill"});
+    EXPECT_EQ(sounds(), Strings{"tower_skill"});
     EXPECT_TRUE(nextDrawIsFresh(1)) << "the word's jitter is one draw";
 
     gm->settingsParticleEffects = true;
@@ -177,7 +177,7 @@ TEST_F(WordsBoard, everySkillShowsTheTowersEffectAndPlaysItsSound) {
     ASSERT_EQ(shown.size(), 1u);
     const engine::Vec3 feet = bird.gameObject().worldPosition();
     EXPECT_EQ(shown.front()->worldPosition(), (engine::Vec3{feet.x, feet.y + 0.05f, feet.z}));
-    EXPECT_EQ(sounds(), Strings{"towerSkill"});
+    EXPECT_EQ(sounds(), Strings{"tower_skill"});
     EXPECT_EQ(words(), Strings{});
     EXPECT_EQ(gm->statCurrRunSkills, 1);
 }
