@@ -13,28 +13,20 @@
 #include <nlohmann/json.hpp>
 
 #include "_scripts/battle/TowerDefinitions.h"
+#include "tests/battle/towers/SpoiledTowerData.h"
 
 using ::testing::HasSubstr;
 
 namespace {
 
-nlohmann::json shippedJson() {
-    std::ifstream in(TowerDefinitions::shippedFile());
-    return nlohmann::json::parse(in);
-}
 nlohmann::json& skills(nlohmann::json& data, std::size_t index) { return data["towers"][index]["skills"]; }
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines) text += line + "\n";
-    return text;
-}
 
 TEST(SkillWiringTest, TheShippedDataAndTheTableAgree) {
     const TowerDefinitions defs = TowerDefinitions::load(TowerDefinitions::shippedFile());
     std::vector<std::string> errors;
     SkillWiring::check(defs.towers(), SkillWiring::table(), "towers.json", errors);
-    EXPECT_TRUE(errors.empty()) << joined(errors);
+    EXPECT_TRUE(errors.empty()) << joinedLines(errors);
     // One row for every title of the data.
     std::size_t titles = 0;
     for (const auto& t : defs.towers())
@@ -53,15 +45,12 @@ void PrintTo(const DataFault& c, std::ostream* os) { *os << c.name; }
 class BrokenTowerDataTest : public ::testing::TestWithParam<DataFault> {};
 
 TEST_P(BrokenTowerDataTest, TheLoaderNamesTheTowerTheSlotAndTheTitle) {
-    nlohmann::json data = shippedJson();
+    nlohmann::json data = shippedTowerJson();
     GetParam().spoil(data);
-    try {
-        TowerDefinitions::fromText(data.dump(), "data/towers.json");
-        FAIL() << "accepted";
-    } catch (const TowerDataError& e) {
-        for (const std::string& part : GetParam().expected) EXPECT_THAT(e.what(), HasSubstr(part));
-        EXPECT_EQ(e.errors().size(), GetParam().expected.size()) << e.what();
-    }
+    const std::vector<std::string> errors = towerDataErrors(data);
+    ASSERT_FALSE(errors.empty()) << "accepted";
+    for (const std::string& part : GetParam().expected) EXPECT_THAT(joinedLines(errors), HasSubstr(part));
+    EXPECT_EQ(errors.size(), GetParam().expected.size()) << joinedLines(errors);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,7 +93,7 @@ TEST_P(BrokenWiringTest, TheCheckNamesTheTowerTheSlotAndWhatIsWrong) {
     GetParam().spoil(wiring);
     std::vector<std::string> errors;
     SkillWiring::check(defs.towers(), wiring, "data/towers.json", errors);
-    ASSERT_EQ(errors.size(), 1u) << joined(errors);
+    ASSERT_EQ(errors.size(), 1u) << joinedLines(errors);
     EXPECT_THAT(errors[0], HasSubstr(GetParam().expected));
 }
 

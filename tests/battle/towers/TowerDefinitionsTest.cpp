@@ -10,15 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "_scripts/battle/SkillTitles.h"
+#include "tests/battle/towers/SpoiledTowerData.h"
 
 using ::testing::HasSubstr;
 
 namespace {
-
-nlohmann::json shippedJson() {
-    std::ifstream in(TowerDefinitions::shippedFile());
-    return nlohmann::json::parse(in);
-}
 
 TEST(TowerDefinitionsTest, TheShippedFileHoldsTheRosterWithTheHardWiredSkills) {
     TowerDefinitions defs = TowerDefinitions::load(TowerDefinitions::shippedFile());
@@ -57,15 +53,12 @@ struct FaultCase {
 class TowerDataFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(TowerDataFaultTest, NamesTheFileTheTowerAndTheField) {
-    nlohmann::json data = shippedJson();
+    nlohmann::json data = shippedTowerJson();
     GetParam().spoil(data);
-    try {
-        TowerDefinitions::fromText(data.dump(), "data/towers.json");
-        FAIL() << "accepted";
-    } catch (const TowerDataError& e) {
-        EXPECT_THAT(e.what(), HasSubstr(GetParam().expected));
-        for (const auto& line : e.errors()) EXPECT_THAT(line, HasSubstr("data/towers.json: ")) << line;
-    }
+    const std::vector<std::string> errors = towerDataErrors(data);
+    ASSERT_FALSE(errors.empty()) << "accepted";
+    EXPECT_THAT(joinedLines(errors), HasSubstr(GetParam().expected));
+    for (const auto& line : errors) EXPECT_THAT(line, HasSubstr("data/towers.json: ")) << line;
 }
 
 nlohmann::json& tower(nlohmann::json& data, std::size_t index) { return data["towers"][index]; }
