@@ -118,6 +118,9 @@ public:
     // baseKillGold / baseKillExp for the current wave; callers recompute them after any change of
     // what they read (loading, each wave, updEverything, single upgrades).
     void calcBaseKillGold();
+    // Counts gems the player spent and climbs the Gems Spent title ladder as far as the total
+    // reaches, one toast a step; an amount of 0 or less is a caller's fault and changes nothing.
+    void addGemsSpent(int amt);
     void calcBaseKillExp();
     // Gold of a normal kill at that wave. With isReward, the value the resource packs use: the
     // roster's best ten towers instead of the placed ones, without commanders or temporary boosts.
