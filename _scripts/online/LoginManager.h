@@ -107,6 +107,10 @@ private:
     void appleAttemptQuickLogin(bool isGameLoad);
     void appleNormalLogin(bool isGameLoad);
     void appleStoreCredential(const platform::AppleIdCredential& credential, bool isGameLoad);
+    // One Apple sign-in attempt's answer: a credential goes on to the backend; a failure is logged
+    // after `failureText` and hands over to `afterFailure`.
+    void appleCredentialAnswered(const platform::ServiceResult<platform::AppleIdCredential>& credential, bool isGameLoad,
+                                 const char* failureText, void (LoginManager::*afterFailure)(bool));
     void appleAttemptFailed(bool isGameLoad);
     void appleLoginBackend(bool isGameLoad);
     void appleLinkAccount();
@@ -116,6 +120,10 @@ private:
     void cloudLoginSucceeded(const platform::SignInResult& result);
     void cloudLinkSucceeded();
     void cloudConnectFailed(const std::optional<platform::BackendError>& error, const std::string& withoutError);
+    // A cloud sign-in with a platform account failed: an account tied to none yet is linked with
+    // `link`, anything else fails the connect.
+    void cloudLoginFailed(const std::optional<platform::BackendError>& error, void (LoginManager::*link)(),
+                          const std::string& withoutError);
     void beginCloudConnect();
     void setHasSetupCloud(int value);
     void showCloudCoverPanel(engine::GameObject* panel);

@@ -60,13 +60,18 @@ void LoginManager::appleCloudUnlinkButton() { setHasSetupCloud(0); }
 void LoginManager::OnGoogleLoginSuccess(const platform::SignInResult& result) { cloudLoginSucceeded(result); }
 
 void LoginManager::OnGoogleLoginFailure(const std::optional<platform::BackendError>& error) {
+    cloudLoginFailed(error, &LoginManager::googleLinkAccount, kGoogleFailureText);
+}
+
+void LoginManager::cloudLoginFailed(const std::optional<platform::BackendError>& error, void (LoginManager::*link)(),
+                                    const std::string& withoutError) {
     namespace code = platform::BackendErrorCode;
     // No backend account is tied to the platform account yet: tie the current one to it.
     if (error && (error->code == code::AccountNotFound || error->code == code::InvalidAccount)) {
-        googleLinkAccount();
+        (this->*link)();
         return;
     }
-    cloudConnectFailed(error, kGoogleFailureText);
+    cloudConnectFailed(error, withoutError);
 }
 
 void LoginManager::OnGoogleLinkSuccess() { cloudLinkSucceeded(); }

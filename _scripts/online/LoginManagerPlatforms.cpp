@@ -130,14 +130,8 @@ void LoginManager::appleAttemptQuickLogin(bool isGameLoad) {
         return;
     }
     apple->quickLogin([isGameLoad](const platform::ServiceResult<platform::AppleIdCredential>& credential) {
-        LoginManager* login = Instance;
-        if (login == nullptr) return;
-        if (credential.ok()) {
-            login->appleStoreCredential(*credential.value, isGameLoad);
-            return;
-        }
-        engine::Log::warning("Quick Login Failed " + std::to_string(credential.error.code) + " " + credential.error.message);
-        login->appleNormalLogin(isGameLoad);
+        if (Instance != nullptr)
+            Instance->appleCredentialAnswered(credential, isGameLoad, "Quick Login Failed ", &LoginManager::appleNormalLogin);
     });
 }
 
@@ -148,16 +142,21 @@ void LoginManager::appleNormalLogin(bool isGameLoad) {
         return;
     }
     apple->signIn([isGameLoad](const platform::ServiceResult<platform::AppleIdCredential>& credential) {
-        LoginManager* login = Instance;
-        if (login == nullptr) return;
-        if (credential.ok()) {
-            login->appleStoreCredential(*credential.value, isGameLoad);
-            return;
-        }
-        engine::Log::warning("Sign in with Apple failed " + std::to_string(credential.error.code) + " " +
-                             credential.error.message);
-        login->appleAttemptFailed(isGameLoad);
+        if (Instance != nullptr)
+            Instance->appleCredentialAnswered(credential, isGameLoad, "Sign in with Apple failed ",
+                                              &LoginManager::appleAttemptFailed);
     });
+}
+
+void LoginManager::appleCredentialAnswered(const platform::ServiceResult<platform::AppleIdCredential>& credential,
+                                           bool isGameLoad, const char* failureText,
+                                           void (LoginManager::*afterFailure)(bool)) {
+    if (credential.ok()) {
+        appleStoreCredential(*credential.value, isGameLoad);
+        return;
+    }
+    engine::Log::warning(failureText + std::to_string(credential.error.code) + " " + credential.error.message);
+    (this->*afterFailure)(isGameLoad);
 }
 
 void LoginManager::appleStoreCredential(const platform::AppleIdCredential& credential, bool isGameLoad) {
@@ -201,10 +200,5 @@ void LoginManager::appleLinkAccount() {
 void LoginManager::OnAppleLoginSuccess(const platform::SignInResult& result) { cloudLoginSucceeded(result); }
 
 void LoginManager::OnAppleLoginFailure(const std::optional<platform::BackendError>& error) {
-    namespace code = platform::BackendErrorCode;
-    if (error && (error->code == code::AccountNotFound || error->code == code::InvalidAccount)) {
-        appleLinkAccount();
-        return;
-    }
-    cloudConnectFailed(error, kAppleFailureText);
+    cloudLoginFailed(error, &LoginManager::appleLinkAccount, kAppleFailureText);
 }
