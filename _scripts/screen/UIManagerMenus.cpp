@@ -108,6 +108,3 @@ void UIManager::clickedExitButton(engine::GameObject* objToClose) {
     }
     hide(objToClose);
 }
-
-// Until the tutorial's steps are built, a step is only remembered, for the steps' readers.
-void UIManager::doTutorial(std::string_view step) { tutStep = step; }

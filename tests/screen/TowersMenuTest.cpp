@@ -239,10 +239,10 @@ TEST_F(TowersMenu, CellsOutsideTheViewTakeNoTapsUntilScrolledIn) {
     h.tap("TowerMenuCellMin40");
     EXPECT_EQ(taps40, 1);
 
-    const auto& list = h.component<engine::ScrollRect>("TowersViewPanel");
-    h.wheel("TowersViewPanel", 1.0f);
+    const auto& list = h.component<engine::ScrollRect>("TowerCollection");
+    h.wheel("TowerCollection", 1.0f);
     EXPECT_GT(list.verticalNormalizedPosition(), 0.0f);
-    h.wheel("TowersViewPanel", 100.0f);
+    h.wheel("TowerCollection", 100.0f);
     EXPECT_FLOAT_EQ(list.verticalNormalizedPosition(), 1.0f) << "the wheel brings the top back";
     EXPECT_FALSE(h.inViewport("TowerMenuCellMin40"));
     h.tap("TowerMenuCellMin40");
