@@ -79,7 +79,8 @@ public:
     void addEnergy(std::int64_t amount);
 
     // Counts the wave (several during a boss rush), grows the enemy health, ends a finished boss
-    // rush, recomputes the kill rewards and, unless offline, releases the next wave.
+    // rush, recomputes the kill rewards and, unless offline, redraws the wave panel and releases
+    // the next wave.
     void completedWave(bool offlineProgress);
     // After the defeat countdown: the boss rush ends, the wave's enemies are parked and the
     // stage's first wave is released again.

@@ -117,7 +117,10 @@ void GameManager::doOfflineProgress(int offlineSecs) {
     resGold = std::nearbyint(resGold) + paid.gold;
     addEnergy(paid.energy);
     UIManager* ui = UIManager::Instance;
-    if (ui != nullptr) ui->updateResPanel();
+    if (ui != nullptr) {
+        ui->updateWavePanel();
+        ui->updateResPanel();
+    }
 
     // Shared evenly, also with towers whose bar is full. A share of 0 (no wave beaten) is not
     // given: a gift of 0 is how a full bar shows its ready-to-evolve marker.

@@ -237,8 +237,11 @@ void GameManager::completedWave(bool offlineProgress) {
 
     calcBaseKillGold();
     calcBaseKillExp();
+    // Offline progress completes its waves in bulk, without enemies, and draws the wave panel
+    // once after the last (its text would cost allocations on every one).
+    if (offlineProgress) return;
     if (UIManager::Instance != nullptr) UIManager::Instance->updateWavePanel();
-    if (!offlineProgress && EnemyManager::Instance != nullptr) EnemyManager::Instance->spawnNewWave();
+    if (EnemyManager::Instance != nullptr) EnemyManager::Instance->spawnNewWave();
 }
 
 void GameManager::checkSetTitles() {
