@@ -88,7 +88,7 @@ void GameManager::doOfflineProgress(int offlineSecs) {
     OfflineProgress paid;
     paid.seconds = offlineSecs;
     while (paid.waves < waves) {
-        // Where the towers no longer beat a wave, the rest of the time pays its first enemies only.
+        // Where the towers no longer beat the wave, each wave left pays four normal kills and no more.
         if (!(placed.bestDps > baseEnemyHp)) {
             paid.gold += normalGold * 4.0 * static_cast<double>(waves - paid.waves);
             break;
