@@ -28,6 +28,7 @@ std::string gameSummary(const engine::Engine& engine, const RunTimes& times) {
         out += fmt::format("kills      {}\n", allKills(*gm));
         out += fmt::format("skills     {}\n", gm->statCurrRunSkills);
         out += fmt::format("game speed {}\n", gm->gameSpeed);
+        if (gm->lastOfflineProgress) out += fmt::format("offline    {}\n", gm->lastOfflineProgress->describe());
     }
     if (const LoginManager* login = LoginManager::Instance) {
         if (login->isConnectedBackend)

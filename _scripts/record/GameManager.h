@@ -2,6 +2,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -78,7 +79,8 @@ public:
     void addEnergy(std::int64_t amount);
 
     // Counts the wave (several during a boss rush), grows the enemy health, ends a finished boss
-    // rush, recomputes the kill rewards and, unless offline, releases the next wave.
+    // rush, recomputes the kill rewards and, unless offline, redraws the wave panel and releases
+    // the next wave.
     void completedWave(bool offlineProgress);
     // After the defeat countdown: the boss rush ends, the wave's enemies are parked and the
     // stage's first wave is released again.
@@ -173,6 +175,28 @@ public:
     double calcTankEnemyMaxHp();
     double calcTechEnemyMaxHp();
     // ---- end of kill rewards, packs and global bonuses ----
+
+    // ---- Offline progress ----
+    // The loading's server-time answer grants it from this many seconds away.
+    static constexpr int kOfflineProgressMinSecs = 300;
+    // What one offline call paid.
+    struct OfflineProgress {
+        int seconds = 0;
+        int waves = 0;
+        double gold = 0.0;
+        std::int64_t energy = 0;
+        double exp = 0.0;
+        // "away for 3600 s, 120 waves, 45000 gold, 40 energy, 9000 kill exp": the log's and the
+        // headless summary's one form.
+        std::string describe() const;
+    };
+    // The placed towers fight the time away on paper: the waves they would have beaten are
+    // completed without enemies and paid (gold, energy, kill experience shared among them), and
+    // the offline panel shows the totals. offlineSecs is 300 or more.
+    void doOfflineProgress(int offlineSecs);
+    // The last offline call of this run, none before (not saved).
+    std::optional<OfflineProgress> lastOfflineProgress;
+    // ---- end of offline progress ----
 
 private:
     // The leaderboard icons 1..14 of one kind that the player owns, their values summed in icon

@@ -1,8 +1,10 @@
 // The server time and the daily checks: "now" is always the backend's UTC time, never the device
 // clock, and "today" its UTC date. Stored dates are en-US texts; date-only values are midnight.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -99,10 +101,12 @@ void GameManager::applyServerTime(sys_seconds now, bool loadScene) {
     }
 
     if (loadScene) {
-        // Seconds away in 64 bits: a record's last play can lie decades back.
+        // Seconds away in 64 bits: a record's last play can lie decades back, further than an int
+        // of seconds reaches, and then counts as the longest time an int holds.
         if (const auto last = platform::Culture::parseDate(lastPlayTime)) {
             const std::int64_t away = (now - *last).count();
-            if (away >= 300) engine::Log::info("away for " + std::to_string(away) + " s since the last play");
+            if (away >= kOfflineProgressMinSecs)
+                doOfflineProgress(static_cast<int>(std::min<std::int64_t>(away, std::numeric_limits<int>::max())));
         }
     }
     lastPlayTime = platform::Culture::formatDate(now);

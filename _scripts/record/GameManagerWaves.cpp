@@ -224,8 +224,9 @@ void GameManager::completedWave(bool offlineProgress) {
 
     // The record holds waves 1 to 20,999: a boss rush near the cap stops there too.
     for (int i = 0; i < n && onWaveNum < kWaveCap; ++i) countCompletedWave();
-    // Boss waves are the milestones a player (and a headless run's log) follows.
-    for (int w = w0; w < onWaveNum; ++w)
+    // Boss waves are the milestones a player (and a headless run's log) follows; offline progress
+    // logs its waves in one line.
+    for (int w = w0; !offlineProgress && w < onWaveNum; ++w)
         if (w % 5 == 0)
             engine::Log::info("wave " + std::to_string(w) + " beaten, with its " + (w % 10 == 0 ? "stage" : "mini") +
                               " boss");
@@ -236,8 +237,11 @@ void GameManager::completedWave(bool offlineProgress) {
 
     calcBaseKillGold();
     calcBaseKillExp();
+    // Offline progress completes its waves in bulk, without enemies, and draws the wave panel
+    // once after the last (its text would cost allocations on every one).
+    if (offlineProgress) return;
     if (UIManager::Instance != nullptr) UIManager::Instance->updateWavePanel();
-    if (!offlineProgress && EnemyManager::Instance != nullptr) EnemyManager::Instance->spawnNewWave();
+    if (EnemyManager::Instance != nullptr) EnemyManager::Instance->spawnNewWave();
 }
 
 void GameManager::checkSetTitles() {

@@ -301,6 +301,20 @@ public:
     static float getSpellCooldownTime(int spellNum);
     static float getSpellCdGlobalBonus();
 
+    // ---- Offline progress panel ----
+    // The loading's offline progress fills and shows it over the running game, which it does not
+    // pause; its OK button and the back key hide it (offGoldPanel, the dimmed backdrop, stands
+    // with the panels the back key closes).
+    engine::GameObject* offGoldPanelMain = nullptr;
+    engine::Text* offGoldPanelTimeText = nullptr;
+    engine::Text* offGoldPanelWavesText = nullptr;
+    engine::Text* offGoldPanelGoldText = nullptr;
+    engine::Text* offGoldPanelBlocksText = nullptr;  // the energy line
+    engine::Text* offGoldPanelExpText = nullptr;
+    // The seconds away of the last offline progress.
+    int savedOfflineSecs = 0;
+    // ---- end of offline progress panel ----
+
     // ---- Battlefield HUD and defeat ----
     // The defeat countdown: a wave enemy at the path's end shows the panel with 10 s; the game is
     // paused while it shows, and when it runs out the stage starts over (GameManager::doDefeat).

@@ -22,7 +22,7 @@ struct Field {
     T* UIManager::*field;
 };
 
-constexpr std::array<Field<engine::GameObject>, 71> kObjectFields{{
+constexpr std::array<Field<engine::GameObject>, 72> kObjectFields{{
     {"introScene", &UIManager::introScene},
     {"mainCamera", &UIManager::mainCamera},
     {"mainCanvas", &UIManager::mainCanvas},
@@ -64,6 +64,7 @@ constexpr std::array<Field<engine::GameObject>, 71> kObjectFields{{
     {"tournClaimRewardsPanel", &UIManager::tournClaimRewardsPanel},
     {"commanderDetailsMenu", &UIManager::commanderDetailsMenu},
     {"offGoldPanel", &UIManager::offGoldPanel},
+    {"offGoldPanelMain", &UIManager::offGoldPanelMain},
     {"eventPanel", &UIManager::eventPanel},
     {"dailyPlayPanel", &UIManager::dailyPlayPanel},
     {"videoAdPanel", &UIManager::videoAdPanel},
@@ -96,13 +97,19 @@ constexpr std::array<Field<engine::GameObject>, 71> kObjectFields{{
     {"rectVideoAdIcon", &UIManager::rectVideoAdIcon},
 }};
 
-constexpr std::array<Field<engine::Text>, 13> kTextFields{{
+constexpr std::array<Field<engine::Text>, 18> kTextFields{{
     {"waveText", &UIManager::waveText},
     {"hpText", &UIManager::hpText},
     {"goldText", &UIManager::goldText},
     {"secondaryResText", &UIManager::secondaryResText},
     {"gemsText", &UIManager::gemsText},
     {"defeatTimeText", &UIManager::defeatTimeText},
+    // The offline progress panel.
+    {"offGoldPanelTimeText", &UIManager::offGoldPanelTimeText},
+    {"offGoldPanelWavesText", &UIManager::offGoldPanelWavesText},
+    {"offGoldPanelGoldText", &UIManager::offGoldPanelGoldText},
+    {"offGoldPanelBlocksText", &UIManager::offGoldPanelBlocksText},
+    {"offGoldPanelExpText", &UIManager::offGoldPanelExpText},
     {"notifDisconnectedText", &UIManager::notifDisconnectedText},
     {"notifDesc1", &UIManager::notifDesc1},
     {"notifDesc2", &UIManager::notifDesc2},

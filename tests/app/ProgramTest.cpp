@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Culture.h"
 #include "platform/DataDirectory.h"
 #include "tests/app/ProgramRun.h"
 
@@ -151,6 +153,46 @@ TEST(Program, TheNewRecordLoadsAsANewGame) {
     }
     EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
     std::filesystem::remove_all(dir);
+}
+
+// A player back after an hour is paid for it while the game loads: the log and the summary say so.
+// 299 s away is not enough. The program's clock is the real one: the 299 s case is tried again when
+// the loading's server time (in its log) crossed a second boundary and saw 300.
+TEST(Program, AnHourAwayIsPaidAtLoadAndPrintedAnd299SecondsAreNot) {
+    auto fresh = runCommand(kProgram + " record new 2>/dev/null");
+    ASSERT_EQ(fresh.status, 0) << fresh.output;
+    // Runs the new record last played `away` seconds before now; the seconds the server time saw.
+    auto runAway = [&](const std::string& name, int away, std::string& summary, std::string& log) {
+        auto dir = scratch(name);
+        auto record = nlohmann::ordered_json::parse(fresh.output);
+        const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+        const auto last = now - std::chrono::seconds(away);
+        record["GameManagerData"]["lastPlayTime"] = platform::Culture::formatDate(last);
+        writeFile(dir / "old.json", record.dump());
+        auto stored = runCommand(kProgram + " record encode < " + (dir / "old.json").string() + " 2>/dev/null");
+        EXPECT_EQ(stored.status, 0) << stored.output;
+        writeFile(dir / "prefs.json", nlohmann::json{{"UserData", stored.output.substr(0, stored.output.find('\n'))}}.dump());
+        auto run = runProgram("--headless --seconds 5 --data-dir " + dir.string());
+        EXPECT_EQ(run.status, 0) << run.output;
+        summary = run.output;
+        log = readFile(dir / "vorlanth.log");
+        std::filesystem::remove_all(dir);
+        const auto at = log.find("[info] server time ");
+        if (at == std::string::npos) return -1;
+        const auto text = log.substr(at + 19, log.find(" UTC", at) - at - 19);
+        const auto server = platform::Culture::parseDate(text);
+        return server ? static_cast<int>((*server - last).count()) : -1;
+    };
+    std::string summary, log;
+    EXPECT_GE(runAway("hour-away", 3600, summary, log), 3600) << log;
+    EXPECT_NE(log.find("[info] offline progress: away for 36"), std::string::npos) << log;
+    EXPECT_NE(summary.find("offline    away for 36"), std::string::npos) << summary;
+
+    int seen = 0;
+    for (int attempt = 0; attempt < 3 && seen != 299; ++attempt) seen = runAway("299-away", 299, summary, log);
+    ASSERT_EQ(seen, 299) << log;
+    EXPECT_EQ(log.find("offline progress"), std::string::npos) << log;
+    EXPECT_EQ(summary.find("offline    away"), std::string::npos) << summary;
 }
 
 // An empty device copy holds nothing to keep; the log says what happened to it.

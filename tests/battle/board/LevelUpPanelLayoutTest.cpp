@@ -11,10 +11,10 @@
 #include "_scripts/battle/TowerCharInfo.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/render/FontCache.h"
-#include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "tests/battle/board/BoardScene.h"
+#include "tests/support/TextFit.h"
 
 namespace {
 
@@ -40,21 +40,8 @@ protected:
         return longest;
     }
 
-    // Lays the text out in its rect as the renderer does and says what does not fit.
-    std::string misfit(const std::string& name) {
-        const engine::Text& t = text(name);
-        const engine::Rect r = rect(name);
-        const std::vector<engine::PlacedText> placed = engine::TextLayout::layout(t.runs(), r, {t.alignment, t.wrap, 1.0f}, fonts);
-        for (const engine::PlacedText& piece : placed) {
-            if (piece.position.y != placed.front().position.y) return "wraps onto a second line";
-            if (piece.position.x < r.x - 0.5f || piece.position.x + piece.width > r.x + r.w + 0.5f)
-                return "is wider than its rect (" + std::to_string(piece.position.x + piece.width - r.x) + " of " +
-                       std::to_string(r.w) + ")";
-            if (fonts.lineHeight(piece.style.bold, piece.style.italic, piece.pixelSize) > r.h + 0.5f)
-                return "is taller than its rect";
-        }
-        return {};
-    }
+    std::string misfit(const std::string& name) { return fit.misfit(h, name); }
+    TextFit fit;
     engine::FontCache fonts;
 };
 

@@ -346,7 +346,8 @@ TEST_F(WaveCompletion, AHundredWavesFromANewGame) {
     gm->resGoldDropPct = 1;
     gm->resKillExp = 5;
     gm->resKillExpPct = 2;
-    for (int i = 0; i < 100; ++i) gm->completedWave(true);
+    // Live completions (no enemy is stocked, so none is released): they redraw the wave panel.
+    for (int i = 0; i < 100; ++i) gm->completedWave(false);
     EXPECT_EQ(gm->onWaveNum, 101);
     EXPECT_EQ(gm->statTotalWaves, 100);
     EXPECT_EQ(gm->achHighestWaveValue, 100);

@@ -1,0 +1,27 @@
+#include "tests/support/TextFit.h"
+
+#include <vector>
+
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "tests/support/BattleHarness.h"
+
+std::string TextFit::misfit(const BattleHarness& h, const std::string& objectName, int maxLines) {
+    const engine::Text& t = h.component<engine::Text>(objectName);
+    const engine::Rect r = engine::Canvas::rectOf(h.object(objectName));
+    const std::vector<engine::PlacedText> placed =
+        engine::TextLayout::layout(t.runs(), r, {t.alignment, t.wrap, 1.0f}, fonts_);
+    int lines = placed.empty() ? 0 : 1;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const engine::PlacedText& piece = placed[i];
+        if (i > 0 && piece.position.y != placed[i - 1].position.y && ++lines > maxLines)
+            return "wraps onto line " + std::to_string(lines);
+        if (piece.position.x < r.x - 0.5f || piece.position.x + piece.width > r.x + r.w + 0.5f)
+            return "is wider than its rect (" + std::to_string(piece.position.x + piece.width - r.x) + " of " +
+                   std::to_string(r.w) + ")";
+        const float bottom = piece.position.y + fonts_.lineHeight(piece.style.bold, piece.style.italic, piece.pixelSize);
+        if (piece.position.y < r.y - 0.5f || bottom > r.y + r.h + 0.5f) return "is taller than its rect";
+    }
+    return {};
+}
