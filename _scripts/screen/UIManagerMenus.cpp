@@ -75,8 +75,9 @@ struct MainMenu {
     engine::Image* UIManager::*tabImage;
     SubTabRow subTabs;
 };
-constexpr int kTowersMenu = 1, kStoreMenu = 3, kSettingsMenu = 6;
-constexpr int kGemShopTab = 2, kFaqTab = 3;
+constexpr int kTowersMenu = 1, kUpgradesMenu = 2, kStoreMenu = 3, kChallengesMenu = 4, kLeaderboardsMenu = 5,
+              kSettingsMenu = 6;
+constexpr int kDecksTab = 1, kGemShopTab = 2, kFaqTab = 3;
 // Index = menu number - 1.
 constexpr std::array<MainMenu, 6> kMainMenus{{
     {&UIManager::towersMainMenu, &UIManager::mainMenuTowersImage, {kTowersTabs, TutorialGate::towersSteps}},
@@ -115,7 +116,7 @@ void UIManager::clickedMainMenuButton(int menuNum) {
         if (menuNum != kTowersMenu || !atStep(tutStep, {"build tower 1", "unlock towers 1", "build tower 2"})) return;
         if (tutStep == "unlock towers 1") {
             doTutorial("unlock towers 2");
-            clickedSubTabTowers(1);
+            clickedSubTabTowers(kDecksTab);
         }
     }
     if (!isMenuNumber(menuNum)) {
@@ -170,12 +171,12 @@ void UIManager::selectSubTab(int menuNum, int subTabNum) {
     setSprite(this->*chosen.image, buttonBlue);
 }
 
-void UIManager::clickedSubTabTowers(int menuNum) { selectSubTab(1, menuNum); }
-void UIManager::clickedSubTabUpgrades(int menuNum) { selectSubTab(2, menuNum); }
-void UIManager::clickedSubTabStore(int menuNum) { selectSubTab(3, menuNum); }
-void UIManager::clickedSubTabChallenges(int menuNum) { selectSubTab(4, menuNum); }
-void UIManager::clickedSubTabLbFlair(int menuNum) { selectSubTab(5, menuNum); }
-void UIManager::clickedSubTabSettings(int menuNum) { selectSubTab(6, menuNum); }
+void UIManager::clickedSubTabTowers(int menuNum) { selectSubTab(kTowersMenu, menuNum); }
+void UIManager::clickedSubTabUpgrades(int menuNum) { selectSubTab(kUpgradesMenu, menuNum); }
+void UIManager::clickedSubTabStore(int menuNum) { selectSubTab(kStoreMenu, menuNum); }
+void UIManager::clickedSubTabChallenges(int menuNum) { selectSubTab(kChallengesMenu, menuNum); }
+void UIManager::clickedSubTabLbFlair(int menuNum) { selectSubTab(kLeaderboardsMenu, menuNum); }
+void UIManager::clickedSubTabSettings(int menuNum) { selectSubTab(kSettingsMenu, menuNum); }
 
 void UIManager::clickedExitButton(engine::GameObject* objToClose) {
     if (tutorialRunning()) {
