@@ -128,6 +128,13 @@ TEST_F(MainMenus, EachSubTabShowsItsPanelAlone) {
     }
     // The backgrounds have no screen of their own yet: their button stays hidden.
     EXPECT_FALSE(h.object("LbBackgroundsTab").activeSelf());
+    // A flair panel covers the ranking until its way back, the number that hides them all.
+    ui.clickedMainMenuButton(5);
+    h.tap("LbTitlesTab");
+    h.tap("LbTitlesPanelBack");
+    EXPECT_FALSE(h.object("LbTitlesPanel").activeSelf());
+    EXPECT_EQ(sprite("LbTitlesTab"), ui.buttonNight);
+    EXPECT_TRUE(h.shown("LeadRankingArea"));
 }
 
 // While the tutorial runs only the towers sub-tabs (at their steps) and the leaderboards' flair
