@@ -1,6 +1,7 @@
 // Pictures of the tab bar and of each main menu as the window draws them, and the layout rules they
-// must keep: every frame's text readable, nothing of a menu's frame on top of another part of it,
-// the tab bar inside the canvas and the play button clear of every menu.
+// must keep: every frame's text readable and inside its rect in the real fonts, nothing of a menu's
+// frame on top of another part of it, the tab bar inside the canvas and the play button clear of
+// every menu.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -65,7 +68,25 @@ const std::vector<std::string> kTabs{"TowersTab", "UpgradesTab", "StoreTab", "Ch
 class MainMenusPicture : public ::testing::Test {
 protected:
     MainMenusPicture() { h.startBattle(); }
-    engine::Rect rect(const std::string& name) { return engine::Canvas::of(h.engine()).screenRectOf(h.object(name)); }
+    engine::Rect rect(const std::string& name) { return engine::Canvas::rectOf(h.object(name)); }
+    // Lays the text out in its rect as the renderer does and says what does not fit: a label off
+    // its one line or wider than its rect, a paragraph running out of its rect's foot.
+    std::string misfit(const std::string& name) {
+        const engine::Text& t = h.component<engine::Text>(name);
+        const engine::Rect r = rect(name);
+        const std::vector<engine::PlacedText> placed = engine::TextLayout::layout(t.runs(), r, {t.alignment, t.wrap, 1.0f}, fonts);
+        for (const engine::PlacedText& piece : placed) {
+            if (!t.wrap && piece.position.y != placed.front().position.y) return "breaks onto a second line";
+            if (piece.position.x < r.x - 0.5f || piece.position.x + piece.width > r.x + r.w + 0.5f)
+                return "is wider than its rect (" + std::to_string(piece.position.x + piece.width - r.x) + " of " +
+                       std::to_string(r.w) + ")";
+            const float foot = piece.position.y + fonts.lineHeight(piece.style.bold, piece.style.italic, piece.pixelSize);
+            if (foot > r.y + r.h + 0.5f)
+                return "runs out of its rect (" + std::to_string(foot - r.y) + " of " + std::to_string(r.h) + ")";
+        }
+        return {};
+    }
+    engine::FontCache fonts;
     BattleHarness h;
 };
 
@@ -93,6 +114,7 @@ TEST_F(MainMenusPicture, TheTabBarFitsTheCanvasBesideThePlayButton) {
         EXPECT_TRUE(inside(rect(kTabs[i] + "Icon"), rect(kTabs[i])));
         EXPECT_FALSE(overlap(rect(kTabs[i] + "Icon"), rect(kTabs[i] + "Text")));
         EXPECT_GE(h.component<engine::Text>(kTabs[i] + "Text").fontSize, 28.0f);
+        EXPECT_EQ(misfit(kTabs[i] + "Text"), "");
         for (std::size_t j = i + 1; j < kTabs.size(); ++j) EXPECT_FALSE(overlap(rect(kTabs[i]), rect(kTabs[j]))) << kTabs[j];
     }
 }
@@ -130,15 +152,28 @@ TEST_F(MainMenusPicture, EachMenuKeepsItsFrameReadableAndApartAndLeavesTheTabsAn
         for (const engine::GameObject* text : texts) {
             EXPECT_GE(text->getComponent<engine::Text>()->fontSize, 28.0f) << text->name();
             EXPECT_TRUE(inside(rect(text->name()), menu)) << text->name();
+            EXPECT_EQ(misfit(text->name()), "") << text->name();
         }
     }
 }
 
-// The FAQ and the change log are ours: their pictures, each heading above its own text.
+// The FAQ and the change log are ours: their pictures, and every heading and paragraph of the
+// FAQ inside its section's fixed height (the offline heading's depth depends on them).
 TEST_F(MainMenusPicture, TheFaqAndTheChangeLogRead) {
     h.ui().clickedMainMenuButton(6);
     h.ui().clickedSubTabSettings(3);
     h.writeFramePng(picture("menu-Settings-Faq"));
+    const engine::GameObject& content = h.object("FaqContent");
+    ASSERT_EQ(content.children().size(), 16u);
+    for (const engine::GameObject* section : content.children()) {
+        SCOPED_TRACE(section->name());
+        EXPECT_TRUE(inside(rect(section->name()), rect("FaqContent")));
+        for (const engine::GameObject* part : section->children()) {
+            EXPECT_EQ(misfit(part->name()), "") << part->name();
+            EXPECT_TRUE(inside(rect(part->name()), rect(section->name()))) << part->name();
+        }
+    }
+    for (const char* part : {"ChangeLogHeading", "ChangeLogText"}) EXPECT_EQ(misfit(part), "") << part;
     h.ui().offlineExplainedButton();
     h.writeFramePng(picture("menu-Settings-Faq-offline"));
     h.ui().clickedSubTabSettings(4);
