@@ -236,7 +236,12 @@ TEST_F(MainMenus, TheFaqShortcutsOpenTheFaqWhereTheyPoint) {
         EXPECT_EQ(h.text("FaqOfflineHeading"), "Offline progress");
         ui.exitMainMenu();
     }
-    EXPECT_EQ(ui.rectFaqScrollToPets, &h.object("FaqPetsHeading"));
+    // The pets section stands straight in the content, so its own position is its depth there
+    // (the tower details' FAQ button scrolls by it).
+    ASSERT_EQ(ui.rectFaqScrollToPets, &h.object("FaqPetsSection"));
+    EXPECT_EQ(ui.rectFaqScrollToPets->parent(), ui.rectFaqContent);
+    EXPECT_EQ(canvas.screenRectOf(*ui.rectFaqScrollToPets).y - canvas.screenRectOf(*ui.rectFaqContent).y,
+              ui.rectFaqScrollToPets->rect.anchoredPosition.y);
 
     ui.faqPrompt = &h.engine().activeScene().createObject("faqPrompt");
     ui.clickedMainMenuButton(6);
