@@ -10,11 +10,13 @@
 
 class HideAfterTime;
 class SpellButton;
+class Tower;
 
 namespace engine {
 class Button;
 class GameObject;
 class Image;
+class ScrollRect;
 class Text;
 class UiGraphic;
 }
@@ -418,14 +420,95 @@ public:
     bool isCommanderBuildMenu = false;
     // The tower details panel (unbound until the details are built).
     engine::GameObject* towerInfoPanel = nullptr;
+    // ---- The other five menus (each panel is filled by its own screen; until then it is empty) ----
+    // The commanders' list cells (bound by the commanders menu).
+    std::vector<engine::GameObject*> commanderCells;
+    // Upgrades: 1 spells, 2 artifacts, 3 research, 4 prestige perks, 5 tech tree, 6 tournament.
+    engine::Image* upgSpellsButtonImage = nullptr;
+    engine::Image* upgArtButtonImage = nullptr;
+    engine::Image* upgResButtonImage = nullptr;
+    engine::Image* upgPrestigeButtonImage = nullptr;
+    engine::Image* upgTechButtonImage = nullptr;
+    engine::Image* upgTournButtonImage = nullptr;
+    engine::GameObject* upgSpellsPanel = nullptr;
+    engine::GameObject* upgArtPanel = nullptr;
+    engine::GameObject* upgResPanel = nullptr;
+    engine::GameObject* upgPrestigePanel = nullptr;
+    engine::GameObject* upgTechPanel = nullptr;
+    engine::GameObject* upgTournPanel = nullptr;
+    // Store: its one sub-tab, 2, the gem shop, and the gem shop's scroll view (the gem shortcut
+    // brings it back to the top).
+    engine::Image* storeGemsImage = nullptr;
+    engine::GameObject* storeGemsPanel = nullptr;
+    engine::ScrollRect* storeGemsScroll = nullptr;
+    // Challenges: 1 achievements, 2 daily missions, 3 leaderboard icons, 4 leaderboard titles,
+    // 5 statistics (chalStatsPanel above); the achievement cells and the tab's badges.
+    engine::Image* chalAchImage = nullptr;
+    engine::Image* chalMissionsImage = nullptr;
+    engine::Image* chalLbIconsImage = nullptr;
+    engine::Image* chalLbTitlesImage = nullptr;
+    engine::Image* chalStatsImage = nullptr;
+    engine::GameObject* chalAchPanel = nullptr;
+    engine::GameObject* chalMissionsPanel = nullptr;
+    engine::GameObject* chalLbIconsPanel = nullptr;
+    engine::GameObject* chalLbTitlesPanel = nullptr;
+    std::vector<engine::GameObject*> listAchCells;
+    engine::GameObject* chalNotifIcon = nullptr;
+    engine::GameObject* chalAchNotifIcon = nullptr;
+    engine::GameObject* chalMisNotifIcon = nullptr;
+    // The leaderboards' flair row: 1 icons, 2 titles, 3 backgrounds, and the pictures each id
+    // shows (index = id).
+    engine::Image* lbIconsImage = nullptr;
+    engine::Image* lbTitlesImage = nullptr;
+    engine::Image* lbBackgroundsImage = nullptr;
+    engine::GameObject* lbIconsPanel = nullptr;
+    engine::GameObject* lbTitlesPanel = nullptr;
+    engine::GameObject* lbBackgroundsPanel = nullptr;
+    std::vector<std::string> lbIcons;
+    std::vector<std::string> lbTitles;
+    std::vector<std::string> lbBackgrounds;
+    // Settings: 1 settings, 2 cloud, 3 the FAQ, 4 the change log; the FAQ's scrolled content and
+    // its pets heading.
+    engine::Image* setSettingsImage = nullptr;
+    engine::Image* setCloudImage = nullptr;
+    engine::Image* setFaqImage = nullptr;
+    engine::Image* setChangeLogImage = nullptr;
+    engine::GameObject* setSettingsPanel = nullptr;
+    engine::GameObject* setCloudPanel = nullptr;
+    engine::GameObject* setFaqPanel = nullptr;
+    engine::GameObject* setChangeLogPanel = nullptr;
+    engine::GameObject* rectFaqContent = nullptr;
+    engine::GameObject* rectFaqScrollToPets = nullptr;
+    // The prompt to read the FAQ (shown after the second prestige).
+    engine::GameObject* faqPrompt = nullptr;
+    // Where the FAQ explains offline progress: its heading's top, below the content's top.
+    static constexpr float kFaqOfflineTop = 3860.0f;
+
     // 1 towers, 2 upgrades, 3 store, 4 challenges, 5 leaderboards, 6 settings: a tab toggles its
     // menu; any other number closes every menu.
     void clickedMainMenuButton(int menuNum);
     // Closes every main menu and the panels opened over them.
     void exitMainMenu();
+    // Each shows the panel of that number in its menu; any other number leaves them all hidden.
     void clickedSubTabTowers(int menuNum);
+    void clickedSubTabUpgrades(int menuNum);
+    void clickedSubTabStore(int menuNum);
+    void clickedSubTabChallenges(int menuNum);
+    void clickedSubTabSettings(int menuNum);
+    void clickedSubTabLbFlair(int menuNum);
     // The close buttons of panels.
     void clickedExitButton(engine::GameObject* objToClose);
+    // The shortcuts: each ends with its menu open on its tab, whether or not it was open.
+    // The FAQ prompt's button.
+    void openFaqMenu();
+    // The offline-progress panel's question mark: the FAQ at its offline-progress section.
+    void offlineExplainedButton();
+    // The plus beside the gem counter: the gem shop, scrolled to its top.
+    void clickedResPlusButton();
+    // A card deck result's cell: that tower's details, once the tutorial is done.
+    void clickedPackTowerInfoButton(Tower* tower);
+    // The HUD's loadouts button.
+    void clickedLayoutsButton();
 
     // ---- The selection's layout ----
     // The rects that rise over the selection's panel on narrow screens, and where they started.
@@ -478,4 +561,8 @@ private:
     void runBoostTimers(float dt);
     // Whether the tutorial is still running (a new player before its end).
     bool tutorialRunning() const;
+    // Shows sub-tab `subTabNum` of main menu `menuNum` (1..6), as far as the tutorial lets it.
+    void selectSubTab(int menuNum, int subTabNum);
+    // Opens the menu unless it is open, then the tab; whether the menu is shown after.
+    bool openMenuOnTab(int menuNum, int subTabNum);
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include "engine/core/SceneBinding.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -22,7 +24,7 @@ struct Field {
     T* UIManager::*field;
 };
 
-constexpr std::array<Field<engine::GameObject>, 72> kObjectFields{{
+constexpr auto kObjectFields = std::to_array<Field<engine::GameObject>>({
     {"introScene", &UIManager::introScene},
     {"mainCamera", &UIManager::mainCamera},
     {"mainCanvas", &UIManager::mainCanvas},
@@ -95,9 +97,35 @@ constexpr std::array<Field<engine::GameObject>, 72> kObjectFields{{
     {"rectSpellsPanel", &UIManager::rectSpellsPanel},
     {"rectVideoAdButton", &UIManager::rectVideoAdButton},
     {"rectVideoAdIcon", &UIManager::rectVideoAdIcon},
-}};
+    // ---- the main menus ----
+    {"upgSpellsPanel", &UIManager::upgSpellsPanel},
+    {"upgArtPanel", &UIManager::upgArtPanel},
+    {"upgResPanel", &UIManager::upgResPanel},
+    {"upgPrestigePanel", &UIManager::upgPrestigePanel},
+    {"upgTechPanel", &UIManager::upgTechPanel},
+    {"upgTournPanel", &UIManager::upgTournPanel},
+    {"storeGemsPanel", &UIManager::storeGemsPanel},
+    {"chalAchPanel", &UIManager::chalAchPanel},
+    {"chalMissionsPanel", &UIManager::chalMissionsPanel},
+    {"chalLbIconsPanel", &UIManager::chalLbIconsPanel},
+    {"chalLbTitlesPanel", &UIManager::chalLbTitlesPanel},
+    {"chalNotifIcon", &UIManager::chalNotifIcon},
+    {"chalAchNotifIcon", &UIManager::chalAchNotifIcon},
+    {"chalMisNotifIcon", &UIManager::chalMisNotifIcon},
+    {"lbIconsPanel", &UIManager::lbIconsPanel},
+    {"lbTitlesPanel", &UIManager::lbTitlesPanel},
+    {"lbBackgroundsPanel", &UIManager::lbBackgroundsPanel},
+    {"setSettingsPanel", &UIManager::setSettingsPanel},
+    {"setCloudPanel", &UIManager::setCloudPanel},
+    {"setFaqPanel", &UIManager::setFaqPanel},
+    {"setChangeLogPanel", &UIManager::setChangeLogPanel},
+    {"rectFaqContent", &UIManager::rectFaqContent},
+    {"rectFaqScrollToPets", &UIManager::rectFaqScrollToPets},
+    {"faqPrompt", &UIManager::faqPrompt},
+    // ---- end of the main menus ----
+});
 
-constexpr std::array<Field<engine::Text>, 18> kTextFields{{
+constexpr auto kTextFields = std::to_array<Field<engine::Text>>({
     {"waveText", &UIManager::waveText},
     {"hpText", &UIManager::hpText},
     {"goldText", &UIManager::goldText},
@@ -117,9 +145,9 @@ constexpr std::array<Field<engine::Text>, 18> kTextFields{{
     {"notifBonus1", &UIManager::notifBonus1},
     {"notifBonus2", &UIManager::notifBonus2},
     {"notifBonus3", &UIManager::notifBonus3},
-}};
+});
 
-constexpr std::array<Field<engine::Image>, 12> kImageFields{{
+constexpr auto kImageFields = std::to_array<Field<engine::Image>>({
     {"notifIcon1", &UIManager::notifIcon1},
     {"notifIcon2", &UIManager::notifIcon2},
     {"notifIcon3", &UIManager::notifIcon3},
@@ -132,26 +160,78 @@ constexpr std::array<Field<engine::Image>, 12> kImageFields{{
     {"towersUnlockMenuButtonImage", &UIManager::towersUnlockMenuButtonImage},
     {"towersViewMenuButtonImage", &UIManager::towersViewMenuButtonImage},
     {"towersCommandersMenuButtonImage", &UIManager::towersCommandersMenuButtonImage},
-}};
+    // ---- the main menus ----
+    {"upgSpellsButtonImage", &UIManager::upgSpellsButtonImage},
+    {"upgArtButtonImage", &UIManager::upgArtButtonImage},
+    {"upgResButtonImage", &UIManager::upgResButtonImage},
+    {"upgPrestigeButtonImage", &UIManager::upgPrestigeButtonImage},
+    {"upgTechButtonImage", &UIManager::upgTechButtonImage},
+    {"upgTournButtonImage", &UIManager::upgTournButtonImage},
+    {"storeGemsImage", &UIManager::storeGemsImage},
+    {"chalAchImage", &UIManager::chalAchImage},
+    {"chalMissionsImage", &UIManager::chalMissionsImage},
+    {"chalLbIconsImage", &UIManager::chalLbIconsImage},
+    {"chalLbTitlesImage", &UIManager::chalLbTitlesImage},
+    {"chalStatsImage", &UIManager::chalStatsImage},
+    {"lbIconsImage", &UIManager::lbIconsImage},
+    {"lbTitlesImage", &UIManager::lbTitlesImage},
+    {"lbBackgroundsImage", &UIManager::lbBackgroundsImage},
+    {"setSettingsImage", &UIManager::setSettingsImage},
+    {"setCloudImage", &UIManager::setCloudImage},
+    {"setFaqImage", &UIManager::setFaqImage},
+    {"setChangeLogImage", &UIManager::setChangeLogImage},
+    // ---- end of the main menus ----
+});
 
-constexpr std::array<Field<HideAfterTime>, 3> kToastPanelFields{{
+constexpr auto kToastPanelFields = std::to_array<Field<HideAfterTime>>({
     {"notifPanel1", &UIManager::notifPanel1},
     {"notifPanel2", &UIManager::notifPanel2},
     {"notifPanel3", &UIManager::notifPanel3},
-}};
+});
 
-constexpr std::array<Field<engine::Button>, 1> kButtonFields{{
+constexpr auto kButtonFields = std::to_array<Field<engine::Button>>({
     {"storeMainMenuButton", &UIManager::storeMainMenuButton},
-}};
+});
 
-constexpr std::array<Field<engine::UiGraphic>, 2> kGraphicFields{{
+constexpr auto kGraphicFields = std::to_array<Field<engine::UiGraphic>>({
     {"storeMainMenuIcon", &UIManager::storeMainMenuIcon},
     {"storeMainMenuText", &UIManager::storeMainMenuText},
-}};
+});
 
+// ---- the main menus ----
+constexpr auto kScrollFields = std::to_array<Field<engine::ScrollRect>>({
+    {"storeGemsScroll", &UIManager::storeGemsScroll},
+});
+// ---- end of the main menus ----
+
+// Lists of scene objects and of sprite names.
+struct ObjectList {
+    std::string_view name;
+    std::vector<engine::GameObject*> UIManager::*field;
+};
+constexpr auto kObjectListFields = std::to_array<ObjectList>({
+    {"listMaps", &UIManager::listMaps},
+    // ---- the main menus ----
+    {"commanderCells", &UIManager::commanderCells},
+    {"listAchCells", &UIManager::listAchCells},
+    // ---- end of the main menus ----
+});
+struct SpriteList {
+    std::string_view name;
+    std::vector<std::string> UIManager::*field;
+};
+constexpr auto kSpriteListFields = std::to_array<SpriteList>({
+    // ---- the main menus ----
+    {"lbIcons", &UIManager::lbIcons},
+    {"lbTitles", &UIManager::lbTitles},
+    {"lbBackgrounds", &UIManager::lbBackgrounds},
+    // ---- end of the main menus ----
+});
+
+// The row of that key in a table, or nullptr.
 template <class T, std::size_t N>
-const Field<T>* find(const std::array<Field<T>, N>& table, std::string_view key) {
-    for (const Field<T>& row : table)
+const T* findRow(const std::array<T, N>& table, std::string_view key) {
+    for (const T& row : table)
         if (row.name == key) return &row;
     return nullptr;
 }
@@ -173,6 +253,17 @@ void UIManager::awake() {
     defineMethod("exitMainMenu", &UIManager::exitMainMenu);
     defineMethod("clickedSubTabTowers", &UIManager::clickedSubTabTowers);
     defineMethod("clickedExitButton", &UIManager::clickedExitButton);
+    // ---- the main menus ----
+    defineMethod("clickedSubTabUpgrades", &UIManager::clickedSubTabUpgrades);
+    defineMethod("clickedSubTabStore", &UIManager::clickedSubTabStore);
+    defineMethod("clickedSubTabChallenges", &UIManager::clickedSubTabChallenges);
+    defineMethod("clickedSubTabSettings", &UIManager::clickedSubTabSettings);
+    defineMethod("clickedSubTabLbFlair", &UIManager::clickedSubTabLbFlair);
+    defineMethod("openFaqMenu", &UIManager::openFaqMenu);
+    defineMethod("offlineExplainedButton", &UIManager::offlineExplainedButton);
+    defineMethod("clickedResPlusButton", &UIManager::clickedResPlusButton);
+    defineMethod("clickedLayoutsButton", &UIManager::clickedLayoutsButton);
+    // ---- end of the main menus ----
     defineMethod("quitGame", &UIManager::quitGame);
 }
 
@@ -188,24 +279,35 @@ void UIManager::configure(const nlohmann::json& props, engine::SceneBinding& bin
 
 bool UIManager::configureSceneField(const std::string& key, const nlohmann::json& value,
                                     engine::SceneBinding& binding) {
-    if (const auto* row = find(kObjectFields, key)) {
+    if (const auto* row = findRow(kObjectFields, key)) {
         this->*row->field = &binding.object(objectName(key, value, binding));
         return true;
     }
     auto bindComponent = [&](const auto& table) {
-        const auto* row = find(table, key);
+        const auto* row = findRow(table, key);
         if (row == nullptr) return false;
         using T = std::remove_pointer_t<std::remove_reference_t<decltype(this->*row->field)>>;
         this->*row->field = &binding.component<T>(objectName(key, value, binding));
         return true;
     };
     if (bindComponent(kTextFields) || bindComponent(kImageFields) || bindComponent(kToastPanelFields) ||
-        bindComponent(kButtonFields) || bindComponent(kGraphicFields))
+        bindComponent(kButtonFields) || bindComponent(kGraphicFields) || bindComponent(kScrollFields))
         return true;
-    if (key == "listMaps") {
-        if (!value.is_array()) binding.fail("UIManager.listMaps: must be a list of object names");
-        listMaps.clear();
-        for (const nlohmann::json& name : value) listMaps.push_back(&binding.object(objectName(key, name, binding)));
+    if (const ObjectList* row = findRow(kObjectListFields, key)) {
+        if (!value.is_array()) binding.fail("UIManager." + key + ": must be a list of object names");
+        std::vector<engine::GameObject*>& list = this->*row->field;
+        list.clear();
+        for (const nlohmann::json& name : value) list.push_back(&binding.object(objectName(key, name, binding)));
+        return true;
+    }
+    if (const SpriteList* row = findRow(kSpriteListFields, key)) {
+        if (!value.is_array()) binding.fail("UIManager." + key + ": must be a list of sprite names");
+        std::vector<std::string>& list = this->*row->field;
+        list.clear();
+        for (const nlohmann::json& sprite : value) {
+            if (!sprite.is_string()) binding.fail("UIManager." + key + ": must be a list of sprite names");
+            list.push_back(sprite.get<std::string>());
+        }
         return true;
     }
     return false;

@@ -57,7 +57,7 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
         {"scene/GameScene.json", R"("text": "Wave 1", "fontSize": 52)", R"("text": "Wave 1", "fontSize": -1e999)",
          ".components[0].fontSize\": number overflow parsing '-1e999'"},
         // A file the scene includes is read with it, and named (its lines move as the menu grows).
-        {"scene/menus/TowersMenu.json", R"("text": "Tower List", "fontSize": 32)", R"("text": "Tower List", "fontSize": 1e999)",
+        {"scene/menus/TowersMenu.json", R"("text": "Card Decks", "fontSize": 28)", R"("text": "Card Decks", "fontSize": 1e999)",
          "scene/menus/TowersMenu.json: invalid JSON at line "},
         // A double, but beyond the float the tower keeps.
         {"towers.json", R"("id": "bird", "type": 1, "rarity": 1, "attSpeed": 1.0)",

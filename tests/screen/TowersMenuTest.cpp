@@ -55,8 +55,7 @@ TEST_F(TowersMenu, TheTabTogglesItsMenu) {
 TEST_F(TowersMenu, SubTabsShowTheirPanelOnly) {
     UIManager& ui = h.ui();
     ui.clickedMainMenuButton(1);
-    EXPECT_TRUE(h.shown("TowersViewPanel")) << "the menu opens on the tower list";
-    ui.clickedSubTabTowers(1);  // the card decks, which have no panel yet
+    EXPECT_TRUE(h.shown("TowersUnlockPanel")) << "the menu opens on its first sub-tab, the card decks";
     EXPECT_FALSE(h.shown("TowersViewPanel"));
     EXPECT_EQ(listTabSprite(), ui.buttonNight);
     h.tap("TowersViewTab");
@@ -107,11 +106,13 @@ TEST(TowersMenuTutorial, TheCardDeckStepOpensTheDeckSubTab) {
     NewGame g;
     UIManager& ui = g.h.ui();
     ui.clickedMainMenuButton(1);
+    ui.clickedSubTabTowers(2);
     ui.exitMainMenu();
     g.h.data().doneTut = false;
     ui.doTutorial("unlock towers 1");
     ui.clickedMainMenuButton(1);
     EXPECT_TRUE(g.h.shown("TowersMainMenu"));
+    EXPECT_TRUE(g.h.shown("TowersUnlockPanel"));
     EXPECT_FALSE(g.h.shown("TowersViewPanel")) << "the card decks' sub-tab, not the list";
     EXPECT_EQ(g.listTabSprite(), ui.buttonNight);
 }
@@ -132,6 +133,7 @@ TEST(TowersMenuTutorial, SubTabsAndCloseButtonsWaitForTheirSteps) {
         NewGame g;
         UIManager& ui = g.h.ui();
         ui.clickedMainMenuButton(1);
+        ui.clickedSubTabTowers(2);
         g.h.data().doneTut = false;
         ui.doTutorial(c.step);
         ui.clickedSubTabTowers(4);
@@ -146,6 +148,7 @@ TEST(TowersMenuTutorial, SubTabsAndCloseButtonsWaitForTheirSteps) {
 // Cell k shows the roster's tower k: an owned tower with its numbers, a locked one greyed.
 TEST_F(TowersMenu, TheListDrawsEachTowerInRosterOrder) {
     h.ui().clickedMainMenuButton(1);
+    h.ui().clickedSubTabTowers(2);
     const TowerManager& towers = h.towers();
     for (int k = 0; k < 40; ++k)
         ASSERT_EQ(h.component<TowerMenuCellMin>("TowerMenuCellMin" + std::to_string(k + 1)).thisTower,
@@ -194,6 +197,7 @@ TEST_F(TowersMenu, ThePickerBuildsAnOwnedTowerThatIsNotPlaced) {
     };
 
     h.ui().clickedMainMenuButton(1);
+    h.ui().clickedSubTabTowers(2);
     h.tap("TowerMenuCellMin2");
     EXPECT_EQ(towers.bird->onPlaceNum, 0) << "outside the picker";
     h.ui().exitMainMenu();
@@ -217,6 +221,7 @@ TEST_F(TowersMenu, ThePickerBuildsAnOwnedTowerThatIsNotPlaced) {
 // list is scrolled, by a drag or by the wheel over it.
 TEST_F(TowersMenu, CellsOutsideTheViewTakeNoTapsUntilScrolledIn) {
     h.ui().clickedMainMenuButton(1);
+    h.ui().clickedSubTabTowers(2);
     h.frame();
     int taps13 = 0, taps40 = 0;
     h.component<engine::Button>("TowerMenuCellMin13").onClick.addListener([&] { ++taps13; });
