@@ -1,6 +1,8 @@
 // What the main screen takes from the scene: its objects, texts, images, toast slots and lists by
 // field name (one table per kind of field), its sprites, and the methods its buttons call.
 #include <array>
+#include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace {
 
@@ -142,6 +145,42 @@ constexpr std::array<Field<engine::UiGraphic>, 2> kGraphicFields{{
     {"storeMainMenuText", &UIManager::storeMainMenuText},
 }};
 
+// ---- Prestige menu, map perks and boss rush ----
+constexpr auto kPrestigeObjectFields = std::to_array<Field<engine::GameObject>>({
+    {"faqPrompt", &UIManager::faqPrompt},
+    {"bossRushActiveCheck", &UIManager::bossRushActiveCheck},
+});
+constexpr auto kPrestigeTextFields = std::to_array<Field<engine::Text>>({
+    {"prestigeHudButtonText", &UIManager::prestigeHudButtonText},
+    {"prestigePanelRewardsText", &UIManager::prestigePanelRewardsText},
+    {"prestigePanelPrestigeButtonText", &UIManager::prestigePanelPrestigeButtonText},
+    {"prestigeWhiteBgText", &UIManager::prestigeWhiteBgText},
+    {"bossRushText", &UIManager::bossRushText},
+    {"bossRushPanelDesc", &UIManager::bossRushPanelDesc},
+});
+constexpr auto kPrestigeImageFields = std::to_array<Field<engine::Image>>({
+    {"prestigeHudButtonIcon", &UIManager::prestigeHudButtonIcon},
+    {"bossRushImage", &UIManager::bossRushImage},
+    {"bossRushImageIcon", &UIManager::bossRushImageIcon},
+});
+constexpr auto kPrestigeButtonFields = std::to_array<Field<engine::Button>>({
+    {"prestigeHudButton", &UIManager::prestigeHudButton},
+    {"prestigePanelPrestigeButton", &UIManager::prestigePanelPrestigeButton},
+});
+
+// A numbered series of fields ("prestigeMapCell1" ... "prestigeMapCell7") is held as one array:
+// the index (from 0) that `key` names in the series of that prefix, or none.
+std::optional<std::size_t> seriesIndex(std::string_view key, std::string_view prefix, std::size_t count) {
+    if (!key.starts_with(prefix)) return std::nullopt;
+    const std::string_view digits = key.substr(prefix.size());
+    std::size_t number = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (ec != std::errc() || end != digits.data() + digits.size() || digits.starts_with('0')) return std::nullopt;
+    if (number < 1 || number > count) return std::nullopt;
+    return number - 1;
+}
+// ---- end of prestige menu, map perks and boss rush ----
+
 template <class T, std::size_t N>
 const Field<T>* find(const std::array<Field<T>, N>& table, std::string_view key) {
     for (const Field<T>& row : table)
@@ -167,6 +206,13 @@ void UIManager::awake() {
     defineMethod("clickedSubTabTowers", &UIManager::clickedSubTabTowers);
     defineMethod("clickedExitButton", &UIManager::clickedExitButton);
     defineMethod("quitGame", &UIManager::quitGame);
+    // ---- prestige menu and boss rush ----
+    defineMethod("openPrestigeMenu", &UIManager::openPrestigeMenu);
+    defineMethod("prestigeClickedMapCell", &UIManager::prestigeClickedMapCell);
+    defineMethod("doPrestige", &UIManager::doPrestige);
+    defineMethod("exitPrestigeMenu", &UIManager::exitPrestigeMenu);
+    defineMethod("clickedBossRushButton", &UIManager::clickedBossRushButton);
+    defineMethod("activateBossRush", &UIManager::activateBossRush);
 }
 
 void UIManager::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
@@ -177,6 +223,59 @@ void UIManager::configure(const nlohmann::json& props, engine::SceneBinding& bin
         if (!value.is_string()) binding.fail("UIManager." + key + ": must be a sprite name (text)");
         *field = value.get<std::string>();
     }
+    // Each planet draws a look of its own.
+    if (listPlanetImages.size() < listPlanets.size())
+        binding.fail("UIManager.listPlanetImages: " + std::to_string(listPlanetImages.size()) + " looks for " +
+                     std::to_string(listPlanets.size()) + " planets; every planet needs a look of its own");
+}
+
+bool UIManager::configurePrestigeField(const std::string& key, const nlohmann::json& value,
+                                       engine::SceneBinding& binding) {
+    if (const auto* row = find(kPrestigeObjectFields, key)) {
+        this->*row->field = &binding.object(objectName(key, value, binding));
+        return true;
+    }
+    auto bindComponent = [&](const auto& table) {
+        const auto* row = find(table, key);
+        if (row == nullptr) return false;
+        using T = std::remove_pointer_t<std::remove_reference_t<decltype(this->*row->field)>>;
+        this->*row->field = &binding.component<T>(objectName(key, value, binding));
+        return true;
+    };
+    if (bindComponent(kPrestigeTextFields) || bindComponent(kPrestigeImageFields) || bindComponent(kPrestigeButtonFields))
+        return true;
+    auto bindSeries = [&](std::string_view prefix, auto& series) {
+        const auto index = seriesIndex(key, prefix, series.size());
+        if (!index) return false;
+        using T = std::remove_pointer_t<typename std::remove_reference_t<decltype(series)>::value_type>;
+        if constexpr (std::is_same_v<T, engine::GameObject>)
+            series[*index] = &binding.object(objectName(key, value, binding));
+        else
+            series[*index] = &binding.component<T>(objectName(key, value, binding));
+        return true;
+    };
+    if (bindSeries("prestigeMapCell", prestigeMapCells) || bindSeries("prestigeMapCheck", prestigeMapChecks) ||
+        bindSeries("prestigeMapPerkText", prestigeMapPerkTexts) || bindSeries("prestigePerkText", prestigePerkTexts) ||
+        bindSeries("prestigePerkIcon", prestigePerkIcons) || bindSeries("bossRushActiveBg", bossRushActiveBgs) ||
+        bindSeries("bossRushActiveButton", bossRushActiveButtons) || bindSeries("bossRushActiveText", bossRushActiveTexts))
+        return true;
+    if (key == "listPlanets") {
+        if (!value.is_array()) binding.fail("UIManager.listPlanets: must be a list of object names");
+        listPlanets.clear();
+        for (const nlohmann::json& name : value)
+            listPlanets.push_back(&binding.component<engine::SpriteRenderer>(objectName(key, name, binding)));
+        return true;
+    }
+    if (key == "listPlanetImages") {
+        if (!value.is_array()) binding.fail("UIManager.listPlanetImages: must be a list of look names");
+        listPlanetImages.clear();
+        for (const nlohmann::json& name : value) {
+            if (!name.is_string()) binding.fail("UIManager.listPlanetImages: must be a list of look names (text)");
+            listPlanetImages.push_back(name.get<std::string>());
+        }
+        return true;
+    }
+    return false;
 }
 
 bool UIManager::configureSceneField(const std::string& key, const nlohmann::json& value,
@@ -195,6 +294,7 @@ bool UIManager::configureSceneField(const std::string& key, const nlohmann::json
     if (bindComponent(kTextFields) || bindComponent(kImageFields) || bindComponent(kToastPanelFields) ||
         bindComponent(kButtonFields) || bindComponent(kGraphicFields))
         return true;
+    if (configurePrestigeField(key, value, binding)) return true;
     if (key == "listMaps") {
         if (!value.is_array()) binding.fail("UIManager.listMaps: must be a list of object names");
         listMaps.clear();
