@@ -328,8 +328,7 @@ public:
     // other pause is derived from the screens every frame.
     bool tutorialPauseSet = false;
     void setTutorialPause(bool paused);
-    // The wave number and the enemy health of the HUD's wave panel (the boss-rush button joins
-    // with the boss-rush menu).
+    // The wave number, the enemy health and the boss-rush button of the HUD's wave panel.
     void updateWavePanel();
     // The three resource counters of the HUD.
     void updateResPanel();
