@@ -19,7 +19,6 @@
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneBinding.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -40,8 +39,6 @@ bool inside(const engine::Rect& inner, const engine::Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
 }
-
-bool interactable(BattleHarness& h, const std::string& button) { return h.component<engine::Button>(button).interactable; }
 
 // A run that has reached its requirement: wave 50 of the first run, its points earned.
 void reachFirstRequirement(GameManager& gm) {
@@ -78,7 +75,7 @@ TEST(PrestigeMenu, APrestigeFromTheHudToTheNewRunOnTheChosenMap) {
     EXPECT_EQ(gm.mapNumSelected, 1);
     EXPECT_TRUE(h.shown("PrestigeMapCheck2"));
     EXPECT_FALSE(h.shown("PrestigeMapCheck1"));
-    EXPECT_EQ(h.component<engine::Image>("PrestigeMapCell2").color, UIManager::colorCellSelected);
+    EXPECT_EQ(h.color("PrestigeMapCell2"), UIManager::colorCellSelected);
     const engine::Canvas& canvas = engine::Canvas::of(h.engine());
     for (int cell = 1; cell <= 7; ++cell)
         EXPECT_TRUE(inside(canvas.screenRectOf(h.object("PrestigeMapCell" + std::to_string(cell))),
@@ -185,7 +182,7 @@ TEST(PrestigeMenu, ThePrestigeButtonByRequirementAndTournamentJoin) {
         h.gm().currHighestWave = c.highest;
         h.ui().openPrestigeMenu();
         EXPECT_EQ(h.text("PrestigePanelPrestigeButtonText"), c.text);
-        EXPECT_EQ(interactable(h, "PrestigePanelPrestigeButton"), c.bright);
+        EXPECT_EQ(h.interactable("PrestigePanelPrestigeButton"), c.bright);
     }
     // Closing the panel cancels the join; so does the back key.
     h.tap("PrestigePanelCloseButton");
@@ -206,15 +203,15 @@ TEST(PrestigeMenu, TheHudButtonBeforeAndAtTheRequirement) {
     gm.prestigeLastWave = 10;
     h.ui().updPrestigeButton();
     EXPECT_EQ(h.text("PrestigeHudButtonText"), "W.3");
-    EXPECT_EQ(h.component<engine::Text>("PrestigeHudButtonText").color, UIManager::colorGreyLight200f);
-    EXPECT_EQ(h.component<engine::Image>("PrestigeHudButtonIcon").color, UIManager::colorWhite125a);
+    EXPECT_EQ(h.color("PrestigeHudButtonText"), UIManager::colorGreyLight200f);
+    EXPECT_EQ(h.color("PrestigeHudButtonIcon"), UIManager::colorWhite125a);
     gm.onWaveNum = 2;
     gm.completedWave(true);
     EXPECT_FALSE(h.shown("PrestigeHudButtonNotif"));
     gm.completedWave(true);  // wave 3, the requirement
     EXPECT_TRUE(h.shown("PrestigeHudButtonNotif"));
     EXPECT_EQ(h.text("PrestigeHudButtonText"), "Ready!");
-    EXPECT_EQ(h.component<engine::Text>("PrestigeHudButtonText").color, UIManager::yellow);
+    EXPECT_EQ(h.color("PrestigeHudButtonText"), UIManager::yellow);
     EXPECT_DOUBLE_EQ(gm.prestigePointsEarned, 6.0 + 9.0);  // waves 2 and 3 at 3 points a wave
     EXPECT_DOUBLE_EQ(gm.prestigePointsHighestEarned, 15.0);
 
@@ -343,7 +340,7 @@ TEST(PrestigeMenu, TheHudRushButtonStates) {
         h.ui().updateWavePanel();
         EXPECT_EQ(h.text("BossRushHudButtonText"), c.text);
         EXPECT_EQ(h.shown("BossRushActiveCheck"), c.check);
-        EXPECT_EQ(h.component<engine::Image>("BossRushHudButton").color,
+        EXPECT_EQ(h.color("BossRushHudButton"),
                   c.dimmed ? UIManager::colorWhite125a : UIManager::white);
     }
 }
@@ -371,7 +368,7 @@ TEST(PrestigeMenu, ARushSwitchedOnAndOffAtWaveThreeHundredAfterAPrestigeAtAThous
     EXPECT_EQ(h.text("BossRushActiveText1"), "Activate");
     EXPECT_EQ(h.text("BossRushActiveText2"), "Activate");
     EXPECT_EQ(h.text("BossRushActiveText3"), "Wave 5000\nRequired");
-    EXPECT_FALSE(interactable(h, "BossRushActiveButton3"));
+    EXPECT_FALSE(h.interactable("BossRushActiveButton3"));
     picture(h, "boss-rush-panel");
 
     h.tap("BossRushActiveButton1");
@@ -397,7 +394,7 @@ TEST(PrestigeMenu, ARushSwitchedOnAndOffAtWaveThreeHundredAfterAPrestigeAtAThous
     gm.onWaveNum = 750;
     h.ui().openBossRushPanel();
     EXPECT_EQ(h.text("BossRushActiveText1"), "Past Wave Limit");
-    EXPECT_FALSE(interactable(h, "BossRushActiveButton1"));
+    EXPECT_FALSE(h.interactable("BossRushActiveButton1"));
 }
 
 // ---- Info boxes, space background and the stored choice ----
