@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "_scripts/battle/Commander.h"
-#include "_scripts/battle/CommanderPlacement.h"
 #include "_scripts/battle/EnemyManager.h"
 #include "_scripts/battle/Pet.h"
 #include "_scripts/battle/Tower.h"
