@@ -25,6 +25,7 @@
 #include "_scripts/screen/MusicManager.h"
 #include "_scripts/screen/SoundManager.h"
 #include "_scripts/screen/UIManager.h"
+#include "_scripts/screen/UIManagerFields.h"
 #include "engine/core/ComponentRegistry.h"
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
@@ -33,6 +34,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<LoginManager>("LoginManager");
     registry.add<TuningSettings>("TuningSettings");
     registry.add<UIManager>("UIManager");
+    registry.add<UIManagerFields>("UIManagerFields");
     registry.add<SoundManager>("SoundManager");
     registry.add<MusicManager>("MusicManager");
     registry.add<ScaleCamera>("ScaleCamera");

@@ -81,6 +81,9 @@ public:
     std::vector<Tower*> towersOnSlots() const;
     // Lets go of every tower slot of every map and every pet, before a record's towers take theirs.
     void releaseSlotsAndPets();
+    // Every tower and commander slot of every map lets go of what it held and shows empty; the
+    // pets stay with their towers.
+    void emptyAllSlots();
 
     // Evolution attributes at the tower's evolution, or the next one: DPS and gold grow with the
     // remote tuning values; speed, critical damage and chance and range stop growing at 11.
@@ -239,5 +242,7 @@ private:
     void readSelectionObjects(engine::PropertyReader& reader);
     // Gives each roster tower the rows of its skills and each path its towers.
     void wireSkills();
+    // Every map's tower slots empty, their towers and pets untouched.
+    void releaseTowerSlots();
     std::array<std::vector<WiredSource>, kSkillPathCount> wiredSourcesByPath;
 };

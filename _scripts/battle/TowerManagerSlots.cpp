@@ -17,6 +17,8 @@ namespace {
 constexpr std::size_t kMaxTowerSlots = 10;
 constexpr std::size_t kCommanderSlots = 2;
 constexpr int kFirstCommanderSlot = 11;
+// The look of a commander slot that holds no commander.
+constexpr const char* kCommanderSlotEmpty = "commanderEmpty";
 
 struct MapSlotKeys {
     const char* towerKey;
@@ -65,6 +67,24 @@ std::vector<Tower*> TowerManager::towersOnSlots() const {
 }
 
 void TowerManager::releaseSlotsAndPets() {
+    releaseTowerSlots();
+    for (int towerType = 1; towerType <= 4; ++towerType)
+        for (Pet* pet : petsOfType(towerType)) pet->assignedTower = nullptr;
+}
+
+void TowerManager::emptyAllSlots() {
+    releaseTowerSlots();
+    auto release = [](const std::vector<CommanderPlacement*>& slots) {
+        for (CommanderPlacement* slot : slots) {
+            slot->thisCommander = nullptr;
+            if (slot->spriteRenderer) slot->spriteRenderer->sprite = kCommanderSlotEmpty;
+        }
+    };
+    release(commPlacementsUseList);
+    for (const MapSlotKeys& map : kMapSlotKeys) release(this->*map.commanderSlots);
+}
+
+void TowerManager::releaseTowerSlots() {
     auto release = [this](const std::vector<TowerPlacement*>& slots) {
         for (TowerPlacement* slot : slots) {
             slot->thisTower = nullptr;
@@ -73,8 +93,6 @@ void TowerManager::releaseSlotsAndPets() {
     };
     release(placementsUseList);
     for (const MapSlotKeys& map : kMapSlotKeys) release(this->*map.towerSlots);
-    for (int towerType = 1; towerType <= 4; ++towerType)
-        for (Pet* pet : petsOfType(towerType)) pet->assignedTower = nullptr;
 }
 
 void TowerManager::configure(const nlohmann::json& props, engine::SceneBinding& binding) {

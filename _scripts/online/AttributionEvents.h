@@ -17,6 +17,7 @@ public:
     static inline std::string attributionEventWave200;
     static inline std::string attributionEventWave400;
     static inline std::string attributionEventFinishedTutorial;
+    static inline std::string attributionEventTournament;
 
     // Tracks one event for `eventToken` with the partner parameter eventName = message, and logs
     // the name and the message (never the token).

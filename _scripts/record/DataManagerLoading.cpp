@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kMapCount = 6;
+constexpr int kMapCount = UIManager::kMapCount;
 // The new player's first tower goes where the tutorial's first build puts it.
 constexpr int kFirstTowerSlot = 3;
 
@@ -91,6 +91,18 @@ void repairUniqueTowersCount(GameManager& gm, const TowerManager& towers) {
     engine::Log::info("the Unique Towers count " + std::to_string(gm.achUniqueTowersValue) +
                       " left out the first tower: raised to the " + std::to_string(owned) + " towers owned");
     gm.achUniqueTowersValue = static_cast<int>(owned);
+}
+
+// The map of the run and the prestige panel's last pick index tables: a stored number outside them
+// (an edited record) would show no map and start the next run on none.
+void repairMapNumbers(GameManager& gm) {
+    auto repair = [](int& mapNum, int highest, const char* field) {
+        if (mapNum >= 0 && mapNum <= highest) return;
+        engine::Log::warning(std::string("the stored ") + field + " " + std::to_string(mapNum) + " names no map: loaded as 0");
+        mapNum = 0;
+    };
+    repair(gm.onMapNum, kMapCount - 1, "onMapNum");
+    repair(gm.mapNumSelected, UIManager::kRandomMapCell, "mapNumSelected");
 }
 
 }  // namespace
@@ -221,8 +233,11 @@ void DataManager::loadScene() {
     if (LoginManager::Instance != nullptr && !LoginManager::Instance->backendPlayerId.empty())
         gm->playerId = LoginManager::Instance->backendPlayerId;
 
-    if (gm->onMapNum < 0 || gm->onMapNum >= kMapCount) gm->onMapNum = 0;
-    if (UIManager* ui = UIManager::Instance) ui->showMap(gm->onMapNum);
+    repairMapNumbers(*gm);
+    if (UIManager* ui = UIManager::Instance) {
+        ui->showMap(gm->onMapNum);
+        ui->updSpaceBg();
+    }
     engine::AppInfo& app = engine().app;
     app.qualityLevel = gm->settingsHighQuality ? 1 : 0;
     if (gm->settingsFps == 0) gm->settingsFps = app.platform == "ios" || app.platform == "android" ? 30 : 60;
@@ -245,6 +260,7 @@ void DataManager::loadScene() {
         }
         ui->updateWavePanel();
         ui->updateResPanel();
+        ui->updPrestigeButton();
         // The server-time step shows them when they are due.
         if (ui->eventButton != nullptr) ui->eventButton->setActive(false);
         if (ui->dailyPlayButton != nullptr) ui->dailyPlayButton->setActive(false);

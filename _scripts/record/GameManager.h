@@ -197,6 +197,43 @@ public:
     // The last offline call of this run, none before (not saved).
     std::optional<OfflineProgress> lastOfflineProgress;
     // ---- end of offline progress ----
+    // ---- Prestige ----
+    // Points of a new highest wave of the run: useWaveNum x the bonus, a float product, rounded
+    // half to even.
+    double calcPrestigePts(int useWaveNum);
+    // Commanders, upgrades, research, artifacts, title and tournament upgrades, the map perk, x 3.
+    float getPrestigePtsGlobalBonus() const;
+    // The 16 permanent prestige perks, by id and level field, in the perk panel's order.
+    struct PrestigeUnlock {
+        const char* id;
+        int GameManager::*level;
+    };
+    static const std::array<PrestigeUnlock, 16> kPrestigeUnlocks;
+    // How many permanent perks have a level above 0.
+    int getPrestigeUnlocksCount() const;
+    // The prestige-point price of unlocking the next permanent perk.
+    double calcPrestigeUnlockCost() const;
+    // The 20 temporary-boost ids.
+    static const std::array<const char*, 20> kPrestigeTempBoostIds;
+    // One of the ids not held in the three boost slots, drawn from the game's random source.
+    std::string getNewPrestigeTempBoosts();
+    // The wave the next prestige asks for after a run whose highest wave was h.
+    static int nextPrestigeReqWave(int highestWave);
+    // The one prompt a prestige may show, by the new prestige count.
+    enum class PrestigePrompt { None, Guide, Rating, Community };
+    static PrestigePrompt prestigePromptFor(int prestiges, bool showRatePanel, bool showDiscordPopup);
+    // How far a boss rush may run: the share r of the last prestiged wave and the wave L it gives
+    // (the integer part of r x that wave). `infinite` when the product overflows: a rush then ends.
+    struct BossRushLimit {
+        float reach;
+        int limitWave;
+        bool infinite;
+    };
+    BossRushLimit getBossRushLimit() const;
+    // Ends the run at the end of the white-out: banks the points, parks the board, starts the map
+    // the player picked and saves.
+    void doPrestige();
+    // ---- end of prestige ----
 
 private:
     // The leaderboard icons 1..14 of one kind that the player owns, their values summed in icon

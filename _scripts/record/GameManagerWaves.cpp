@@ -332,8 +332,14 @@ void GameManager::reachNewHighestWave() {
 
 void GameManager::reachNewRunHighestWave() {
     currHighestWave = onWaveNum;
+    prestigePointsEarned += calcPrestigePts(onWaveNum);
+    prestigePointsHighestEarned = std::max(prestigePointsHighestEarned, prestigePointsEarned);
     if (UIManager* screen = UIManager::Instance) {
-        if (onWaveNum == prestigeReqWave) show(screen->prestigeHudButtonNotif);
+        if (onWaveNum == prestigeReqWave) {
+            show(screen->prestigeHudButtonNotif);
+            screen->updPrestigeButton();
+            if (UIManager::isShown(screen->prestigePanel)) screen->openPrestigeMenu();
+        }
         if (tournStatus == 2 && onWaveNum == 100) screen->tournHudButtonShowNotif = true;
     }
     if (tournActive) {
@@ -348,10 +354,8 @@ void GameManager::reachNewRunHighestWave() {
 void GameManager::endBossRushWhenFarEnough() {
     UIManager* screen = UIManager::Instance;
     if (screen == nullptr || screen->bossRushActive <= 0) return;
-    float reach = 0.75f;
-    if (isMapPerkActive("bossRush")) reach = 0.75f + 0.15f * getMapPerkBonus();
-    const float limit = reach * static_cast<float>(prestigeLastWave);
-    if (std::isinf(limit) || onWaveNum >= NumberRules::truncToInt(limit)) screen->bossRushActive = 0;
+    const BossRushLimit rush = getBossRushLimit();
+    if (rush.infinite || onWaveNum >= rush.limitWave) screen->bossRushActive = 0;
 }
 
 void GameManager::doDefeat() {

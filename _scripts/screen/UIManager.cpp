@@ -75,6 +75,7 @@ constexpr std::array spriteFields{
     SpriteFieldName{"techSprite", &UIManager::techSprite},
     SpriteFieldName{"cardsSprite", &UIManager::cardsSprite},
     SpriteFieldName{"gameSpeedFlatSprite", &UIManager::gameSpeedFlatSprite},
+    SpriteFieldName{"waveSprite", &UIManager::waveSprite},
     SpriteFieldName{"infoSprite", &UIManager::infoSprite},
     SpriteFieldName{"gemsSprite", &UIManager::gemsSprite},
     SpriteFieldName{"energySprite", &UIManager::energySprite},

@@ -19,6 +19,7 @@ class Image;
 class ScrollRect;
 class Text;
 class UiGraphic;
+class SpriteRenderer;
 }
 
 // The one component that owns the main screen. Every other part of the game reaches a screen
@@ -343,8 +344,7 @@ public:
     // other pause is derived from the screens every frame.
     bool tutorialPauseSet = false;
     void setTutorialPause(bool paused);
-    // The wave number and the enemy health of the HUD's wave panel (the boss-rush button joins
-    // with the boss-rush menu).
+    // The wave number, the enemy health and the boss-rush button of the HUD's wave panel.
     void updateWavePanel();
     // The three resource counters of the HUD.
     void updateResPanel();
@@ -546,17 +546,89 @@ public:
     std::string frameCream;
     std::string frameBlack;
 
+    // ---- Prestige menu, map perks and boss rush ----
+    // The maps a prestige can start (index = map number), and the random cell after them.
+    static constexpr int kMapCount = 6;
+    static constexpr int kRandomMapCell = kMapCount;
+    // The next run's map and perks, from the confirmation to GameManager::doPrestige.
+    int newMapNum = 0;
+    std::string newMapPerk1;
+    std::string newMapPerk2;
+    std::string newMapPerk3;
+    // The white-out: it runs kPrestigeWhiteOutSeconds of real time, then the prestige.
+    static constexpr float kPrestigeWhiteOutSeconds = 5.0f;
+    bool isPrestiging = false;
+    float prestigeTimer = 0.0f;
+    // The prestige panel was opened to join a tournament; cleared when it closes or the prestige runs.
+    bool tournDoJoin = false;
+    // The HUD's prestige button (prestigeHudButtonNotif is its badge).
+    engine::Button* prestigeHudButton = nullptr;
+    engine::Image* prestigeHudButtonIcon = nullptr;
+    engine::Text* prestigeHudButtonText = nullptr;
+    // The prestige panel: the rewards line, the seven map cells (the seventh the random map) with
+    // their checks, the six maps' perk lines and the prestige button.
+    engine::Text* prestigePanelRewardsText = nullptr;
+    engine::Button* prestigePanelPrestigeButton = nullptr;
+    engine::Text* prestigePanelPrestigeButtonText = nullptr;
+    std::array<engine::Image*, kMapCount + 1> prestigeMapCells{};
+    std::array<engine::GameObject*, kMapCount + 1> prestigeMapChecks{};
+    std::array<engine::Text*, kMapCount> prestigeMapPerkTexts{};
+    // The white-out's title and its three perk lines.
+    engine::Text* prestigeWhiteBgText = nullptr;
+    std::array<engine::Text*, 3> prestigePerkTexts{};
+    std::array<engine::Image*, 3> prestigePerkIcons{};
+    // The space background: its planets and the looks they draw from (at least one per planet).
+    std::vector<engine::SpriteRenderer*> listPlanets;
+    std::vector<std::string> listPlanetImages;
+    std::string waveSprite;
+
+    // The HUD button: "W." and the requirement, dimmed, until the run reaches it, then "Ready!".
+    void updPrestigeButton();
+    // Shows the prestige panel and redraws it.
+    void openPrestigeMenu();
+    // A map cell 0..6 (6 the random map): picked, then the panel redrawn.
+    void prestigeClickedMapCell(int num);
+    // The panel's prestige button: the next map and perks are chosen and the white-out starts.
+    void doPrestige();
+    // Closes the panel and cancels a pending tournament join.
+    void exitPrestigeMenu();
+    // The display line of a map perk; "N/A" for an unknown id.
+    static std::string getMapPerkText(std::string_view perk);
+    // One perk line of the white-out: shown with its text and icon, or hidden for "".
+    void getPrestigePerkInfo(const std::string& perk, engine::Text* text, engine::Image* image);
+    // New looks and places for the planets, no two alike.
+    void updSpaceBg();
+
+    // The boss-rush button, panel and modes 1..3.
+    engine::Image* bossRushImage = nullptr;
+    engine::Image* bossRushImageIcon = nullptr;
+    engine::GameObject* bossRushActiveCheck = nullptr;
+    engine::Text* bossRushText = nullptr;
+    engine::Text* bossRushPanelDesc = nullptr;
+    std::array<engine::GameObject*, 3> bossRushActiveBgs{};
+    std::array<engine::Button*, 3> bossRushActiveButtons{};
+    std::array<engine::Text*, 3> bossRushActiveTexts{};
+    void clickedBossRushButton();
+    void openBossRushPanel();
+    // Mode num 1..3 on, or off when it is the running one.
+    void activateBossRush(int num);
+    // The boss-rush part of updateWavePanel.
+    void updBossRushButton();
+    // ---- end of prestige menu, map perks and boss rush ----
+
 private:
     // The sprite field of that scene name, or nullptr.
     std::string* spriteField(std::string_view fieldName);
     const std::string* spriteField(std::string_view fieldName) const;
     // Binds the scene object, component or list the key names; false when it names none.
     bool configureSceneField(const std::string& key, const nlohmann::json& value, engine::SceneBinding& binding);
+    bool configurePrestigeField(const std::string& key, const nlohmann::json& value, engine::SceneBinding& binding);
     // The start positions are taken once, before the first move.
     void captureInitPositions();
     bool initPositionsCaptured = false;
     // The frame step's stops, in their order.
     bool runDefeatCountdown(float dt);
+    bool runPrestigeWhiteOut(float dt);
     void derivePause();
     void runBoostTimers(float dt);
     // Whether the tutorial is still running (a new player before its end).

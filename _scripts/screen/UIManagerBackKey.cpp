@@ -29,6 +29,7 @@ engine::GameObject* selectionPanel(UIManager&) {
 
 void hide(UIManager&, engine::GameObject& panel) { panel.setActive(false); }
 void exitMenus(UIManager& ui, engine::GameObject&) { ui.exitMainMenu(); }
+void exitPrestige(UIManager& ui, engine::GameObject&) { ui.exitPrestigeMenu(); }
 void closeSelection(UIManager&, engine::GameObject&) { TowerManager::Instance->closeUpgradePanel(); }
 void shortenDefeat(UIManager& ui, engine::GameObject&) {
     if (ui.defeatTimer > kDefeatBackKeySeconds) ui.defeatTimer = kDefeatBackKeySeconds;
@@ -71,9 +72,8 @@ constexpr std::array<BackKeyLine, 36> kBackKeyLines{{
     {screenPanel<&UIManager::techPanel>, hide},
     {screenPanel<&UIManager::tankPanel>, hide},
     {screenPanel<&UIManager::swarmPanel>, hide},
-    // The prestige menu's own exit (which also cancels a pending tournament join) takes this
-    // line's place with that menu; until then its panel is never bound.
-    {screenPanel<&UIManager::prestigePanel>, hide},
+    // The prestige menu's own exit also cancels a pending tournament join.
+    {screenPanel<&UIManager::prestigePanel>, exitPrestige},
     // The selected tower's panel (the selected commander's joins it with the commanders).
     {selectionPanel, closeSelection},
     {screenPanel<&UIManager::defeatPanel>, shortenDefeat},

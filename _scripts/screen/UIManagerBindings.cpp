@@ -1,6 +1,8 @@
 // What the main screen takes from the scene: its objects, texts, images, toast slots and lists by
 // field name (one table per kind of field), its sprites, and the methods its buttons call.
 #include <array>
+#include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace {
 
@@ -123,6 +126,9 @@ constexpr auto kObjectFields = std::to_array<Field<engine::GameObject>>({
     {"rectFaqScrollToPets", &UIManager::rectFaqScrollToPets},
     {"faqPrompt", &UIManager::faqPrompt},
     // ---- end of the main menus ----
+    // ---- prestige menu, map perks and boss rush ----
+    {"bossRushActiveCheck", &UIManager::bossRushActiveCheck},
+    // ---- end of prestige menu, map perks and boss rush ----
 });
 
 constexpr auto kTextFields = std::to_array<Field<engine::Text>>({
@@ -145,6 +151,14 @@ constexpr auto kTextFields = std::to_array<Field<engine::Text>>({
     {"notifBonus1", &UIManager::notifBonus1},
     {"notifBonus2", &UIManager::notifBonus2},
     {"notifBonus3", &UIManager::notifBonus3},
+    // ---- prestige menu, map perks and boss rush ----
+    {"prestigeHudButtonText", &UIManager::prestigeHudButtonText},
+    {"prestigePanelRewardsText", &UIManager::prestigePanelRewardsText},
+    {"prestigePanelPrestigeButtonText", &UIManager::prestigePanelPrestigeButtonText},
+    {"prestigeWhiteBgText", &UIManager::prestigeWhiteBgText},
+    {"bossRushText", &UIManager::bossRushText},
+    {"bossRushPanelDesc", &UIManager::bossRushPanelDesc},
+    // ---- end of prestige menu, map perks and boss rush ----
 });
 
 constexpr auto kImageFields = std::to_array<Field<engine::Image>>({
@@ -181,6 +195,11 @@ constexpr auto kImageFields = std::to_array<Field<engine::Image>>({
     {"setFaqImage", &UIManager::setFaqImage},
     {"setChangeLogImage", &UIManager::setChangeLogImage},
     // ---- end of the main menus ----
+    // ---- prestige menu, map perks and boss rush ----
+    {"prestigeHudButtonIcon", &UIManager::prestigeHudButtonIcon},
+    {"bossRushImage", &UIManager::bossRushImage},
+    {"bossRushImageIcon", &UIManager::bossRushImageIcon},
+    // ---- end of prestige menu, map perks and boss rush ----
 });
 
 constexpr auto kToastPanelFields = std::to_array<Field<HideAfterTime>>({
@@ -191,6 +210,10 @@ constexpr auto kToastPanelFields = std::to_array<Field<HideAfterTime>>({
 
 constexpr auto kButtonFields = std::to_array<Field<engine::Button>>({
     {"storeMainMenuButton", &UIManager::storeMainMenuButton},
+    // ---- prestige menu, map perks and boss rush ----
+    {"prestigeHudButton", &UIManager::prestigeHudButton},
+    {"prestigePanelPrestigeButton", &UIManager::prestigePanelPrestigeButton},
+    // ---- end of prestige menu, map perks and boss rush ----
 });
 
 constexpr auto kGraphicFields = std::to_array<Field<engine::UiGraphic>>({
@@ -226,7 +249,22 @@ constexpr auto kSpriteListFields = std::to_array<SpriteList>({
     {"lbTitles", &UIManager::lbTitles},
     {"lbBackgrounds", &UIManager::lbBackgrounds},
     // ---- end of the main menus ----
+    // ---- prestige menu, map perks and boss rush ----
+    {"listPlanetImages", &UIManager::listPlanetImages},
+    // ---- end of prestige menu, map perks and boss rush ----
 });
+
+// A numbered series of fields ("prestigeMapCell1" ... "prestigeMapCell7") is held as one array:
+// the index (from 0) that `key` names in the series of that prefix, or none.
+std::optional<std::size_t> seriesIndex(std::string_view key, std::string_view prefix, std::size_t count) {
+    if (!key.starts_with(prefix)) return std::nullopt;
+    const std::string_view digits = key.substr(prefix.size());
+    std::size_t number = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (ec != std::errc() || end != digits.data() + digits.size() || digits.starts_with('0')) return std::nullopt;
+    if (number < 1 || number > count) return std::nullopt;
+    return number - 1;
+}
 
 // The row of that key in a table, or nullptr.
 template <class T, std::size_t N>
@@ -265,6 +303,13 @@ void UIManager::awake() {
     defineMethod("clickedLayoutsButton", &UIManager::clickedLayoutsButton);
     // ---- end of the main menus ----
     defineMethod("quitGame", &UIManager::quitGame);
+    // ---- prestige menu and boss rush ----
+    defineMethod("openPrestigeMenu", &UIManager::openPrestigeMenu);
+    defineMethod("prestigeClickedMapCell", &UIManager::prestigeClickedMapCell);
+    defineMethod("doPrestige", &UIManager::doPrestige);
+    defineMethod("exitPrestigeMenu", &UIManager::exitPrestigeMenu);
+    defineMethod("clickedBossRushButton", &UIManager::clickedBossRushButton);
+    defineMethod("activateBossRush", &UIManager::activateBossRush);
 }
 
 void UIManager::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
@@ -275,6 +320,37 @@ void UIManager::configure(const nlohmann::json& props, engine::SceneBinding& bin
         if (!value.is_string()) binding.fail("UIManager." + key + ": must be a sprite name (text)");
         *field = value.get<std::string>();
     }
+    // Each planet draws a look of its own.
+    if (listPlanetImages.size() < listPlanets.size())
+        binding.fail("UIManager.listPlanetImages: " + std::to_string(listPlanetImages.size()) + " looks for " +
+                     std::to_string(listPlanets.size()) + " planets; every planet needs a look of its own");
+}
+
+bool UIManager::configurePrestigeField(const std::string& key, const nlohmann::json& value,
+                                       engine::SceneBinding& binding) {
+    auto bindSeries = [&](std::string_view prefix, auto& series) {
+        const auto index = seriesIndex(key, prefix, series.size());
+        if (!index) return false;
+        using T = std::remove_pointer_t<typename std::remove_reference_t<decltype(series)>::value_type>;
+        if constexpr (std::is_same_v<T, engine::GameObject>)
+            series[*index] = &binding.object(objectName(key, value, binding));
+        else
+            series[*index] = &binding.component<T>(objectName(key, value, binding));
+        return true;
+    };
+    if (bindSeries("prestigeMapCell", prestigeMapCells) || bindSeries("prestigeMapCheck", prestigeMapChecks) ||
+        bindSeries("prestigeMapPerkText", prestigeMapPerkTexts) || bindSeries("prestigePerkText", prestigePerkTexts) ||
+        bindSeries("prestigePerkIcon", prestigePerkIcons) || bindSeries("bossRushActiveBg", bossRushActiveBgs) ||
+        bindSeries("bossRushActiveButton", bossRushActiveButtons) || bindSeries("bossRushActiveText", bossRushActiveTexts))
+        return true;
+    if (key == "listPlanets") {
+        if (!value.is_array()) binding.fail("UIManager.listPlanets: must be a list of object names");
+        listPlanets.clear();
+        for (const nlohmann::json& name : value)
+            listPlanets.push_back(&binding.component<engine::SpriteRenderer>(objectName(key, name, binding)));
+        return true;
+    }
+    return false;
 }
 
 bool UIManager::configureSceneField(const std::string& key, const nlohmann::json& value,
@@ -293,6 +369,7 @@ bool UIManager::configureSceneField(const std::string& key, const nlohmann::json
     if (bindComponent(kTextFields) || bindComponent(kImageFields) || bindComponent(kToastPanelFields) ||
         bindComponent(kButtonFields) || bindComponent(kGraphicFields) || bindComponent(kScrollFields))
         return true;
+    if (configurePrestigeField(key, value, binding)) return true;
     if (const ObjectList* row = findRow(kObjectListFields, key)) {
         if (!value.is_array()) binding.fail("UIManager." + key + ": must be a list of object names");
         std::vector<engine::GameObject*>& list = this->*row->field;

@@ -5,7 +5,7 @@
 //      the first frame after that);
 //   2. (the tutorial panels' click lock, with the tutorial)
 //   3. the defeat countdown; its end starts the stage over and stops;
-//   4. (the prestige white-out, with the prestige)
+//   4. the prestige white-out; its end runs the prestige and stops;
 //   5. the back key, on every platform but iOS;
 //   6. stop while a tutorial step's own pause holds;
 //   7. the leaderboard timers;
@@ -35,6 +35,7 @@ void UIManager::update() {
     const float dt = engine().time.deltaTime;
 
     if (runDefeatCountdown(dt)) return;
+    if (runPrestigeWhiteOut(dt)) return;
 
     const engine::Input& input = engine().input;
     if (engine().app.platform != "ios" &&
@@ -63,6 +64,18 @@ bool UIManager::runDefeatCountdown(float dt) {
     defeatPanel->setActive(false);
     defeatTimer = kDefeatSeconds;
     GameManager::Instance->doDefeat();
+    return true;
+}
+
+// True when the white-out ran its time this frame and the prestige ran (the rest of the frame is
+// skipped). It counts real time, so it runs while the game is paused, as it always is then.
+bool UIManager::runPrestigeWhiteOut(float dt) {
+    if (!isPrestiging) return false;
+    prestigeTimer += dt;
+    if (prestigeTimer < kPrestigeWhiteOutSeconds) return false;
+    prestigeTimer = 0.0f;
+    isPrestiging = false;
+    GameManager::Instance->doPrestige();
     return true;
 }
 

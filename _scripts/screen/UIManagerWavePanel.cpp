@@ -1,4 +1,4 @@
-// The HUD's wave panel.
+// The HUD's wave panel and its boss-rush button.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -17,4 +17,5 @@ void UIManager::updateWavePanel() {
         if (!std::isfinite(h)) h = Enemy::kHpCeiling;
         hpText->text = shortNumber(h) + " HP";
     }
+    updBossRushButton();
 }

@@ -73,6 +73,9 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
          "sounds.json: line 13, field \"clips.enemy_death.pitch\": number overflow parsing '1e999'"},
         {"sounds.json", R"("hit_crit":)", R"("hit_critical":)", "GameScene.json: SoundManager's clip \"hit_crit\" has no design in sounds.json"},
         {"sounds.json", R"("track07":)", R"("track7":)", "GameScene.json: MusicManager's track \"track07\" is not a track of sounds.json"},
+        // Every planet of the space background draws a look of its own.
+        {"scene/world/SpaceBackground.json", R"("planet_4", "planet_5", "planet_6", "planet_7", "planet_8"])", R"("planet_4"])",
+         "UIManager.listPlanetImages: 4 looks for 5 planets"},
     };
     for (const auto& spoiled : cases) {
         const auto dir = std::filesystem::temp_directory_path() / ("vorlanth-range-" + std::to_string(::getpid()));

@@ -21,10 +21,12 @@
 #include "engine/render/OffscreenScreenshot.h"
 #include "engine/scene/SceneComponents.h"
 #include "engine/scene/SceneFactory.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/world/Camera.h"
 #include "engine/world/WorldComponents.h"
@@ -178,6 +180,18 @@ std::string BattleHarness::text(const std::string& objectName) const {
 }
 
 bool BattleHarness::shown(const std::string& objectName) const { return object(objectName).activeInHierarchy(); }
+
+// ---- Buttons and graphics ----
+
+bool BattleHarness::interactable(const std::string& buttonObject) const {
+    return component<engine::Button>(buttonObject).interactable;
+}
+
+engine::Color BattleHarness::color(const std::string& graphicObject) const {
+    return component<engine::UiGraphic>(graphicObject).color;
+}
+
+// ---- end of buttons and graphics ----
 
 void BattleHarness::tap(const std::string& objectName) {
     const engine::Vec2 point = screenPointOf(objectName);

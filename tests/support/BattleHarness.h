@@ -16,6 +16,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/render/Looks.h"
 #include "tests/support/Toasts.h"
 
@@ -176,6 +177,13 @@ public:
     // The shipped looks (data/looks.json), for tests that look for a look's colour in a picture.
     static engine::Looks shippedLooks();
     // ---- end of pictures of the frame ----
+
+    // ---- Buttons and graphics: what a dimmed or tinted widget shows ----
+    // Whether the Button on that object takes taps.
+    bool interactable(const std::string& buttonObject) const;
+    // The colour of the Text or Image (any UI graphic) on that object.
+    engine::Color color(const std::string& graphicObject) const;
+    // ---- end of buttons and graphics ----
 
     // ---- main screen: keys and toasts ----
     // A key pressed and released, delivered on the next frame, which this runs.
