@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "_scripts/record/NumberRules.h"
 #include "_scripts/record/UtilityMethods.h"
 
 std::optional<int> CardDeck::gemDeckSource(int deckId, int h) {
@@ -14,8 +13,11 @@ std::optional<int> CardDeck::gemDeckSource(int deckId, int h) {
 
 std::int64_t CardDeck::divineEnergy(int deckId, const std::function<int(int)>& energyPack) {
     if (deckId <= kFirstGemDeckId) return energyPack(1);
-    if (deckId == kFirstGemDeckId + 1) return NumberRules::truncToInt(1.5f * static_cast<float>(energyPack(2)));
-    return NumberRules::truncToInt(2.0f * static_cast<float>(energyPack(3)));
+    // Twice a pack at the energy ceiling passes the int range; a pack is never negative or more
+    // than the ceiling, so the float stays far inside 64 bits.
+    const float energy = deckId == kFirstGemDeckId + 1 ? 1.5f * static_cast<float>(energyPack(2))
+                                                       : 2.0f * static_cast<float>(energyPack(3));
+    return static_cast<std::int64_t>(std::max(energy, 0.0f));
 }
 
 CardDeck::Contents CardDeck::divineDeck(const Contents& lastEnergyDeck, int lastEnergyCost, std::int64_t energy) {

@@ -52,6 +52,7 @@ TEST(CardDeckRules, ADivineDeckHoldsWhatItsEnergyBuysInTheLastEnergyDeck) {
     EXPECT_EQ(CardDeck::divineEnergy(10, pack), 1000);
     EXPECT_EQ(CardDeck::divineEnergy(11, pack), 3000);
     EXPECT_EQ(CardDeck::divineEnergy(12, pack), 6000);
+    EXPECT_EQ(CardDeck::divineEnergy(12, [](int) { return 1500000000; }), 3000000000) << "past the int range";
 
     const CardDeck::Contents titan{20, {6, 7, 8}, {70, 25, 5}};
     const CardDeck::Contents divine = CardDeck::divineDeck(titan, 5000, 12345);
