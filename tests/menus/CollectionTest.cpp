@@ -54,6 +54,7 @@ TEST_F(CollectionMenu, SectionsStackByTheirFolds) {
 TEST_F(CollectionMenu, AFullCellShowsItsTowerAndBuildsOnlyInThePicker) {
     TowerManager& towers = h.towers();
     towers.bird->cards = 1;
+    towers.rabbit->cards = 1;
     h.ui().clickedMainMenuButton(1);
     const std::string bee = "TowerMenuCellMax_bee", bird = "TowerMenuCellMax_bird", bat = "TowerMenuCellMax_bat";
     EXPECT_EQ(h.text(bee + "Name"), "Bee");
@@ -77,6 +78,11 @@ TEST_F(CollectionMenu, AFullCellShowsItsTowerAndBuildsOnlyInThePicker) {
     EXPECT_FALSE(h.shown(bee + "Build"));
     EXPECT_TRUE(h.shown(bird + "Build"));
     EXPECT_TRUE(h.shown(bird + "InfoSmall"));
+    // The tutorial's two towers stand side by side at the top, their Build buttons in view.
+    for (const char* part : {"TowerMenuCellMax_beeBuilt", "TowerMenuCellMax_rabbitBuild"}) {
+        EXPECT_TRUE(h.shown(part)) << part;
+        EXPECT_TRUE(h.inViewport(part)) << part;
+    }
     EXPECT_FALSE(h.shown(bird + "InfoBig"));
     h.scrollIntoView(bird + "Build");
     h.tap(bird + "Build");
