@@ -16,6 +16,7 @@
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PropertyReader.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -138,6 +139,9 @@ void TowerMenu::updPanel() {
         (folded ? sectionsMax[r] : sectionsMin[r])->setActive(false);
         shown->rect.anchoredPosition.y = top;
         shown->setActive(true);
+        // The cells take their grid places now, not at the frame's end: a tap or a pointer that
+        // reads them right after the menu opens finds them where they are drawn.
+        if (auto* grid = shown->getComponentInChildren<engine::LayoutGroup>()) grid->applyLayout();
         top += folded ? kFoldedHeight : kFullHeight;
     }
     contentRect->rect.sizeDelta.y = top - kTopGap + kBottomGap;

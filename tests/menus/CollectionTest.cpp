@@ -73,7 +73,6 @@ TEST_F(CollectionMenu, AFullCellShowsItsTowerAndBuildsOnlyInThePicker) {
     h.ui().clickedMainMenuButton(1);
     h.ui().isTowerBuildMenu = true;
     h.ui().clickedSubTabTowers(2);
-    h.frame();  // the cells take their places in the grid
     EXPECT_TRUE(h.shown(bee + "Built"));
     EXPECT_FALSE(h.shown(bee + "Build"));
     EXPECT_TRUE(h.shown(bird + "Build"));

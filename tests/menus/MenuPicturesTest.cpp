@@ -89,6 +89,9 @@ TEST(MenuPictures, TheCollectionUnfoldedAndFolded) {
         EXPECT_TRUE(inside(m.rect(bee + part), m.rect(bee))) << part;
     EXPECT_FALSE(overlap(m.rect(bee + "Gold"), m.rect(bee + "Skills")));
     EXPECT_FALSE(overlap(m.rect(bee + "Name"), m.rect(bee + "InfoBig")));
+    const std::string locked = "TowerMenuCellMax_skeleton";
+    EXPECT_TRUE(m.h.shown(locked + "LockedHint"));
+    EXPECT_TRUE(inside(m.rect(locked + "LockedHint"), m.rect(locked)));
 
     for (int rarity = 1; rarity <= 8; ++rarity) m.h.component<TowerMenu>("TowerCollection").clickedMinMaxButton(rarity);
     m.h.frame();
