@@ -21,6 +21,11 @@ namespace {
 struct Collection {
     Collection() { h.frame(); }
     TowerMenu& menu() { return h.component<TowerMenu>("TowerCollection"); }
+    // The towers menu on its collection (it opens on the card decks).
+    void open() {
+        h.ui().clickedMainMenuButton(1);
+        h.ui().clickedSubTabTowers(2);
+    }
     float top(const std::string& section) { return h.object(section).rect.anchoredPosition.y; }
     BattleHarness h{{.seed = 1, .doneTut = false}};
 };
@@ -29,7 +34,7 @@ class CollectionMenu : public ::testing::Test, protected Collection {};
 
 // The canvas is y-down: a section's top stands its offset below the content's top.
 TEST_F(CollectionMenu, SectionsStackByTheirFolds) {
-    h.ui().clickedMainMenuButton(1);
+    open();
     EXPECT_FLOAT_EQ(top("CommonMax"), 1.0f);
     EXPECT_FLOAT_EQ(top("UncommonMax"), 786.0f);
     EXPECT_FLOAT_EQ(h.object("TowerListContent").rect.sizeDelta.y, 8 * 785.0f + 16.0f);
@@ -55,7 +60,7 @@ TEST_F(CollectionMenu, AFullCellShowsItsTowerAndBuildsOnlyInThePicker) {
     TowerManager& towers = h.towers();
     towers.bird->cards = 1;
     towers.rabbit->cards = 1;
-    h.ui().clickedMainMenuButton(1);
+    open();
     const std::string bee = "TowerMenuCellMax_bee", bird = "TowerMenuCellMax_bird", bat = "TowerMenuCellMax_bat";
     EXPECT_EQ(h.text(bee + "Name"), "Bee");
     EXPECT_EQ(h.text(bee + "Level"), "(Lv. 1)");
@@ -106,7 +111,7 @@ TEST(CollectionTutorial, OnlyTheStepsTowerBuilds) {
             TowerManager& towers = g.h.towers();
             for (Tower* t : towers.allTowers) t->cards = 1;
             towers.selectedPlacement = towers.towerSlot(4);
-            g.h.ui().clickedMainMenuButton(1);
+            g.open();
             g.h.data().doneTut = false;
             g.h.ui().doTutorial(c.step);
             g.h.ui().isTowerBuildMenu = true;

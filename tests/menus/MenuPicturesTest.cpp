@@ -82,6 +82,7 @@ TEST(MenuPictures, TheCollectionUnfoldedAndFolded) {
     for (Tower* t : m.h.towers().allTowers)
         if (t->towerInfo.rarity <= 2) t->cards = 1;
     m.h.ui().clickedMainMenuButton(1);
+    m.h.ui().clickedSubTabTowers(2);
     m.h.frame();
     m.h.writeFramePng(picture("collection-unfolded"));
     const std::string bee = "TowerMenuCellMax_bee";

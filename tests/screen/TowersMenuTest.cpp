@@ -149,6 +149,7 @@ TEST(TowersMenuTutorial, SubTabsAndCloseButtonsWaitForTheirSteps) {
 TEST_F(TowersMenu, CompactCellsDrawOwnedAndLockedTowers) {
     for (bool GameManager::*fold : {&GameManager::minimizeCommon, &GameManager::minimizeRare}) h.gm().*fold = true;
     h.ui().clickedMainMenuButton(1);
+    h.ui().clickedSubTabTowers(2);
     const TowerManager& towers = h.towers();
     EXPECT_EQ(h.component<TowerMenuCellMin>("TowerMenuCellMin_bee").thisTower, towers.bee);
     EXPECT_EQ(h.component<TowerMenuCellMin>("TowerMenuCellMin_bat").thisTower, towers.bat);
@@ -177,6 +178,7 @@ TEST_F(TowersMenu, CompactCellsDrawOwnedAndLockedTowers) {
     h.ui().exitMainMenu();
     towers.bird->cards = 1;
     h.ui().clickedMainMenuButton(1);
+    h.ui().clickedSubTabTowers(2);
     EXPECT_FALSE(h.shown("TowerMenuCellMin_birdLock"));
     EXPECT_TRUE(h.shown("TowerMenuCellMin_birdLevel"));
 }
@@ -197,6 +199,7 @@ TEST_F(TowersMenu, ThePickerBuildsAnOwnedTowerThatIsNotPlaced) {
     };
 
     h.ui().clickedMainMenuButton(1);
+    h.ui().clickedSubTabTowers(2);
     h.tap("TowerMenuCellMin_bird");
     EXPECT_EQ(towers.bird->onPlaceNum, 0) << "outside the picker";
     h.ui().exitMainMenu();
@@ -221,6 +224,7 @@ TEST_F(TowersMenu, ThePickerBuildsAnOwnedTowerThatIsNotPlaced) {
 TEST_F(TowersMenu, CellsOutsideTheViewTakeNoTapsUntilScrolledIn) {
     for (int rarity = 1; rarity <= 8; ++rarity) h.component<TowerMenu>("TowerCollection").clickedMinMaxButton(rarity);
     h.ui().clickedMainMenuButton(1);
+    h.ui().clickedSubTabTowers(2);
     h.frame();
     int taps13 = 0, taps40 = 0;
     h.component<engine::Button>("TowerMenuCellMin_deliverybot").onClick.addListener([&] { ++taps13; });
@@ -230,7 +234,10 @@ TEST_F(TowersMenu, CellsOutsideTheViewTakeNoTapsUntilScrolledIn) {
     h.tap("TowerMenuCellMin_deliverybot");
     EXPECT_EQ(taps13, 0);
     // Whatever lies under the hidden cell took the tap (the board closes the menu).
-    if (!h.shown("TowersMainMenu")) h.ui().clickedMainMenuButton(1);
+    if (!h.shown("TowersMainMenu")) {
+        h.ui().clickedMainMenuButton(1);
+        h.ui().clickedSubTabTowers(2);
+    }
 
     h.scrollIntoView("TowerMenuCellMin_deliverybot");
     EXPECT_TRUE(h.inViewport("TowerMenuCellMin_deliverybot"));
