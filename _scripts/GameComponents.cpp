@@ -16,7 +16,11 @@
 #include "_scripts/battle/TowerUiFollower.h"
 #include "_scripts/battle/TowerUpgradePanel.h"
 #include "_scripts/menus/TowerMenu.h"
+#include "_scripts/menus/TowerMenuCellMax.h"
 #include "_scripts/menus/TowerMenuCellMin.h"
+#include "_scripts/menus/TowerUnlockMenu.h"
+#include "_scripts/menus/TowerUnlockMenuCell.h"
+#include "_scripts/menus/TowerUnlockNewCell.h"
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/online/TuningSettings.h"
 #include "_scripts/record/DataManager.h"
@@ -39,7 +43,11 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<MusicManager>("MusicManager");
     registry.add<ScaleCamera>("ScaleCamera");
     registry.add<TowerMenu>("TowerMenu");
+    registry.add<TowerMenuCellMax>("TowerMenuCellMax");
     registry.add<TowerMenuCellMin>("TowerMenuCellMin");
+    registry.add<TowerUnlockMenu>("TowerUnlockMenu");
+    registry.add<TowerUnlockMenuCell>("TowerUnlockMenuCell");
+    registry.add<TowerUnlockNewCell>("TowerUnlockNewCell");
     registry.add<TowerManager>("TowerManager");
     registry.add<TowerPlacement>("TowerPlacement");
     registry.add<TowerUpgradePanel>("TowerUpgradePanel");

@@ -3,6 +3,7 @@
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerCharInfo.h"
 #include "_scripts/battle/TowerManager.h"
+#include "_scripts/menus/TowerMenu.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PropertyReader.h"
@@ -27,6 +28,7 @@ void TowerMenuCellMin::awake() { defineMethod("clickedButton", &TowerMenuCellMin
 
 void TowerMenuCellMin::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
     engine::PropertyReader reader(props, binding, "TowerMenuCellMin");
+    reader.read("tower", towerId);
     reader.readComponent("iconFrame", iconFrame);
     reader.readComponent("icon", icon);
     reader.readComponent("iconOutline", iconOutline);
@@ -38,6 +40,7 @@ void TowerMenuCellMin::configure(const nlohmann::json& props, engine::SceneBindi
     reader.read("activeCover", activeCover);
     reader.read("lockIcon", lockIcon);
     reader.finish();
+    if (towerId.empty()) reader.fail("tower", "must name the roster tower the cell shows");
 }
 
 void TowerMenuCellMin::onEnable() { updCell(); }
@@ -84,6 +87,6 @@ void TowerMenuCellMin::clickedButton() {
     if (thisTower == nullptr || ui == nullptr || TowerManager::Instance == nullptr) return;
     // Outside the picker a tap opens the tower's details, which join with the details panel.
     if (!ui->isTowerBuildMenu) return;
-    if (thisTower->cards <= 0 || thisTower->isPlaced()) return;
+    if (thisTower->cards <= 0 || thisTower->isPlaced() || !TowerMenu::mayBuild(*thisTower)) return;
     TowerManager::Instance->buildTower(thisTower);
 }

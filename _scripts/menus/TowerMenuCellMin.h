@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 
 class Tower;
@@ -10,12 +12,14 @@ class Outline;
 class Text;
 }  // namespace engine
 
-// The compact cell of a tower in the tower list: its frame, icon, name, type, evolution, level
+// The compact cell of a tower in the collection's folded sections: its frame, icon, name, type, evolution, level
 // and DPS, whether it stands on the board, or the locked look while the player has no card of it.
 // In the build picker a tap builds an owned tower that is not placed yet on the chosen slot.
 class TowerMenuCellMin : public engine::Component {
 public:
-    // The tower shown; the tower list gives each cell its roster tower.
+    // The roster tower's id, a scene value; the collection finds the tower by it.
+    std::string towerId;
+    // The tower shown.
     Tower* thisTower = nullptr;
 
     engine::Image* iconFrame = nullptr;

@@ -70,6 +70,10 @@ public:
     // `binding` (which reports a missing name with the file and object). Unknown keys are errors
     // the component reports with binding.fail(...).
     virtual void configure(const nlohmann::json& /*props*/, SceneBinding& /*binding*/) {}
+    // Runs once every component of the scene has its values, in the same order: the place for
+    // checks that span several objects (a list whose entries configure after their owner). A fault
+    // stops the load through binding.fail(...), as in configure.
+    virtual void checkConfigured(SceneBinding& /*binding*/) {}
 
     // Updates run by ascending order, then in scene order. Managers document their order here.
     virtual int executionOrder() const { return 0; }

@@ -21,6 +21,8 @@ public:
     float range(float minInclusive, float maxInclusive);
     // [0, 1]
     float value() { return range(0.0f, 1.0f); }
+    // [0, 1) with the 53 bits of a double: for samplers that need more than a float's 24.
+    double unit() { return static_cast<double>(gen_() >> 11) * 0x1.0p-53; }
 
 private:
     std::mt19937_64 gen_;

@@ -10,11 +10,12 @@ namespace engine {
 namespace {
 using nlohmann::json;
 
-void configure(const PendingConfigure& pending, SceneFileBinding& binding) {
+template <class Step>
+void configureStep(const PendingConfigure& pending, SceneFileBinding& binding, Step&& step) {
     binding.inFile(pending.fileLabel);
     binding.atObject(pending.objectName, pending.component->typeName());
     try {
-        pending.component->configure(pending.props, binding);
+        step();
     } catch (const SceneLoadError&) {
         throw;
     } catch (const json::exception& e) {
@@ -33,7 +34,10 @@ std::unique_ptr<Scene> SceneLoader::load(const std::filesystem::path& file) cons
     SceneFileBinding binding(fileName, *scene, engine_.persistentScene());
     SceneTreeBuilder tree(*scene, engine_.persistentScene(), registry_, file.parent_path(), binding);
     tree.build(fileName, std::move(doc));
-    for (const auto& pending : tree.pending()) configure(pending, binding);
+    for (const auto& pending : tree.pending())
+        configureStep(pending, binding, [&] { pending.component->configure(pending.props, binding); });
+    for (const auto& pending : tree.pending())
+        configureStep(pending, binding, [&] { pending.component->checkConfigured(binding); });
 
     scene->bringToLife();
     for (auto* root : tree.survivingRoots()) engine_.dontDestroyOnLoad(*root);

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/scene/SceneFileReader.h"
 #include "engine/scene/SceneLoadError.h"
@@ -18,7 +20,7 @@ constexpr int kMaxRepeatCount = 10000;
 
 const std::array kObjectKeys{"name", "active", "position", "yaw", "scale", "rect", "dontDestroyOnLoad", "components", "children"};
 const std::array kRectKeys{"anchorMin", "anchorMax", "pivot", "position", "size", "scale"};
-const std::array kRepeatKeys{"template", "count", "name"};
+const std::array kRepeatKeys{"template", "count", "name", "items"};
 
 // An include names a file below the scene folder without its ".json": plain names joined by '/',
 // so it can never reach outside that folder.
@@ -159,19 +161,35 @@ void SceneTreeBuilder::buildRepeat(const json& spec, GameObject* parent, const s
         binding_.fail("unknown template \"" + name + "\"" +
                       (templateFiles_.count(name) ? " (" + templateFiles_[name] + " has it; a template serves its own file)" : ""));
     if (!body->is_object()) binding_.fail("template \"" + name + "\" must be an object, got " + body->dump());
+    // "items" gives each copy a text of its own; the count is then the list's length.
+    std::vector<std::string> items;
+    if (auto list = spec.find("items"); list != spec.end()) {
+        if (!list->is_array()) binding_.fail("\"items\" must be a list of texts");
+        for (const json& item : *list) {
+            if (!item.is_string()) binding_.fail("\"items\" must be a list of texts, got " + item.dump());
+            items.push_back(item.get<std::string>());
+        }
+        if (spec.contains("count")) binding_.fail("give \"count\" or \"items\", not both");
+        if (items.size() > static_cast<std::size_t>(kMaxRepeatCount))
+            binding_.fail("\"items\" may hold at most " + std::to_string(kMaxRepeatCount) + " texts");
+    }
     auto count = spec.find("count");
-    if (count == spec.end() || !count->is_number_integer() || count->get<long long>() < 0 || count->get<long long>() > kMaxRepeatCount)
+    const bool countOk = count != spec.end() && count->is_number_integer() && count->get<long long>() >= 0 &&
+                         count->get<long long>() <= kMaxRepeatCount;
+    if (!spec.contains("items") && !countOk)
         binding_.fail("\"count\" must be a whole number from 0 to " + std::to_string(kMaxRepeatCount));
+    const int copies = spec.contains("items") ? static_cast<int>(items.size()) : count->get<int>();
     auto namePattern = spec.find("name");
     if (namePattern != spec.end() && !namePattern->is_string()) binding_.fail("\"name\" must be a text");
     if (std::find(templatesExpanding_.begin(), templatesExpanding_.end(), name) != templatesExpanding_.end())
         binding_.fail("template \"" + name + "\" repeats itself");
 
     templatesExpanding_.push_back(name);
-    for (int i = 0; i < count->get<int>(); ++i) {
+    for (int i = 0; i < copies; ++i) {
         json copy = *body;
-        substituteIndex(copy, i);
-        if (namePattern != spec.end()) copy["name"] = withIndex(namePattern->get<std::string>(), i);
+        const std::string* item = items.empty() ? nullptr : &items[static_cast<std::size_t>(i)];
+        substituteIndex(copy, i, item);
+        if (namePattern != spec.end()) copy["name"] = withIndex(namePattern->get<std::string>(), i, item);
         buildObject(copy, parent, "copy " + std::to_string(i) + " of template \"" + name + "\"");
     }
     templatesExpanding_.pop_back();

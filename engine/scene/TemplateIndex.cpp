@@ -8,17 +8,18 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 }
 }  // namespace
 
-std::string withIndex(std::string text, int index) {
+std::string withIndex(std::string text, int index, const std::string* item) {
     replaceAll(text, "{i}", std::to_string(index));
     replaceAll(text, "{n}", std::to_string(index + 1));
+    if (item != nullptr) replaceAll(text, "{item}", *item);
     return text;
 }
 
-void substituteIndex(nlohmann::json& copy, int index) {
+void substituteIndex(nlohmann::json& copy, int index, const std::string* item) {
     if (copy.is_string()) {
-        copy = withIndex(copy.get<std::string>(), index);
+        copy = withIndex(copy.get<std::string>(), index, item);
     } else if (copy.is_structured()) {
-        for (auto& element : copy) substituteIndex(element, index);
+        for (auto& element : copy) substituteIndex(element, index, item);
     }
 }
 

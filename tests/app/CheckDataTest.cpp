@@ -76,6 +76,18 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
         // Every planet of the space background draws a look of its own.
         {"scene/world/SpaceBackground.json", R"("planet_4", "planet_5", "planet_6", "planet_7", "planet_8"])", R"("planet_4"])",
          "UIManager.listPlanetImages: 4 looks for 5 planets"},
+        // The card decks: each deck's own values, then the order the gem decks count on.
+        {"scene/menus/CardDecks.json", R"("waveReq": 0, "cost": 10,)", R"("waveReq": 0, "cost": 0,)",
+         "deck 1 \"Starter Deck\": cost must be at least 1, is 0"},
+        {"scene/menus/CardDecks.json", R"("cardsInDeckBase": 3, "rarityNum": [1, 2, 3], "rarityChanceBase": [85, 13, 2])",
+         R"("cardsInDeckBase": 3, "rarityNum": [1, 2, 3], "rarityChanceBase": [85, 13, 3])",
+         "deck 1 \"Starter Deck\": the tiers' chances must sum to 100, they sum to 101"},
+        {"scene/menus/CardDecks.json", R"("cardsInDeckBase": 3, "rarityNum": [1, 2, 3])", R"("cardsInDeckBase": 3, "rarityNum": [1, 0, 3])",
+         "deck 1 \"Starter Deck\": tier 2 has a chance, so its rarity must be 1 to 8, is 0"},
+        {"scene/menus/CardDecks.json", R"("deckId": 2,)", R"("deckId": 13,)", "position 1 must be energy deck 2, is deck 13"},
+        // The collection: every roster tower once in each form, in its rarity's section.
+        {"scene/menus/Collection.json", R"("flower", "sunflower"])", R"("flower", "sunflowr"])",
+         "the full common section's cell for \"sunflowr\": no roster tower has that id"},
     };
     for (const auto& spoiled : cases) {
         const auto dir = std::filesystem::temp_directory_path() / ("vorlanth-range-" + std::to_string(::getpid()));

@@ -101,7 +101,7 @@ TEST(GameManagerRecord, LoadingKeepsWhatTheTextDoesNotCarry) {
     ASSERT_TRUE(record.loadData(R"({"resGems":41,"someFutureField":true,"resEnergy":"not a number"})"));
     EXPECT_EQ(record.onWaveNum, 77) << "a missing key keeps the value";
     EXPECT_EQ(record.resGems, 41);
-    EXPECT_EQ(record.resEnergy, 0) << "a value of the wrong type is skipped";
+    EXPECT_EQ(record.resEnergy, GameManager().resEnergy) << "a value of the wrong type is skipped";
 
     EXPECT_TRUE(record.loadData("")) << "an empty text changes nothing";
     EXPECT_EQ(record.resGems, 41);

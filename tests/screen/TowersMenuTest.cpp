@@ -8,7 +8,9 @@
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/battle/TowerPlacement.h"
+#include "_scripts/menus/TowerMenu.h"
 #include "_scripts/menus/TowerMenuCellMin.h"
+#include "_scripts/record/GameManager.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
@@ -145,41 +147,42 @@ TEST(TowersMenuTutorial, SubTabsAndCloseButtonsWaitForTheirSteps) {
     }
 }
 
-// Cell k shows the roster's tower k: an owned tower with its numbers, a locked one greyed.
-TEST_F(TowersMenu, TheListDrawsEachTowerInRosterOrder) {
+// Folded, each rarity shows its compact cells: an owned tower with its numbers, a locked one greyed.
+TEST_F(TowersMenu, CompactCellsDrawOwnedAndLockedTowers) {
+    for (bool GameManager::*fold : {&GameManager::minimizeCommon, &GameManager::minimizeRare}) h.gm().*fold = true;
     h.ui().clickedMainMenuButton(1);
     h.ui().clickedSubTabTowers(2);
     const TowerManager& towers = h.towers();
-    for (int k = 0; k < 40; ++k)
-        ASSERT_EQ(h.component<TowerMenuCellMin>("TowerMenuCellMin" + std::to_string(k + 1)).thisTower,
-                  towers.allTowers[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(h.component<TowerMenuCellMin>("TowerMenuCellMin_bee").thisTower, towers.bee);
+    EXPECT_EQ(h.component<TowerMenuCellMin>("TowerMenuCellMin_bat").thisTower, towers.bat);
 
-    // Cell 1 is bee: owned, on the board.
-    EXPECT_EQ(h.text("TowerMenuCellMin1Name"), "Bee");
-    EXPECT_EQ(h.component<engine::Text>("TowerMenuCellMin1Name").color, UIManager::white);
-    EXPECT_EQ(h.text("TowerMenuCellMin1Level"), "Lv. 1");
+    // Bee: owned, on the board.
+    EXPECT_EQ(h.text("TowerMenuCellMin_beeName"), "Bee");
+    EXPECT_EQ(h.component<engine::Text>("TowerMenuCellMin_beeName").color, UIManager::white);
+    EXPECT_EQ(h.text("TowerMenuCellMin_beeLevel"), "Lv. 1");
     const Tower& bee = *towers.bee;
-    EXPECT_EQ(h.text("TowerMenuCellMin1Dps"), UIManager::shortNumber(towers.bee->getDps(true, false, bee.levelDps)));
-    EXPECT_EQ(h.component<engine::Image>("TowerMenuCellMin1").sprite, h.ui().frameCommon);
-    EXPECT_EQ(h.component<engine::Image>("TowerMenuCellMin1Icon").sprite, "tower_bee_1");
-    EXPECT_TRUE(h.shown("TowerMenuCellMin1Active"));
-    EXPECT_FALSE(h.shown("TowerMenuCellMin1Lock"));
+    EXPECT_EQ(h.text("TowerMenuCellMin_beeDps"), UIManager::shortNumber(towers.bee->getDps(true, false, bee.levelDps)));
+    EXPECT_EQ(h.component<engine::Image>("TowerMenuCellMin_bee").sprite, h.ui().frameCommon);
+    EXPECT_EQ(h.component<engine::Image>("TowerMenuCellMin_beeIcon").sprite, "tower_bee_1");
+    EXPECT_TRUE(h.shown("TowerMenuCellMin_beeActive"));
+    EXPECT_FALSE(h.shown("TowerMenuCellMin_beeLock"));
 
-    // Cell 2 is bird: no card yet.
-    EXPECT_EQ(h.text("TowerMenuCellMin2Name"), "Bird");
-    EXPECT_EQ(h.component<engine::Text>("TowerMenuCellMin2Name").color, UIManager::colorDisabledText);
-    EXPECT_EQ(h.component<engine::Image>("TowerMenuCellMin2").sprite, h.ui().frameBlack);
-    EXPECT_EQ(h.component<engine::Image>("TowerMenuCellMin2Icon").color, UIManager::colorGrey128a);
-    EXPECT_TRUE(h.shown("TowerMenuCellMin2Lock"));
+    // Bird: no card yet.
+    EXPECT_EQ(h.text("TowerMenuCellMin_birdName"), "Bird");
+    EXPECT_EQ(h.component<engine::Text>("TowerMenuCellMin_birdName").color, UIManager::colorDisabledText);
+    EXPECT_EQ(h.component<engine::Image>("TowerMenuCellMin_bird").sprite, h.ui().frameBlack);
+    EXPECT_EQ(h.component<engine::Image>("TowerMenuCellMin_birdIcon").color, UIManager::colorGrey128a);
+    EXPECT_TRUE(h.shown("TowerMenuCellMin_birdLock"));
     for (const char* part : {"Level", "Dps", "Type", "Evolve", "Active"})
-        EXPECT_FALSE(h.shown(std::string("TowerMenuCellMin2") + part)) << part;
+        EXPECT_FALSE(h.shown(std::string("TowerMenuCellMin_bird") + part)) << part;
 
     // Drawn again each time it shows: a card since is there.
     h.ui().exitMainMenu();
     towers.bird->cards = 1;
     h.ui().clickedMainMenuButton(1);
-    EXPECT_FALSE(h.shown("TowerMenuCellMin2Lock"));
-    EXPECT_TRUE(h.shown("TowerMenuCellMin2Level"));
+    h.ui().clickedSubTabTowers(2);
+    EXPECT_FALSE(h.shown("TowerMenuCellMin_birdLock"));
+    EXPECT_TRUE(h.shown("TowerMenuCellMin_birdLevel"));
 }
 
 // In the picker a tap on an owned tower that stands nowhere builds it on the chosen slot; a placed
@@ -189,6 +192,7 @@ TEST_F(TowersMenu, ThePickerBuildsAnOwnedTowerThatIsNotPlaced) {
     TowerPlacement* slot4 = towers.towerSlot(4);
     ASSERT_NE(slot4, nullptr);
     towers.bird->cards = 1;
+    h.gm().minimizeCommon = true;
     auto openPicker = [&] {
         towers.selectedPlacement = slot4;
         h.ui().clickedMainMenuButton(1);
@@ -198,18 +202,18 @@ TEST_F(TowersMenu, ThePickerBuildsAnOwnedTowerThatIsNotPlaced) {
 
     h.ui().clickedMainMenuButton(1);
     h.ui().clickedSubTabTowers(2);
-    h.tap("TowerMenuCellMin2");
+    h.tap("TowerMenuCellMin_bird");
     EXPECT_EQ(towers.bird->onPlaceNum, 0) << "outside the picker";
     h.ui().exitMainMenu();
 
     openPicker();
-    h.tap("TowerMenuCellMin1");  // bee, on slot 3
-    h.tap("TowerMenuCellMin3");  // rabbit, no card
+    h.tap("TowerMenuCellMin_bee");     // on slot 3
+    h.tap("TowerMenuCellMin_rabbit");  // no card
     EXPECT_EQ(towers.bee->onPlaceNum, 3);
     EXPECT_EQ(towers.rabbit->onPlaceNum, 0);
     EXPECT_EQ(slot4->thisTower, nullptr);
 
-    h.tap("TowerMenuCellMin2");
+    h.tap("TowerMenuCellMin_bird");
     EXPECT_EQ(towers.bird->onPlaceNum, 4);
     EXPECT_EQ(slot4->thisTower, towers.bird);
     EXPECT_FALSE(h.shown("TowersMainMenu")) << "the build closes the menu";
@@ -220,28 +224,46 @@ TEST_F(TowersMenu, ThePickerBuildsAnOwnedTowerThatIsNotPlaced) {
 // The tower list is taller than its view: what lies outside the viewport takes no taps until the
 // list is scrolled, by a drag or by the wheel over it.
 TEST_F(TowersMenu, CellsOutsideTheViewTakeNoTapsUntilScrolledIn) {
+    for (int rarity = 1; rarity <= 8; ++rarity) h.component<TowerMenu>("TowerCollection").clickedMinMaxButton(rarity);
     h.ui().clickedMainMenuButton(1);
     h.ui().clickedSubTabTowers(2);
     h.frame();
+    // A compact cell below the view whose centre is still on the screen (under the tab bar): small
+    // wheel steps bring one there, whatever the layout.
+    std::string below;
+    for (int step = 0; step < 24 && below.empty(); ++step) {
+        for (const char* id : {"bee", "rabbit", "bird", "flower", "sunflower", "deliverybot", "plantspore", "blossom",
+                               "mushroom", "ghost", "skeleton", "cat", "bat", "mole", "tentaclebot", "target"}) {
+            const std::string name = std::string("TowerMenuCellMin_") + id;
+            const float y = h.screenPointOf(name).y;
+            if (y > h.screenPointOf("TowersTab").y && y < h.engine().screenSize.y) {
+                below = name;
+                break;
+            }
+        }
+        if (below.empty()) h.wheel("TowerCollection", -0.25f);
+    }
+    ASSERT_FALSE(below.empty()) << "a cell lies below the view, still on the screen";
     int taps13 = 0, taps40 = 0;
-    h.component<engine::Button>("TowerMenuCellMin13").onClick.addListener([&] { ++taps13; });
-    h.component<engine::Button>("TowerMenuCellMin40").onClick.addListener([&] { ++taps40; });
-    ASSERT_FALSE(h.inViewport("TowerMenuCellMin13"));
-    ASSERT_LT(h.screenPointOf("TowerMenuCellMin13").y, h.engine().screenSize.y) << "below the view, still on the screen";
-    h.tap("TowerMenuCellMin13");
+    h.component<engine::Button>(below).onClick.addListener([&] { ++taps13; });
+    h.component<engine::Button>("TowerMenuCellMin_reaper").onClick.addListener([&] { ++taps40; });
+    h.tap(below);
     EXPECT_EQ(taps13, 0);
-    EXPECT_FALSE(h.shown("TowersMainMenu")) << "the board under the hidden cell took the tap, which closes the menu";
-    h.ui().clickedMainMenuButton(1);
+    // Whatever lies under the hidden cell took the tap (the board closes the menu).
+    if (!h.shown("TowersMainMenu")) {
+        h.ui().clickedMainMenuButton(1);
+        h.ui().clickedSubTabTowers(2);
+    }
 
-    h.scrollIntoView("TowerMenuCellMin13");
-    EXPECT_TRUE(h.inViewport("TowerMenuCellMin13"));
+    h.scrollIntoView(below);
+    EXPECT_TRUE(h.inViewport(below));
     EXPECT_EQ(taps13, 0) << "the drag is not a tap";
-    h.tap("TowerMenuCellMin13");
+    h.tap(below);
     EXPECT_EQ(taps13, 1);
 
-    h.scrollIntoView("TowerMenuCellMin40");  // the end of the list, several strokes away
-    EXPECT_TRUE(h.inViewport("TowerMenuCellMin40"));
-    h.tap("TowerMenuCellMin40");
+    h.scrollIntoView("TowerMenuCellMin_reaper");  // the end of the list, several strokes away
+    EXPECT_TRUE(h.inViewport("TowerMenuCellMin_reaper"));
+    h.tap("TowerMenuCellMin_reaper");
     EXPECT_EQ(taps40, 1);
 
     const auto& list = h.component<engine::ScrollRect>("TowerCollection");
@@ -249,7 +271,7 @@ TEST_F(TowersMenu, CellsOutsideTheViewTakeNoTapsUntilScrolledIn) {
     EXPECT_GT(list.verticalNormalizedPosition(), 0.0f);
     h.wheel("TowerCollection", 100.0f);
     EXPECT_FLOAT_EQ(list.verticalNormalizedPosition(), 1.0f) << "the wheel brings the top back";
-    EXPECT_FALSE(h.inViewport("TowerMenuCellMin40"));
-    h.tap("TowerMenuCellMin40");
+    EXPECT_FALSE(h.inViewport("TowerMenuCellMin_reaper"));
+    h.tap("TowerMenuCellMin_reaper");
     EXPECT_EQ(taps40, 1);
 }

@@ -20,6 +20,8 @@ protected:
         addSlots({{0.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, {6.0f, 0.0f, 0.0f}, {9.0f, 0.0f, 0.0f}});
         stockSpawnLists();
         gm->onWaveNum = 6;
+        // Payouts are counted from an empty balance, not the new record's first deck.
+        gm->resEnergy = 0;
         gm->currHighestWave = 5;
         gm->highestBossWave = 5;
         gm->calcBaseKillGold();

@@ -23,6 +23,7 @@ const BadScene kBadScenes[] = {
     {"UnknownType", {"object \"Title\"", "unknown component type \"Txt\""}},
     {"UnknownTemplate", {"objects[1], repeat", "unknown template \"Cel\""}},
     {"SelfRepeat", {"template \"Loop\" repeats itself"}},
+    {"RepeatItemsAndCount", {"children[0] of \"Shelf\", repeat", "not both"}},
     {"BadProperty", {"object \"Counter\", component Probe", "bad property value"}},
     {"UnresolvedReference", {"object \"Seeker\", component Probe", "no object named \"Nobody\""}},
     {"SurvivorChild", {"object \"Inner\"", "top-level objects only"}},

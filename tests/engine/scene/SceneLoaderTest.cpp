@@ -68,6 +68,13 @@ TEST_F(SceneTest, RepeatedTemplatesNumberEveryStringOfTheirCopy) {
     EXPECT_NE(eng.find("Slot2"), nullptr) << "without a name of its own a copy keeps the template's, numbered";
 }
 
+TEST_F(SceneTest, ARepeatOverItemsGivesEachCopyItsText) {
+    eng.loadSceneNow("RepeatItems");
+    EXPECT_EQ(childNames(*eng.find("Shelf")), (std::vector<std::string>{"Jar_plum", "Jar_fig"}));
+    EXPECT_EQ(probeOn("Jar_figLabel").label, "fig 2");
+    EXPECT_EQ(probeOn("Jar_figLabel").target, eng.find("Jar_fig"));
+}
+
 TEST_F(SceneTest, AnIncludedFileBuildsWhereItsIncludeStands) {
     eng.loadSceneNow("Included");
     std::vector<std::string> roots;

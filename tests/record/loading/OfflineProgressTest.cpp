@@ -80,7 +80,7 @@ TEST(OfflineProgress, TheLoadingPaysFromFiveMinutesAwayAndShowsThePanel) {
         // exp 150 x 2 + 2 x 6 + 10 + 20 = 342, energy 2 x (1 + 1) + (2 + 3) + (2 + 5) = 16.
         EXPECT_EQ(gm.onWaveNum, 11);
         EXPECT_EQ(gm.resGold, 375.0);
-        EXPECT_EQ(gm.resEnergy, 16);
+        EXPECT_EQ(gm.resEnergy, 10 + 16) << "a new record's 10 and the 16 earned";
         EXPECT_EQ(h.towers().bee->evolveCurrExp, 342.0);
         EXPECT_EQ(panelLines(h), (std::vector<std::string>{
                                      "While you were away for <b><color=yellow>0d 0h 5m</color></b>,",
