@@ -21,7 +21,9 @@
 #include "_scripts/online/TuningSettings.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/screen/IntroManager.h"
 #include "_scripts/screen/ScaleCamera.h"
+#include "_scripts/screen/TutorialPointer.h"
 #include "_scripts/screen/MusicManager.h"
 #include "_scripts/screen/SoundManager.h"
 #include "_scripts/screen/UIManager.h"
@@ -36,6 +38,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<SoundManager>("SoundManager");
     registry.add<MusicManager>("MusicManager");
     registry.add<ScaleCamera>("ScaleCamera");
+    registry.add<IntroManager>("IntroManager");
+    registry.add<TutorialPointer>("TutorialPointer");
     registry.add<TowerMenu>("TowerMenu");
     registry.add<TowerMenuCellMin>("TowerMenuCellMin");
     registry.add<TowerManager>("TowerManager");

@@ -22,7 +22,7 @@ struct Field {
     T* UIManager::*field;
 };
 
-constexpr std::array<Field<engine::GameObject>, 71> kObjectFields{{
+constexpr std::array<Field<engine::GameObject>, 106> kObjectFields{{
     {"introScene", &UIManager::introScene},
     {"mainCamera", &UIManager::mainCamera},
     {"mainCanvas", &UIManager::mainCanvas},
@@ -94,6 +94,43 @@ constexpr std::array<Field<engine::GameObject>, 71> kObjectFields{{
     {"rectSpellsPanel", &UIManager::rectSpellsPanel},
     {"rectVideoAdButton", &UIManager::rectVideoAdButton},
     {"rectVideoAdIcon", &UIManager::rectVideoAdIcon},
+    // ---- tutorial and the new player's HUD ----
+    {"tutParent", &UIManager::tutParent},
+    {"tutWelcomePanel", &UIManager::tutWelcomePanel},
+    {"tutIntroPanel", &UIManager::tutIntroPanel},
+    {"tutPlaceTowerPanel1", &UIManager::tutPlaceTowerPanel1},
+    {"tutPlaceTowerArrow1", &UIManager::tutPlaceTowerArrow1},
+    {"tutPlaceTowerGlow1", &UIManager::tutPlaceTowerGlow1},
+    {"tutBuildTowerPanel1", &UIManager::tutBuildTowerPanel1},
+    {"tutBuildTowerArrow1", &UIManager::tutBuildTowerArrow1},
+    {"tutSpawnEnemiesPanel", &UIManager::tutSpawnEnemiesPanel},
+    {"tutUpgradeTower1", &UIManager::tutUpgradeTower1},
+    {"tutUpgradeTower2", &UIManager::tutUpgradeTower2},
+    {"tutUpgradeTowerArrow2", &UIManager::tutUpgradeTowerArrow2},
+    {"tutUnlockTowers1", &UIManager::tutUnlockTowers1},
+    {"tutUnlockTowersArrow1", &UIManager::tutUnlockTowersArrow1},
+    {"tutUnlockTowers2", &UIManager::tutUnlockTowers2},
+    {"tutUnlockTowersArrow2", &UIManager::tutUnlockTowersArrow2},
+    {"tutUnlockTowers4", &UIManager::tutUnlockTowers4},
+    {"tutUnlockTowersArrow4", &UIManager::tutUnlockTowersArrow4},
+    {"tutPlaceTowerPanel2", &UIManager::tutPlaceTowerPanel2},
+    {"tutPlaceTowerArrow2", &UIManager::tutPlaceTowerArrow2},
+    {"tutPlaceTowerGlow2", &UIManager::tutPlaceTowerGlow2},
+    {"tutBuildTowerPanel2", &UIManager::tutBuildTowerPanel2},
+    {"tutBuildTowerArrow2", &UIManager::tutBuildTowerArrow2},
+    {"tutAuraEffects", &UIManager::tutAuraEffects},
+    {"tutTowerSkills", &UIManager::tutTowerSkills},
+    {"tutFinalTips", &UIManager::tutFinalTips},
+    {"tutBeginGame", &UIManager::tutBeginGame},
+    {"prestigeHudButton", &UIManager::prestigeHudButton},
+    {"swarmHudButton", &UIManager::swarmHudButton},
+    {"tankHudButton", &UIManager::tankHudButton},
+    {"techHudButton", &UIManager::techHudButton},
+    {"tournHudButton", &UIManager::tournHudButton},
+    {"bossRushHudButton", &UIManager::bossRushHudButton},
+    {"spellsPanel", &UIManager::spellsPanel},
+    {"videoAdButton", &UIManager::videoAdButton},
+    // ---- end of tutorial ----
 }};
 
 constexpr std::array<Field<engine::Text>, 13> kTextFields{{
@@ -167,6 +204,10 @@ void UIManager::awake() {
     defineMethod("clickedSubTabTowers", &UIManager::clickedSubTabTowers);
     defineMethod("clickedExitButton", &UIManager::clickedExitButton);
     defineMethod("quitGame", &UIManager::quitGame);
+    // ---- tutorial: the text panels name the next step ----
+    defineMethod("doTutorial", [this](const engine::MethodArg& arg) {
+        doTutorial(std::holds_alternative<std::string>(arg) ? std::get<std::string>(arg) : std::string());
+    });
 }
 
 void UIManager::configure(const nlohmann::json& props, engine::SceneBinding& binding) {

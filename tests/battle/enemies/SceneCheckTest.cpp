@@ -43,7 +43,9 @@ std::string loadError(const std::function<void(ordered_json&)>& change) {
     const auto file = dir.path() / "GameScene.json";
     std::ofstream(file) << scene.dump();
     // The files the scene includes come along unchanged.
-    std::filesystem::copy(std::filesystem::path(VORLANTH_SHIPPED_DATA) / "scene" / "menus", dir.path() / "menus");
+    const std::filesystem::path shipped = std::filesystem::path(VORLANTH_SHIPPED_DATA) / "scene";
+    std::filesystem::copy(shipped / "menus", dir.path() / "menus");
+    for (const char* part : {"Tutorial.json", "Intro.json"}) std::filesystem::copy(shipped / part, dir.path() / part);
     engine::ComponentRegistry registry;
     engine::registerUiComponents(registry);
     engine::registerWorldComponents(registry);
@@ -137,7 +139,7 @@ TEST(SceneCheck, TheSoundAndMusicManagersSitOnTopLevelObjectsWithTheirOwnSource)
         const std::string nested = loadError([&](ordered_json& s) {
             ordered_json object = take(s);
             for (auto& other : s["objects"])
-                if (other["name"] == "UIManager") other["children"] = ordered_json::array({object});
+                if (other.value("name", "") == "UIManager") other["children"] = ordered_json::array({object});
         });
         EXPECT_THAT(nested, ::testing::HasSubstr(std::string(manager) + " must sit on a top-level object, not under \"UIManager\""));
         const std::string sourceless = loadError([&](ordered_json& s) {

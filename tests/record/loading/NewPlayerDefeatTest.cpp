@@ -30,6 +30,9 @@ void startAsNewPlayer(BattleHarness& h) {
     ASSERT_TRUE(h.data().hasV1 && h.data().hasV8) << "the new-player branch sets every upgrade flag";
     ASSERT_EQ(h.towers().bee->onPlaceNum, 3);
     h.data().doneTut = false;
+    // The tutorial's running phase past both kill steps, so no step's pause comes between defeats.
+    h.ui().doTutorial("upgrade tower 3");
+    h.gm().achEnemyKillsValue = 12;
 }
 
 TEST(NewPlayerDefeat, TheGameKeepsPlayingAfterEachDefeat) {
