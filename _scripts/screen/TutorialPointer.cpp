@@ -15,7 +15,7 @@ void TutorialPointer::configure(const nlohmann::json& props, engine::SceneBindin
 // After the updates, so a list scrolled or a panel moved this frame is where it will be drawn.
 void TutorialPointer::lateUpdate() {
     if (!engine().rendererDraws()) return;
-    const auto point = target.screenPoint();
+    const auto point = target.screenPoint(engine());
     if (!point) return;
     const engine::Canvas canvas = engine::Canvas::of(engine());
     gameObject().rect.anchoredPosition = engine::Canvas::anchoredPositionAt(gameObject(), canvas.toCanvas(*point) + offset);

@@ -18,7 +18,7 @@ namespace {
 
 // The shown full cell of that tower: the collection lists each tower in a full and a folded form,
 // and only a shown one can be tapped.
-engine::GameObject* shownBuildButton(const std::string& towerId) {
+engine::GameObject* shownBuildButton(engine::Engine& engine, const std::string& towerId) {
     engine::GameObject* found = nullptr;
     std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& o) {
         if (found != nullptr || !o.activeInHierarchy()) return;
@@ -30,7 +30,7 @@ engine::GameObject* shownBuildButton(const std::string& towerId) {
         }
         for (engine::GameObject* child : o.children()) visit(*child);
     };
-    for (engine::GameObject* root : engine::Engine::current().activeScene().roots()) visit(*root);
+    for (engine::GameObject* root : engine.activeScene().roots()) visit(*root);
     return found;
 }
 
@@ -51,7 +51,7 @@ TutorialTarget TutorialTarget::read(engine::PropertyReader& props) {
     return target;
 }
 
-engine::GameObject* TutorialTarget::find() const {
+engine::GameObject* TutorialTarget::find(engine::Engine& engine) const {
     if (slot > 0) {
         const TowerManager* towers = TowerManager::Instance;
         const TowerPlacement* placement = towers != nullptr ? towers->towerSlot(slot) : nullptr;
@@ -61,18 +61,18 @@ engine::GameObject* TutorialTarget::find() const {
         const UIManager* ui = UIManager::Instance;
         return ui != nullptr && ui->mainMenuTowersImage != nullptr ? shown(&ui->mainMenuTowersImage->gameObject()) : nullptr;
     }
-    if (!buildTower.empty()) return shownBuildButton(buildTower);
-    return shown(engine::Engine::current().find(object));
+    if (!buildTower.empty()) return shownBuildButton(engine, buildTower);
+    return shown(engine.find(object));
 }
 
-std::optional<engine::Vec2> TutorialTarget::screenPoint() const {
-    const engine::GameObject* target = find();
+std::optional<engine::Vec2> TutorialTarget::screenPoint(engine::Engine& engine) const {
+    const engine::GameObject* target = find(engine);
     if (target == nullptr) return std::nullopt;
     if (target->hasRect) {
-        const engine::Rect r = engine::Canvas::of(engine::Engine::current()).screenRectOf(*target);
+        const engine::Rect r = engine::Canvas::of(engine).screenRectOf(*target);
         return engine::Vec2{r.x + r.w / 2.0f, r.y + r.h / 2.0f};
     }
-    const engine::Camera* camera = engine::Camera::main(engine::Engine::current());
+    const engine::Camera* camera = engine::Camera::main(engine);
     if (camera == nullptr) return std::nullopt;
     return camera->worldToScreen(target->worldPosition());
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Engine;
 class GameObject;
 class PropertyReader;
 }
@@ -27,10 +28,10 @@ struct TutorialTarget {
     static TutorialTarget read(engine::PropertyReader& props);
 
     // The target's object while it is shown; nullptr otherwise (or while the scene lacks it).
-    engine::GameObject* find() const;
+    engine::GameObject* find(engine::Engine& engine) const;
     // Where a tap on it lands on the screen: a slot's ground point through the main camera, a UI
     // object's centre. Nothing while it is not shown.
-    std::optional<engine::Vec2> screenPoint() const;
+    std::optional<engine::Vec2> screenPoint(engine::Engine& engine) const;
     // For the log: "slot 3", "the towers tab", "bee's Build button", "\"TowersMenuClose\"".
     std::string describe() const;
 };

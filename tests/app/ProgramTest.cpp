@@ -116,19 +116,19 @@ TEST(Program, RecordRoundTripGivesBackTheSameJson) {
 }
 
 // The printed record is the one a new game starts with, and placed in a data directory it loads as
-// a new game: the starting tower owned and on the board, nothing reported unreadable.
+// a new game: the starting tower owned, not yet built, nothing reported unreadable.
 TEST(Program, TheNewRecordLoadsAsANewGame) {
     auto dir = scratch("newgame");
     auto fresh = runCommand(kProgram + " record new 2>/dev/null");
     ASSERT_EQ(fresh.status, 0) << fresh.output;
     auto record = nlohmann::json::parse(fresh.output);
-    // The loading's stand-in for the tutorial ends it at once, so a new game is saved from its start.
-    EXPECT_TRUE(record["doneTut"].get<bool>());
+    // A new player's: the tutorial is still to come, and it builds the first tower.
+    EXPECT_FALSE(record["doneTut"].get<bool>());
     const auto& bee = record["Tower0Data"];
     EXPECT_GT(bee["cards"].get<int>(), 0) << bee;
     EXPECT_EQ(bee["evolveLvl"].get<int>(), 1) << bee;
     EXPECT_GT(bee["baseDps"].get<double>(), 0.0) << bee;
-    EXPECT_GT(bee["onPlaceNum"].get<int>(), 0) << bee;
+    EXPECT_EQ(bee["onPlaceNum"].get<int>(), 0) << bee;
 
     // The same printed record is encoded: a second `record new` could read the server's clock a
     // second later and date its record differently.

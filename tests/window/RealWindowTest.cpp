@@ -33,9 +33,9 @@ const std::filesystem::path kPictures = VORLANTH_WINDOW_PICTURES;
 
 // The device's stored record of a returning player: `bee` on slot 3 and `rabbit`, owned, on slot 4.
 std::string storedRecord() {
-    BattleHarness maker({.seed = 1, .doneTut = false});
-    maker.frame();  // the new player's loading puts bee on slot 3
-    maker.data().doneTut = true;
+    BattleHarness maker({.seed = 1});
+    maker.frame();
+    maker.placeTower("bee", 3);
     maker.placeTower("rabbit", 4).cards = 1;
     maker.advance(1.0f);  // the device copy is written at most once a second
     maker.data().saveData(true);
