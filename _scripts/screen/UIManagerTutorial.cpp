@@ -5,6 +5,7 @@
 
 #include "_scripts/battle/Enemy.h"
 #include "_scripts/battle/EnemyManager.h"
+#include "_scripts/battle/TowerManager.h"
 #include "_scripts/online/AnalyticsEvents.h"
 #include "_scripts/online/AttributionEvents.h"
 #include "_scripts/online/LoginManager.h"
@@ -37,6 +38,9 @@ struct TutorialStep {
     // skip this one.
     bool lock;
     Pause pause;
+    // The level-up panel, shown since the level-up steps, covers the tab bar, and while the
+    // tutorial runs nothing else can close it: the step that needs the towers tab closes it.
+    bool deselectsTower = false;
 };
 
 constexpr std::array<TutorialStep, 20> kSteps{{
@@ -69,7 +73,7 @@ constexpr std::array<TutorialStep, 20> kSteps{{
      false,
      Pause::None},
     {"upgrade tower 3", {&UIManager::tutUpgradeTower2, &UIManager::tutUpgradeTowerArrow2}, {}, false, Pause::Resume},
-    {"unlock towers 1", {}, {&UIManager::tutUnlockTowers1, &UIManager::tutUnlockTowersArrow1}, false, Pause::Pause},
+    {"unlock towers 1", {}, {&UIManager::tutUnlockTowers1, &UIManager::tutUnlockTowersArrow1}, false, Pause::Pause, true},
     {"unlock towers 2",
      {&UIManager::tutUnlockTowers1, &UIManager::tutUnlockTowersArrow1},
      {&UIManager::tutUnlockTowers2, &UIManager::tutUnlockTowersArrow2},
@@ -163,6 +167,7 @@ void UIManager::doTutorial(std::string_view step) {
         case Pause::Resume: pauseForTutorial(false); break;
         case Pause::None: break;
     }
+    if (row->deselectsTower && TowerManager::Instance != nullptr) TowerManager::Instance->deselectTower();
     if (step == "end tutorial") endTutorial();
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/DataDirectory.h"
 #include "tests/app/ProgramRun.h"
+#include "tests/support/TutorialChain.h"
 
 namespace {
 
@@ -150,6 +151,29 @@ TEST(Program, TheNewRecordLoadsAsANewGame) {
         EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
     }
     EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
+    std::filesystem::remove_all(dir);
+}
+
+// With no player the run walks a new player's tutorial, plays on and saves; the next run on the
+// same directory is a returning player's.
+TEST(Program, AFreshHeadlessRunWalksTheTutorialPlaysOnAndSaves) {
+    if (!shippedSceneHasEveryWalkTarget()) GTEST_SKIP() << "the walk needs the card decks and the collection's Build buttons";
+    auto dir = scratch("walk");
+    auto first = runProgram("--headless --seconds 600 --seed 1 --data-dir " + dir.string());
+    ASSERT_EQ(first.status, 0) << first.output;
+    const std::string log = readFile(dir / "vorlanth.log");
+    EXPECT_NE(log.find("no player: the run walks the tutorial"), std::string::npos) << log;
+    EXPECT_EQ(log.find("the walk of the tutorial stops"), std::string::npos) << log;
+    EXPECT_EQ(first.output.find("wave       1\n"), std::string::npos) << "waves advanced: " << first.output;
+    auto record = nlohmann::json::parse(runCommand(kProgram + " record decode --data-dir " + dir.string() + " 2>/dev/null < /dev/null").output);
+    EXPECT_TRUE(record["doneTut"].get<bool>());
+    EXPECT_EQ(record["Tower0Data"]["onPlaceNum"].get<int>(), 3) << "bee";
+    EXPECT_EQ(record["Tower2Data"]["onPlaceNum"].get<int>(), 4) << "rabbit";
+
+    auto second = runProgram("--headless --seconds 5 --data-dir " + dir.string());
+    ASSERT_EQ(second.status, 0) << second.output;
+    const std::string secondLog = readFile(dir / "vorlanth.log");
+    EXPECT_NE(secondLog.find("pressed Play for the run"), std::string::npos) << secondLog;
     std::filesystem::remove_all(dir);
 }
 

@@ -109,6 +109,25 @@ TEST(Tutorial, TheFourthAndTwelfthNormalKillsMoveItOn) {
     EXPECT_EQ(h.tutStep(), "unlock towers 1");
 }
 
+// The level-up panel, open since the level-up steps, covers the tab bar, and nothing may close it
+// during the tutorial: the step that points at the towers tab closes it, or the tutorial locks.
+TEST(Tutorial, TheTowersTabIsFreeToTapWhenTheStepPointsAtIt) {
+    BattleHarness h(BattleHarness::newPlayer());
+    startAndSkipIntro(h);
+    h.placeTower("bee", 3);
+    for (const char* step : {"intro", "place tower 1", "build tower 1", "spawn enemies", "spawn enemies close", "upgrade tower 1"})
+        h.ui().doTutorial(step);
+    h.tap("ForestSlot3");
+    ASSERT_EQ(h.tutStep(), "upgrade tower 2");
+    h.ui().doTutorial("upgrade tower 3");
+    ASSERT_TRUE(h.shown("SelectedTowerPanel"));
+    h.ui().doTutorial("unlock towers 1");
+    EXPECT_FALSE(h.shown("SelectedTowerPanel"));
+    h.tap("TowersTab");
+    EXPECT_EQ(h.tutStep(), "unlock towers 2");
+    EXPECT_TRUE(h.shown("TowersUnlockPanel"));
+}
+
 struct RecordedAnalytics final : platform::Analytics {
     void checkDependencies(std::function<void(bool)> done) override { done(true); }
     void logEvent(const std::string& name, const nlohmann::ordered_json&) override { events.push_back(name); }
