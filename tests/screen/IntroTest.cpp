@@ -126,6 +126,12 @@ TEST(IntroPicture, TheIntroTheWelcomeAndTheFirstPlaceWithItsGlow) {
     EXPECT_TRUE(glow.contains(slot));
     EXPECT_LT(arrow.y + arrow.h, slot.y) << "the arrow stands above the slot";
     EXPECT_FALSE(overlap(rectOf(h, "TutPlaceTowerPanel1"), glow)) << "the hint keeps clear of its target";
+    // In another window shape the glow follows the slot.
+    h.engine().screenSize = {1600.0f, 900.0f};
+    h.writeFramePng(picture("05-place-tower-1-wide"));
+    const engine::Vec2 wideSlot = engine::Camera::main(h.engine())->worldToScreen(h.towers().towerSlot(3)->gameObject().worldPosition());
+    EXPECT_NE(wideSlot, slot);
+    EXPECT_TRUE(rectOf(h, "TutPlaceTowerGlow1").contains(wideSlot));
     // The glow and the hint take no taps: the slot still does.
     h.tap("ForestSlot3");
     EXPECT_EQ(h.tutStep(), "build tower 1");

@@ -42,6 +42,21 @@ TEST(TutorialWalk, ACoveredTargetStopsTheWalkWithAWarningThatNamesIt) {
         << h.logLines().back();
 }
 
+// From Bee's build the walk plays the enemies out, levels Bee up on its own gold and opens the card
+// decks: every tap of the board and the HUD, with the game's own kill steps between them.
+TEST(TutorialWalk, FromBeesBuildItLevelsBeeUpAndOpensTheCardDecks) {
+    BattleHarness h(BattleHarness::newPlayer(true));
+    ASSERT_TRUE(h.advanceUntil([&] { return h.tutStep() == "build tower 1"; }, 60.0f));
+    // What Bee's Build does (the collection's full cells come with the card decks).
+    h.towers().buildTower(h.towers().bee);
+    ASSERT_EQ(h.tutStep(), "spawn enemies");
+    ASSERT_TRUE(h.advanceUntil([&] { return h.tutStep() == "upgrade tower 3"; }, 300.0f)) << h.logLines().back();
+    EXPECT_EQ(h.towers().bee->level, 2);
+    ASSERT_TRUE(h.advanceUntil([&] { return h.tutStep() == "unlock towers 2"; }, 300.0f)) << h.logLines().back();
+    EXPECT_TRUE(h.shown("TowersUnlockPanel"));
+    EXPECT_EQ(h.gm().achEnemyKillsValue, 12);
+}
+
 // Every step as it comes, its objects and both pause flags, then the game the tutorial leaves:
 // saved, running, Bee on slot 3, Rabbit on slot 4, the first deck's towers owned.
 TEST(TutorialWalk, ANewPlayerIsWalkedThroughEveryStepToARunningSavedGame) {
