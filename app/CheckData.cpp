@@ -2,9 +2,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <iterator>
-#include <regex>
 #include <optional>
 #include <set>
 
@@ -61,30 +58,12 @@ void checkSceneSounds(const engine::Scene& scene, const std::filesystem::path& s
     }
 }
 
-// The files a scene beside them includes ({"include": "Tutorial"}): parts of that scene, checked
-// with it, not scenes of their own. Read as text, so a scene whose JSON is broken (its load says
-// why) still names its parts.
-std::set<std::filesystem::path> includedParts(const std::filesystem::path& sceneDir) {
-    static const std::regex kInclude(R"re("include"\s*:\s*"([^"]+)")re");
-    std::set<std::filesystem::path> parts;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(sceneDir, ec)) {
-        if (entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path());
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        for (std::sregex_iterator it(text.begin(), text.end(), kInclude), end; it != end; ++it)
-            parts.insert(sceneDir / ((*it)[1].str() + ".json"));
-    }
-    return parts;
-}
-
 void checkScenes(const std::filesystem::path& sceneDir, const engine::SoundBank* sounds, std::vector<std::string>& errors) {
     engine::ComponentRegistry registry;
     registerAllComponents(registry);
-    const std::set<std::filesystem::path> parts = includedParts(sceneDir);
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(sceneDir, ec)) {
-        if (entry.path().extension() != ".json" || parts.count(entry.path()) != 0) continue;
+        if (entry.path().extension() != ".json") continue;
         collect(errors, entry.path(), [&] {
             // A fresh engine per scene, so one scene's surviving objects cannot hide another's faults.
             engine::Engine engine;

@@ -2,6 +2,7 @@
 // locked for a moment and whether it pauses; the new player's start and the tutorial's end.
 #include <array>
 #include <string_view>
+#include <type_traits>
 
 #include "_scripts/battle/Enemy.h"
 #include "_scripts/battle/EnemyManager.h"
@@ -105,24 +106,34 @@ constexpr std::array<TutorialStep, 20> kSteps{{
 
 // A new player's HUD: which buttons the start hides and which the tutorial's end shows again. The
 // play button stays hidden at the end and the pause button shows: the game runs from there, and a
-// shown play button would mean paused.
+// shown play button would mean paused. A field holds the button's object or a component on it.
+template <class T>
+engine::GameObject* objectOf(T* held) {
+    if constexpr (std::is_same_v<T, engine::GameObject>) return held;
+    else return held != nullptr ? &held->gameObject() : nullptr;
+}
+template <auto field>
+engine::GameObject* hudObject(const UIManager& ui) {
+    return objectOf(ui.*field);
+}
+
 struct HudButton {
-    Field button;
+    engine::GameObject* (*object)(const UIManager&);
     bool shownAtEnd;
 };
 constexpr std::array<HudButton, 12> kNewPlayerHud{{
-    {&UIManager::resPlusButton, false},
-    {&UIManager::prestigeHudButton, true},
-    {&UIManager::swarmHudButton, true},
-    {&UIManager::tankHudButton, true},
-    {&UIManager::techHudButton, true},
-    {&UIManager::tournHudButton, true},
-    {&UIManager::bossRushHudButton, true},
-    {&UIManager::loadoutsHudButton, true},
-    {&UIManager::playHudButton, false},
-    {&UIManager::pauseHudButton, true},
-    {&UIManager::spellsPanel, true},
-    {&UIManager::videoAdButton, true},
+    {&hudObject<&UIManager::resPlusButton>, false},
+    {&hudObject<&UIManager::prestigeHudButton>, true},
+    {&hudObject<&UIManager::swarmHudButton>, true},
+    {&hudObject<&UIManager::tankHudButton>, true},
+    {&hudObject<&UIManager::techHudButton>, true},
+    {&hudObject<&UIManager::tournHudButton>, true},
+    {&hudObject<&UIManager::bossRushHudButton>, true},
+    {&hudObject<&UIManager::loadoutsHudButton>, true},
+    {&hudObject<&UIManager::playHudButton>, false},
+    {&hudObject<&UIManager::pauseHudButton>, true},
+    {&hudObject<&UIManager::spellsPanel>, true},
+    {&hudObject<&UIManager::videoAdButton>, true},
 }};
 
 void setShown(engine::GameObject* object, bool shown) {
@@ -190,7 +201,7 @@ void UIManager::startNewPlayerScreens() {
     setShown(mainCamera, false);
     setShown(mainCanvas, false);
     if (!listMaps.empty()) setShown(listMaps.front(), false);
-    for (const HudButton& hud : kNewPlayerHud) setShown(this->*hud.button, false);
+    for (const HudButton& hud : kNewPlayerHud) setShown(hud.object(*this), false);
     setShown(tutParent, true);
     doTutorial("welcome");
 }
@@ -208,7 +219,7 @@ void UIManager::endTutorial() {
     pauseForTutorial(false);
     if (GameManager::Instance != nullptr) GameManager::Instance->showedPauseArrowStart = 0;
     for (const HudButton& hud : kNewPlayerHud)
-        if (hud.shownAtEnd) setShown(this->*hud.button, true);
+        if (hud.shownAtEnd) setShown(hud.object(*this), true);
     clickedSubTabTowers(1);
     const GameManager* gm = GameManager::Instance;
     if (!LoginManager::onSteam && gm != nullptr && gm->showPrivacyPolicyPanel) setShown(privacyPanel, true);

@@ -42,10 +42,11 @@ std::string loadError(const std::function<void(ordered_json&)>& change) {
     const platform::ScratchDirectory dir("vorlanth-scene-check");
     const auto file = dir.path() / "GameScene.json";
     std::ofstream(file) << scene.dump();
-    // The files the scene includes come along unchanged.
-    const std::filesystem::path shipped = std::filesystem::path(VORLANTH_SHIPPED_DATA) / "scene";
-    std::filesystem::copy(shipped / "menus", dir.path() / "menus");
-    for (const char* part : {"Tutorial.json", "Intro.json"}) std::filesystem::copy(shipped / part, dir.path() / part);
+    // The files the scene includes (every folder beside it) come along unchanged.
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VORLANTH_SHIPPED_DATA) / "scene"))
+        if (entry.is_directory())
+            std::filesystem::copy(entry.path(), dir.path() / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive);
     engine::ComponentRegistry registry;
     engine::registerUiComponents(registry);
     engine::registerWorldComponents(registry);
