@@ -477,7 +477,7 @@ public:
     engine::GameObject* tankHudButton = nullptr;
     engine::GameObject* techHudButton = nullptr;
     engine::GameObject* tournHudButton = nullptr;
-    engine::GameObject* bossRushHudButton = nullptr;
+    engine::GameObject* bossRushImage = nullptr;
     engine::GameObject* spellsPanel = nullptr;
     engine::GameObject* videoAdButton = nullptr;
     // A new player's start: the intro over a hidden board, the HUD without the buttons above, the

@@ -127,7 +127,7 @@ constexpr std::array<Field<engine::GameObject>, 106> kObjectFields{{
     {"tankHudButton", &UIManager::tankHudButton},
     {"techHudButton", &UIManager::techHudButton},
     {"tournHudButton", &UIManager::tournHudButton},
-    {"bossRushHudButton", &UIManager::bossRushHudButton},
+    {"bossRushImage", &UIManager::bossRushImage},
     {"spellsPanel", &UIManager::spellsPanel},
     {"videoAdButton", &UIManager::videoAdButton},
     // ---- end of tutorial ----

@@ -128,7 +128,7 @@ constexpr std::array<HudButton, 12> kNewPlayerHud{{
     {&hudObject<&UIManager::tankHudButton>, true},
     {&hudObject<&UIManager::techHudButton>, true},
     {&hudObject<&UIManager::tournHudButton>, true},
-    {&hudObject<&UIManager::bossRushHudButton>, true},
+    {&hudObject<&UIManager::bossRushImage>, true},
     {&hudObject<&UIManager::loadoutsHudButton>, true},
     {&hudObject<&UIManager::playHudButton>, false},
     {&hudObject<&UIManager::pauseHudButton>, true},
