@@ -2,6 +2,7 @@
 // pauses, the text panels' lock, the kill steps, the end, and a restart midway.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiGraphic.h"
 #include "engine/world/Animator.h"
 #include "platform/PreferenceStore.h"
 #include "platform/services/Analytics.h"
@@ -63,6 +66,31 @@ TEST(Tutorial, EachStepShowsItsObjectsAndHoldsOrLiftsThePause) {
     EXPECT_EQ(walker.animator->currentState(), "Move");
     h.ui().doTutorial("unlock towers 1");
     EXPECT_EQ(walker.animator->currentState(), "Idle");
+}
+
+// Only the seven text panels take taps: a hint, arrow or glow that did would hide the slot, the
+// button or the tab it points at.
+TEST(Tutorial, OnlyTheTextPanelsTakeTaps) {
+    BattleHarness h(BattleHarness::newPlayer());
+    const engine::GameObject* root = h.ui().tutParent;
+    ASSERT_NE(root, nullptr);
+    std::vector<std::string> panels;
+    for (auto field : UIManager::kTutorialTextPanels) panels.push_back((h.ui().*field)->name());
+    std::function<void(const engine::GameObject&, bool)> visit = [&](const engine::GameObject& o, bool inPanel) {
+        for (const auto& c : o.components()) {
+            const auto* graphic = dynamic_cast<const engine::UiGraphic*>(c.get());
+            if (graphic != nullptr && !inPanel) {
+                EXPECT_FALSE(graphic->raycastTarget) << o.name();
+            }
+        }
+        for (const engine::GameObject* child : o.children())
+            visit(*child, inPanel || std::find(panels.begin(), panels.end(), child->name()) != panels.end());
+    };
+    visit(*root, false);
+    for (const std::string& panel : panels) {
+        const auto& button = h.component<engine::Button>(panel);
+        EXPECT_EQ(button.dimmedColor, button.brightColor) << panel << ": a locked panel does not look dimmed";
+    }
 }
 
 // A tap meant for one panel does not skip the next: it takes taps one second after it shows.
