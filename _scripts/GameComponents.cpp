@@ -25,7 +25,9 @@
 #include "_scripts/online/TuningSettings.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/screen/IntroManager.h"
 #include "_scripts/screen/ScaleCamera.h"
+#include "_scripts/screen/TutorialPointer.h"
 #include "_scripts/screen/MusicManager.h"
 #include "_scripts/screen/SoundManager.h"
 #include "_scripts/screen/UIManager.h"
@@ -42,6 +44,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<SoundManager>("SoundManager");
     registry.add<MusicManager>("MusicManager");
     registry.add<ScaleCamera>("ScaleCamera");
+    registry.add<IntroManager>("IntroManager");
+    registry.add<TutorialPointer>("TutorialPointer");
     registry.add<TowerMenu>("TowerMenu");
     registry.add<TowerMenuCellMax>("TowerMenuCellMax");
     registry.add<TowerMenuCellMin>("TowerMenuCellMin");

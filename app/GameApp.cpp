@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -8,6 +10,7 @@
 #include "_scripts/GameComponents.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/screen/TutorialWalker.h"
 #include "_scripts/screen/UIManager.h"
 #include "app/GameSummary.h"
 #include "engine/core/Log.h"
@@ -51,14 +54,29 @@ std::shared_ptr<const engine::SoundBank> loadSounds() {
 
 bool gameLoaded() { return DataManager::Instance != nullptr && DataManager::Instance->gameIsLoaded; }
 
-// The game starts paused with Play shown. The runs without a player press Play for it once the
-// game is loaded; true once pressed.
-bool pressPlayWhenLoaded(bool& pressed) {
-    if (pressed || !gameLoaded() || UIManager::Instance == nullptr) return pressed;
-    UIManager::Instance->clickedPlayPauseButton(true);
-    engine::Log::info("pressed Play for the run: there is no player to press it");
-    return pressed = true;
-}
+// What the runs without a player do for one: the game starts paused with Play shown, and they press
+// it once the game is loaded; a new player's tutorial hides Play, and they walk the tutorial
+// instead, with a player's taps.
+class NoPlayer {
+public:
+    explicit NoPlayer(engine::Engine& engine) : walker_(engine) {}
+    void afterFrame() {
+        pressPlayWhenLoaded();
+        walker_.afterFrame();
+    }
+
+private:
+    void pressPlayWhenLoaded() {
+        if (playPressed_ || !gameLoaded() || UIManager::Instance == nullptr) return;
+        playPressed_ = true;
+        if (!UIManager::isShown(UIManager::Instance->playHudButton)) return;
+        UIManager::Instance->clickedPlayPauseButton(true);
+        engine::Log::info("pressed Play for the run: there is no player to press it");
+    }
+
+    bool playPressed_ = false;
+    TutorialWalker walker_;
+};
 
 }  // namespace
 
@@ -135,10 +153,10 @@ int GameApp::runHeadless() {
     boot();
     auto started = std::chrono::steady_clock::now();
     RunTimes times;
-    bool playPressed = false;
+    NoPlayer player(*engine_);
     while (times.realSeconds < options_.seconds && !engine_->quitRequested()) {
         engine_->runFrame(kHeadlessStep);
-        pressPlayWhenLoaded(playPressed);
+        player.afterFrame();
         times.realSeconds += kHeadlessStep;
         // The game's rules run on game time, which goes at the record's game speed once it is loaded.
         if (gameLoaded() && GameManager::Instance) times.gameSeconds += kHeadlessStep * GameManager::Instance->gameSpeed;
@@ -151,15 +169,17 @@ int GameApp::runHeadless() {
 
 int GameApp::runScreenshot() {
     boot();
-    // The frames up to the loading, then Play, then the rest of the seconds with the picture.
-    double seconds = options_.seconds;
-    bool playPressed = false;
-    while (seconds > engine::OffscreenScreenshot::defaultStep && !pressPlayWhenLoaded(playPressed)) {
-        engine_->runFrame(engine::OffscreenScreenshot::defaultStep);
-        seconds -= engine::OffscreenScreenshot::defaultStep;
+    // The frames before the picture's own as the headless run steps them, then that one frame. A
+    // float step is not exact, so a remainder under a ten-thousandth of a step is not a frame.
+    constexpr float step = engine::OffscreenScreenshot::defaultStep;
+    const long frames = std::max(1L, static_cast<long>(std::ceil(std::max(0.0, options_.seconds) / step - 1e-4)));
+    NoPlayer player(*engine_);
+    for (long i = 0; i + 1 < frames; ++i) {
+        engine_->runFrame(step);
+        player.afterFrame();
     }
     std::string error;
-    if (!engine::OffscreenScreenshot::run(*engine_, loadLooks(), seconds, options_.screenshotPath, error)) {
+    if (!engine::OffscreenScreenshot::run(*engine_, loadLooks(), step, options_.screenshotPath, error, step)) {
         std::fprintf(stderr, "vorlanth: screenshot failed: %s\n", error.c_str());
         return 1;
     }

@@ -14,6 +14,7 @@
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/record/CommanderCells.h"
+#include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/NumberRules.h"
 #include "_scripts/record/LeaderboardTitles.h"
@@ -108,6 +109,15 @@ constexpr GameManager::DesktopAchievement kBossKillsAchievements[] = {
     {99999, "bossKills3", &GameManager::steamAchBossKills3},
 };
 
+// The tutorial's kill steps. They do not check the step they follow: the counter passes 4 and 12
+// only once, so a kill that came early and were skipped by a check would lock the tutorial for good.
+void tutorialKillTrigger(int normalKills) {
+    UIManager* ui = UIManager::Instance;
+    if (ui == nullptr || DataManager::Instance == nullptr || DataManager::Instance->doneTut) return;
+    if (normalKills == 4) ui->doTutorial("upgrade tower 1");
+    if (normalKills == 12) ui->doTutorial("unlock towers 1");
+}
+
 int killExpFontSize(const Enemy& enemy) {
     if (enemy.enemyType == Enemy::kTank || enemy.enemyType == Enemy::kNecromancer) return 26;
     return enemy.isBoss() ? 22 : 18;
@@ -181,6 +191,7 @@ void Enemy::countKillByType() {
     switch (enemyType) {
         case kNormal:
             gm.achEnemyKillsValue = NumberRules::addSaturated(gm.achEnemyKillsValue, 1);
+            tutorialKillTrigger(gm.achEnemyKillsValue);
             climbEnemyKillsLadder();
             gm.sendDesktopAchievements(kEnemyKillsAchievements, gm.achEnemyKillsValue);
             break;

@@ -9,7 +9,6 @@
 #include "_scripts/battle/EnemyManager.h"
 #include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/battle/TowerManager.h"
-#include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
@@ -29,8 +28,6 @@
 namespace {
 
 constexpr int kMapCount = UIManager::kMapCount;
-// The new player's first tower goes where the tutorial's first build puts it.
-constexpr int kFirstTowerSlot = 3;
 
 // This game only ever writes decimal integers there; anything else counts as no play time, so the
 // device copy wins.
@@ -345,33 +342,12 @@ void DataManager::finishLoadingScene() {
     if (MusicManager* music = MusicManager::Instance; music != nullptr && gm.settingsMusic) music->playMusic();
 }
 
-// Stands in for the tutorial, which this game does not show yet: its first build step puts the
-// tower a new player owns onto the first map's slot 3 (or the first free slot), and, as the
-// tutorial's end would, the tutorial counts as done, so the player can use the board and the
-// record saves from now on.
+// A new player sees the intro over the hidden board, then the tutorial, which builds the first
+// towers and saves the record at its end; until then nothing is saved, so a player who quits
+// midway starts as a new player again. There is nothing old to upgrade.
 void DataManager::startNewPlayer() {
-    TowerManager& towers = *TowerManager::Instance;
-    Tower* first = towers.bee;
-    if (first != nullptr && first->onPlaceNum == 0) {
-        const auto& slots = towers.placementsUseList;
-        int slotNum = 0;
-        if (const TowerPlacement* preferred = towers.towerSlot(kFirstTowerSlot);
-            preferred != nullptr && preferred->thisTower == nullptr) {
-            slotNum = kFirstTowerSlot;
-        } else {
-            auto freeSlot = std::find_if(slots.begin(), slots.end(), [](const TowerPlacement* s) { return !s->thisTower; });
-            if (freeSlot != slots.end()) slotNum = (*freeSlot)->placeNum;
-        }
-        if (slotNum != 0) {
-            // The tower's own load places it on the slot its record names.
-            first->onPlaceNum = slotNum;
-            first->loadData({});
-        } else {
-            engine::Log::warning("the first tower has no free slot on this map");
-        }
-    }
+    if (UIManager* ui = UIManager::Instance) ui->startNewPlayerScreens();
     for (bool* flag : {&hasV1, &hasV2, &hasV3, &hasV4, &hasV5, &hasV6, &hasV7, &hasV8}) *flag = true;
-    doneTut = true;
 }
 
 // Each upgrade runs once, in order, and sets its flag afterwards. The mission upgrades (hasV3,

@@ -530,7 +530,54 @@ public:
     // ---- Tutorial ----
     // The current tutorial step; empty until the first step.
     std::string tutStep;
+    // While above 0 the shown text panel takes no taps; the frame step counts it down.
+    float tutWaitToClickTimer = 0.0f;
+    static constexpr float kTutorialClickLockSeconds = 1.0f;
+    // The tutorial's objects: their root, then each step's panels, hints, arrows and glows. The
+    // seven text panels are buttons that call doTutorial with the next step.
+    engine::GameObject* tutParent = nullptr;
+    engine::GameObject* tutWelcomePanel = nullptr;
+    engine::GameObject* tutIntroPanel = nullptr;
+    engine::GameObject* tutPlaceTowerPanel1 = nullptr;
+    engine::GameObject* tutPlaceTowerArrow1 = nullptr;
+    engine::GameObject* tutPlaceTowerGlow1 = nullptr;
+    engine::GameObject* tutBuildTowerPanel1 = nullptr;
+    engine::GameObject* tutBuildTowerArrow1 = nullptr;
+    engine::GameObject* tutSpawnEnemiesPanel = nullptr;
+    engine::GameObject* tutUpgradeTower1 = nullptr;
+    engine::GameObject* tutUpgradeTower2 = nullptr;
+    engine::GameObject* tutUpgradeTowerArrow2 = nullptr;
+    engine::GameObject* tutUnlockTowers1 = nullptr;
+    engine::GameObject* tutUnlockTowersArrow1 = nullptr;
+    engine::GameObject* tutUnlockTowers2 = nullptr;
+    engine::GameObject* tutUnlockTowersArrow2 = nullptr;
+    engine::GameObject* tutUnlockTowers4 = nullptr;
+    engine::GameObject* tutUnlockTowersArrow4 = nullptr;
+    engine::GameObject* tutPlaceTowerPanel2 = nullptr;
+    engine::GameObject* tutPlaceTowerArrow2 = nullptr;
+    engine::GameObject* tutPlaceTowerGlow2 = nullptr;
+    engine::GameObject* tutBuildTowerPanel2 = nullptr;
+    engine::GameObject* tutBuildTowerArrow2 = nullptr;
+    engine::GameObject* tutAuraEffects = nullptr;
+    engine::GameObject* tutTowerSkills = nullptr;
+    engine::GameObject* tutFinalTips = nullptr;
+    engine::GameObject* tutBeginGame = nullptr;
+    // The seven text panels, in the order of their steps.
+    static const std::array<engine::GameObject* UIManager::*, 7> kTutorialTextPanels;
+    // Stores the step and performs it: what it hides and shows, the click lock and the pause.
+    // The last step, "end tutorial", ends the tutorial and saves. Any other text is only stored.
     void doTutorial(std::string_view step);
+    // The HUD buttons a new player starts without and the end of the tutorial brings back
+    // (unbound until their screens exist): the activities, boss rush, spells and video ad.
+    engine::GameObject* swarmHudButton = nullptr;
+    engine::GameObject* tankHudButton = nullptr;
+    engine::GameObject* techHudButton = nullptr;
+    engine::GameObject* tournHudButton = nullptr;
+    engine::GameObject* spellsPanel = nullptr;
+    engine::GameObject* videoAdButton = nullptr;
+    // A new player's start: the intro over a hidden board, the HUD without the buttons above, the
+    // play and pause buttons and the gem shortcut, the tutorial's root shown and its first step.
+    void startNewPlayerScreens();
 
     // ---- Button and frame sprites ----
     std::string buttonBrown;
@@ -637,4 +684,9 @@ private:
     void selectSubTab(int menuNum, int subTabNum);
     // Opens the menu unless it is open, then the tab; whether the menu is shown after.
     bool openMenuOnTab(int menuNum, int subTabNum);
+    // The tutorial: the click lock's countdown (frame step 2), a step's pause and its lifting
+    // (enemies stand or walk with it), and the end's seven steps.
+    void runTutorialClickLock(float dt);
+    void pauseForTutorial(bool paused);
+    void endTutorial();
 };

@@ -129,6 +129,41 @@ constexpr auto kObjectFields = std::to_array<Field<engine::GameObject>>({
     // ---- prestige menu, map perks and boss rush ----
     {"bossRushActiveCheck", &UIManager::bossRushActiveCheck},
     // ---- end of prestige menu, map perks and boss rush ----
+    // ---- tutorial and the new player's HUD ----
+    {"tutParent", &UIManager::tutParent},
+    {"tutWelcomePanel", &UIManager::tutWelcomePanel},
+    {"tutIntroPanel", &UIManager::tutIntroPanel},
+    {"tutPlaceTowerPanel1", &UIManager::tutPlaceTowerPanel1},
+    {"tutPlaceTowerArrow1", &UIManager::tutPlaceTowerArrow1},
+    {"tutPlaceTowerGlow1", &UIManager::tutPlaceTowerGlow1},
+    {"tutBuildTowerPanel1", &UIManager::tutBuildTowerPanel1},
+    {"tutBuildTowerArrow1", &UIManager::tutBuildTowerArrow1},
+    {"tutSpawnEnemiesPanel", &UIManager::tutSpawnEnemiesPanel},
+    {"tutUpgradeTower1", &UIManager::tutUpgradeTower1},
+    {"tutUpgradeTower2", &UIManager::tutUpgradeTower2},
+    {"tutUpgradeTowerArrow2", &UIManager::tutUpgradeTowerArrow2},
+    {"tutUnlockTowers1", &UIManager::tutUnlockTowers1},
+    {"tutUnlockTowersArrow1", &UIManager::tutUnlockTowersArrow1},
+    {"tutUnlockTowers2", &UIManager::tutUnlockTowers2},
+    {"tutUnlockTowersArrow2", &UIManager::tutUnlockTowersArrow2},
+    {"tutUnlockTowers4", &UIManager::tutUnlockTowers4},
+    {"tutUnlockTowersArrow4", &UIManager::tutUnlockTowersArrow4},
+    {"tutPlaceTowerPanel2", &UIManager::tutPlaceTowerPanel2},
+    {"tutPlaceTowerArrow2", &UIManager::tutPlaceTowerArrow2},
+    {"tutPlaceTowerGlow2", &UIManager::tutPlaceTowerGlow2},
+    {"tutBuildTowerPanel2", &UIManager::tutBuildTowerPanel2},
+    {"tutBuildTowerArrow2", &UIManager::tutBuildTowerArrow2},
+    {"tutAuraEffects", &UIManager::tutAuraEffects},
+    {"tutTowerSkills", &UIManager::tutTowerSkills},
+    {"tutFinalTips", &UIManager::tutFinalTips},
+    {"tutBeginGame", &UIManager::tutBeginGame},
+    {"swarmHudButton", &UIManager::swarmHudButton},
+    {"tankHudButton", &UIManager::tankHudButton},
+    {"techHudButton", &UIManager::techHudButton},
+    {"tournHudButton", &UIManager::tournHudButton},
+    {"spellsPanel", &UIManager::spellsPanel},
+    {"videoAdButton", &UIManager::videoAdButton},
+    // ---- end of tutorial ----
 });
 
 constexpr auto kTextFields = std::to_array<Field<engine::Text>>({
@@ -310,6 +345,10 @@ void UIManager::awake() {
     defineMethod("exitPrestigeMenu", &UIManager::exitPrestigeMenu);
     defineMethod("clickedBossRushButton", &UIManager::clickedBossRushButton);
     defineMethod("activateBossRush", &UIManager::activateBossRush);
+    // ---- tutorial: the text panels name the next step ----
+    defineMethod("doTutorial", [this](const engine::MethodArg& arg) {
+        doTutorial(std::holds_alternative<std::string>(arg) ? std::get<std::string>(arg) : std::string());
+    });
 }
 
 void UIManager::configure(const nlohmann::json& props, engine::SceneBinding& binding) {

@@ -3,7 +3,7 @@
 // The steps run in this order every frame, on real time; a "stop" skips the rest of the frame:
 //   1. stop until the game is loaded (the start positions of the moving HUD rects are taken on
 //      the first frame after that);
-//   2. (the tutorial panels' click lock, with the tutorial)
+//   2. the tutorial text panels' click lock counts down;
 //   3. the defeat countdown; its end starts the stage over and stops;
 //   4. the prestige white-out; its end runs the prestige and stops;
 //   5. the back key, on every platform but iOS;
@@ -34,6 +34,7 @@ void UIManager::update() {
     if (!initPositionsCaptured) captureInitPositions();
     const float dt = engine().time.deltaTime;
 
+    runTutorialClickLock(dt);
     if (runDefeatCountdown(dt)) return;
     if (runPrestigeWhiteOut(dt)) return;
 

@@ -72,8 +72,23 @@ TEST(ProgramBackend, TwoInstallsAtOnceOnOneBackendDirectoryAreTwoPlayers) {
     EXPECT_FALSE(std::filesystem::exists(s.root / "A" / "backend.sqlite"));
 }
 
+// A returning player's device: the new record past the tutorial, which a run saves as it plays (a
+// new player's record is saved first at the tutorial's end).
+void storeReturningPlayer(const std::filesystem::path& dataDir) {
+    const CommandResult fresh = runShell(kProgram + " record new 2>/dev/null");
+    ASSERT_EQ(fresh.status, 0);
+    auto record = nlohmann::ordered_json::parse(fresh.output);
+    record["doneTut"] = true;
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(dataDir / "returning.json") << record.dump();
+    const CommandResult stored = runShell(kProgram + " record encode < " + (dataDir / "returning.json").string() + " 2>/dev/null");
+    ASSERT_EQ(stored.status, 0);
+    std::ofstream(dataDir / "prefs.json") << nlohmann::json{{"UserData", stored.output.substr(0, stored.output.find('\n'))}}.dump();
+}
+
 TEST(ProgramBackend, ABackendThatIsNotADatabaseLeavesTheGameOffline) {
     Scratch s;
+    storeReturningPlayer(s.root / "A");
     std::filesystem::create_directories(s.root / "server");
     std::ofstream(s.root / "server" / "backend.sqlite") << "not a database, just text that fills a page of it";
     const CommandResult run = runProgram("--headless --seconds 3 --data-dir " + (s.root / "A").string() + " --backend-dir " +
@@ -81,7 +96,7 @@ TEST(ProgramBackend, ABackendThatIsNotADatabaseLeavesTheGameOffline) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("backend    offline (ConnectionError)"), std::string::npos) << run.output;
     const auto prefs = nlohmann::json::parse(readFile(s.root / "A" / "prefs.json"));
-    EXPECT_TRUE(prefs.contains("UserData"));
+    EXPECT_TRUE(prefs.contains("TimePlayed")) << "the device copy was saved";
     const std::string log = readFile(s.root / "A" / "vorlanth.log");
     EXPECT_NE(log.find((s.root / "server").string()), std::string::npos) << log;
 }

@@ -16,6 +16,7 @@
 #include "platform/Culture.h"
 #include "platform/DataDirectory.h"
 #include "tests/app/ProgramRun.h"
+#include "tests/support/TutorialChain.h"
 
 namespace {
 
@@ -118,19 +119,19 @@ TEST(Program, RecordRoundTripGivesBackTheSameJson) {
 }
 
 // The printed record is the one a new game starts with, and placed in a data directory it loads as
-// a new game: the starting tower owned and on the board, nothing reported unreadable.
+// a new game: the starting tower owned, not yet built, nothing reported unreadable.
 TEST(Program, TheNewRecordLoadsAsANewGame) {
     auto dir = scratch("newgame");
     auto fresh = runCommand(kProgram + " record new 2>/dev/null");
     ASSERT_EQ(fresh.status, 0) << fresh.output;
     auto record = nlohmann::json::parse(fresh.output);
-    // The loading's stand-in for the tutorial ends it at once, so a new game is saved from its start.
-    EXPECT_TRUE(record["doneTut"].get<bool>());
+    // A new player's: the tutorial is still to come, and it builds the first tower.
+    EXPECT_FALSE(record["doneTut"].get<bool>());
     const auto& bee = record["Tower0Data"];
     EXPECT_GT(bee["cards"].get<int>(), 0) << bee;
     EXPECT_EQ(bee["evolveLvl"].get<int>(), 1) << bee;
     EXPECT_GT(bee["baseDps"].get<double>(), 0.0) << bee;
-    EXPECT_GT(bee["onPlaceNum"].get<int>(), 0) << bee;
+    EXPECT_EQ(bee["onPlaceNum"].get<int>(), 0) << bee;
 
     // The same printed record is encoded: a second `record new` could read the server's clock a
     // second later and date its record differently.
@@ -193,6 +194,28 @@ TEST(Program, AnHourAwayIsPaidAtLoadAndPrintedAnd299SecondsAreNot) {
     ASSERT_EQ(seen, 299) << log;
     EXPECT_EQ(log.find("offline progress"), std::string::npos) << log;
     EXPECT_EQ(summary.find("offline    away"), std::string::npos) << summary;
+}
+
+// With no player the run walks a new player's tutorial, plays on and saves; the next run on the
+// same directory is a returning player's.
+TEST(Program, AFreshHeadlessRunWalksTheTutorialPlaysOnAndSaves) {
+    auto dir = scratch("walk");
+    auto first = runProgram("--headless --seconds 600 --seed 1 --data-dir " + dir.string());
+    ASSERT_EQ(first.status, 0) << first.output;
+    const std::string log = readFile(dir / "vorlanth.log");
+    EXPECT_NE(log.find("no player: the run walks the tutorial"), std::string::npos) << log;
+    EXPECT_EQ(log.find("the walk of the tutorial stops"), std::string::npos) << log;
+    EXPECT_EQ(first.output.find("wave       1\n"), std::string::npos) << "waves advanced: " << first.output;
+    auto record = nlohmann::json::parse(runCommand(kProgram + " record decode --data-dir " + dir.string() + " 2>/dev/null < /dev/null").output);
+    EXPECT_TRUE(record["doneTut"].get<bool>());
+    EXPECT_EQ(record["Tower0Data"]["onPlaceNum"].get<int>(), 3) << "bee";
+    EXPECT_EQ(record["Tower2Data"]["onPlaceNum"].get<int>(), 4) << "rabbit";
+
+    auto second = runProgram("--headless --seconds 5 --data-dir " + dir.string());
+    ASSERT_EQ(second.status, 0) << second.output;
+    const std::string secondLog = readFile(dir / "vorlanth.log");
+    EXPECT_NE(secondLog.find("pressed Play for the run"), std::string::npos) << secondLog;
+    std::filesystem::remove_all(dir);
 }
 
 // An empty device copy holds nothing to keep; the log says what happened to it.

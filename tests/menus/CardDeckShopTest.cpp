@@ -22,7 +22,10 @@ namespace {
 
 // A new game past its start: Bee owned, 10 energy.
 struct Shop {
-    Shop() { h.frame(); }
+    Shop() {
+        h.frame();
+        h.placeTower("bee", 3);
+    }
     TowerUnlockMenu& menu() { return h.component<TowerUnlockMenu>("CardDecksRoot"); }
     TowerUnlockMenuCell& deck(int n) { return h.component<TowerUnlockMenuCell>("TowerUnlockMenuCell" + std::to_string(n)); }
     void open() {
@@ -36,7 +39,7 @@ struct Shop {
         for (Tower* t : h.towers().allTowers) sum += t->cards;
         return sum;
     }
-    BattleHarness h{{.seed = 1, .doneTut = false}};
+    BattleHarness h{{.seed = 1}};
 };
 
 class CardDeckShop : public ::testing::Test, protected Shop {};

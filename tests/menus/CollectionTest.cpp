@@ -19,7 +19,10 @@
 namespace {
 
 struct Collection {
-    Collection() { h.frame(); }
+    Collection() {
+        h.frame();
+        h.placeTower("bee", 3);
+    }
     TowerMenu& menu() { return h.component<TowerMenu>("TowerCollection"); }
     // The towers menu on its collection (it opens on the card decks).
     void open() {
@@ -27,7 +30,7 @@ struct Collection {
         h.ui().clickedSubTabTowers(2);
     }
     float top(const std::string& section) { return h.object(section).rect.anchoredPosition.y; }
-    BattleHarness h{{.seed = 1, .doneTut = false}};
+    BattleHarness h{{.seed = 1}};
 };
 
 class CollectionMenu : public ::testing::Test, protected Collection {};

@@ -36,12 +36,13 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
 struct Menus {
     Menus() {
         h.frame();
+        h.placeTower("bee", 3);
         h.gm().achHighestWaveValue = 60;
         h.gm().resEnergy = 200;
         h.gm().resGems = 40;
     }
     engine::Rect rect(const std::string& name) { return engine::Canvas::of(h.engine()).rectOf(h.object(name)); }
-    BattleHarness h{{.seed = 1, .doneTut = false}};
+    BattleHarness h{{.seed = 1}};
 };
 
 TEST(MenuPictures, TheDeckShop) {

@@ -22,9 +22,12 @@
 
 namespace {
 
-// A new game as its own loading starts it: bee, the one tower owned, on slot 3.
+// A new game as the tutorial's first build leaves it: bee, the one tower owned, on slot 3.
 struct NewGame {
-    NewGame() : h({.seed = 1, .doneTut = false}) { h.frame(); }
+    NewGame() : h({.seed = 1}) {
+        h.frame();
+        h.placeTower("bee", 3);
+    }
     const std::string& tabSprite() { return h.component<engine::Image>("TowersTab").sprite; }
     const std::string& listTabSprite() { return h.component<engine::Image>("TowersViewTab").sprite; }
     BattleHarness h;

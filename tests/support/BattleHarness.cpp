@@ -16,6 +16,7 @@
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/ExpandedContainer.h"
 #include "_scripts/record/SavedForm.h"
+#include "_scripts/screen/TutorialWalker.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/OffscreenScreenshot.h"
@@ -83,6 +84,7 @@ BattleHarness::BattleHarness(Options options)
     if (!options_.startRecord.empty()) writeStartRecord();
     // The harness's own start: offline, the device copy loaded on the first frame.
     LoginManager::Instance->signInOnFirstFrame = options_.realStart;
+    if (options_.walkTutorial) walker_ = std::make_unique<TutorialWalker>(*engine_);
 }
 
 BattleHarness::~BattleHarness() {
@@ -154,6 +156,7 @@ Tower& BattleHarness::placeTower(std::string_view towerId, int slotNum) {
 void BattleHarness::frame(float dt) {
     engine_->runFrame(dt);
     pressPlayOnceLoaded();
+    if (walker_) walker_->afterFrame();
 }
 
 void BattleHarness::advance(float seconds, float step) {
@@ -404,10 +407,38 @@ void BattleHarness::pressKey(engine::Key key) {
 
 std::array<Toast, 3> BattleHarness::toasts() const { return toastsOf(*UIManager::Instance); }
 
+// As a player would, only while Play is shown: a new player's tutorial hides it.
 void BattleHarness::pressPlayOnceLoaded() {
     if (!options_.pressPlay || playPressed_ || DataManager::Instance == nullptr || !data().gameIsLoaded ||
         UIManager::Instance == nullptr)
         return;
     playPressed_ = true;
-    ui().clickedPlayPauseButton(true);
+    if (UIManager::isShown(ui().playHudButton)) ui().clickedPlayPauseButton(true);
 }
+
+// ---- tutorial ----
+
+BattleHarness::Options BattleHarness::newPlayer(bool walkTutorial) {
+    Options options;
+    options.doneTut = false;
+    options.realStart = true;
+    options.infoLog = true;
+    options.walkTutorial = walkTutorial;
+    return options;
+}
+
+std::string BattleHarness::tutStep() { return ui().tutStep; }
+
+std::vector<std::string> BattleHarness::shownTutorialObjects() {
+    std::vector<std::string> shown;
+    const engine::GameObject* root = ui().tutParent;
+    if (root == nullptr || !root->activeInHierarchy()) return shown;
+    for (const engine::GameObject* child : root->children())
+        if (child->activeSelf()) shown.push_back(child->name());
+    return shown;
+}
+
+bool BattleHarness::gamePaused() { return gm().gameIsPaused; }
+bool BattleHarness::tutorialPaused() { return ui().tutorialPauseSet; }
+
+// ---- end of tutorial ----

@@ -26,6 +26,7 @@ class EnemyManager;
 class GameManager;
 class Tower;
 class TowerManager;
+class TutorialWalker;
 class UIManager;
 
 namespace platform {
@@ -64,6 +65,11 @@ public:
         int startTimePlayed = 0;
         RecordCopy startRecordCopy = RecordCopy::Device;
         // ---- end of sign-in ----
+        // ---- tutorial ----
+        // Walk a new player's intro and tutorial with a player's taps, as the runs without a
+        // player do (the game's own walker, after each frame). Off: a test takes each step itself.
+        bool walkTutorial = false;
+        // ---- end of tutorial ----
     };
     // One frame of a phone at 60 fps; advance() steps by it unless told otherwise.
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -192,6 +198,20 @@ public:
     std::array<Toast, 3> toasts() const;
     // ---- end of main screen ----
 
+    // ---- tutorial ----
+    // A new player's start: the program's own start (sign-in, loading, server time) on a fresh
+    // data directory, with the tutorial walked by the game's walker or not.
+    static Options newPlayer(bool walkTutorial = false);
+    // The current step, the tutorial objects shown (names, in the scene's order; none while the
+    // tutorial's root is hidden) and both pause flags: the record's and the one a step set.
+    std::string tutStep();
+    std::vector<std::string> shownTutorialObjects();
+    bool gamePaused();
+    bool tutorialPaused();
+    // The walker, when the options asked for one.
+    const TutorialWalker* walker() const { return walker_.get(); }
+    // ---- end of tutorial ----
+
 private:
     Options options_;
     std::filesystem::path dataDir_;
@@ -207,6 +227,8 @@ private:
     // ---- main screen ----
     void pressPlayOnceLoaded();
     bool playPressed_ = false;
+    // ---- tutorial ----
+    std::unique_ptr<TutorialWalker> walker_;
 };
 
 template <class T>

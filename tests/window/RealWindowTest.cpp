@@ -1,6 +1,6 @@
 // The game in a real window on an X server of its own (ctest runs it under xvfb-run): the window
 // loop on SDL's x11 driver, the mouse and keys driven through the server, and pictures of what the
-// server shows written to the build folder, one a step (window-test/NN-step.png).
+// server shows written to the build folder, one a step (window-test/<test>/NN-step.png).
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -16,13 +16,17 @@
 #include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/screen/TutorialTarget.h"
+#include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SdlWindowLoop.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
 #include "platform/PreferenceStore.h"
 #include "tests/support/BattleHarness.h"
 #include "tests/support/Picture.h"
+#include "tests/support/TutorialChain.h"
 #include "tests/window/XDisplay.h"
 
 namespace {
@@ -33,9 +37,9 @@ const std::filesystem::path kPictures = VORLANTH_WINDOW_PICTURES;
 
 // The device's stored record of a returning player: `bee` on slot 3 and `rabbit`, owned, on slot 4.
 std::string storedRecord() {
-    BattleHarness maker({.seed = 1, .doneTut = false});
-    maker.frame();  // the new player's loading puts bee on slot 3
-    maker.data().doneTut = true;
+    BattleHarness maker({.seed = 1});
+    maker.frame();
+    maker.placeTower("bee", 3);
     maker.placeTower("rabbit", 4).cards = 1;
     maker.advance(1.0f);  // the device copy is written at most once a second
     maker.data().saveData(true);
@@ -60,8 +64,8 @@ protected:
         h.data().preferences->setString(DataManager::kUserDataKey, stored);
         loop.emplace(h.engine(), BattleHarness::shippedLooks(), engine::SdlWindowLoop::Options{});
         x.emplace(loop->window());
-        std::filesystem::remove_all(kPictures);
-        std::filesystem::create_directories(kPictures);
+        std::filesystem::remove_all(pictures);
+        std::filesystem::create_directories(pictures);
     }
 
     // Runs the steps in order; each writes its picture, and the first that does not come true ends
@@ -74,7 +78,7 @@ protected:
             const bool happened = frameUntil(step.done);
             const Picture picture = x->capture();
             const std::string number = (i < 9 ? "0" : "") + std::to_string(i + 1);
-            picture.writePng(kPictures / (number + "-" + step.name + ".png"));
+            picture.writePng(pictures / (number + "-" + step.name + ".png"));
             ASSERT_TRUE(happened) << "the game did not show it; its log:\n" << log();
             if (step.look) step.look(picture);
             if (HasFailure()) return;
@@ -152,6 +156,8 @@ protected:
         return all;
     }
 
+    // Each test's pictures in a folder of its own, emptied as it starts.
+    const std::filesystem::path pictures = kPictures / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     // Made first: one game at a time.
     const std::string stored = storedRecord();
     BattleHarness h{{.seed = 1, .doneTut = false, .infoLog = true, .pressPlay = false}};
@@ -239,6 +245,46 @@ TEST_F(RealWindow, TheBoardInTheWindowTakesTheMouse) {
          }},
         {"escape-closes-the-selection", [&] { key("Escape"); }, [&] { return !h.shown("SelectedTowerPanel"); }},
         {"second-escape-asks-to-quit", [&] { key("Escape"); }, [&] { return h.shown("QuitPanel"); }},
+    });
+}
+
+// A new player on a fresh data directory: the intro's Skip, the first two panels, slot 3 and Bee's
+// Build, each with the real mouse, bring the tutorial to "spawn enemies".
+class RealWindowNewPlayer : public RealWindow {
+protected:
+    RealWindowNewPlayer() { h.data().preferences->deleteKey(DataManager::kUserDataKey); }
+};
+
+TEST_F(RealWindowNewPlayer, ANewPlayerFollowsTheFirstStepsWithTheMouse) {
+    // Each text panel takes taps a second after it shows.
+    auto clickWhenItTakesTaps = [&](const char* panel) {
+        return [this, panel] {
+            frameUntil([&] { return h.component<engine::Button>(panel).interactable; });
+            click(uiPixel(panel));
+        };
+    };
+    run({
+        {"new-player-sees-the-intro", [&] { x->focusWindow(); },
+         [&] { return h.data().gameIsLoaded && h.shown("IntroScene") && h.ui().tutStep == "welcome"; }},
+        {"skip-ends-the-intro", [&] { click(uiPixel("IntroSkipButton")); },
+         [&] { return !h.shown("IntroScene") && h.shown("TutWelcomePanel"); }},
+        {"welcome-next", clickWhenItTakesTaps("TutWelcomePanel"), [&] { return h.ui().tutStep == "intro"; }},
+        {"intro-next", clickWhenItTakesTaps("TutIntroPanel"),
+         [&] { return h.ui().tutStep == "place tower 1" && h.shown("TutPlaceTowerGlow1"); },
+         [&](const Picture& p) { EXPECT_GT(p.count(around(slotPixel(3), 40.0f), lookColour("tut_glow")), 100); }},
+        {"slot-3-opens-the-picker", [&] { click(slotPixel(3)); },
+         [&] { return h.ui().tutStep == "build tower 1" && h.shown("TowersMainMenu"); }},
+    });
+    if (HasFailure()) return;
+    const TutorialTarget beeBuild = TutorialTarget::build("bee");
+    ASSERT_NE(beeBuild.find(h.engine()), nullptr) << "Bee's Build button in the picker";
+    run({
+        {"bees-build-spawns-the-enemies", [&] { click(*beeBuild.screenPoint(h.engine())); },
+         [&] { return h.ui().tutStep == "spawn enemies" && bee().onPlaceNum == 3 && h.shown("TutSpawnEnemiesPanel"); }},
+        // The panel stands over the board; once it is closed the Bee shows on its slot.
+        {"start-lets-the-enemies-come", clickWhenItTakesTaps("TutSpawnEnemiesPanel"),
+         [&] { return h.ui().tutStep == "spawn enemies close" && !h.shown("TutSpawnEnemiesPanel"); },
+         [&](const Picture& p) { EXPECT_GT(p.count(around(slotPixel(3), 20.0f), lookColour("tower_bee_1")), 100); }},
     });
 }
 

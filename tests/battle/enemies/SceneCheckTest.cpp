@@ -140,7 +140,7 @@ TEST(SceneCheck, TheSoundAndMusicManagersSitOnTopLevelObjectsWithTheirOwnSource)
         const std::string nested = loadError([&](ordered_json& s) {
             ordered_json object = take(s);
             for (auto& other : s["objects"])
-                if (other["name"] == "UIManager") other["children"] = ordered_json::array({object});
+                if (other.value("name", "") == "UIManager") other["children"] = ordered_json::array({object});
         });
         EXPECT_THAT(nested, ::testing::HasSubstr(std::string(manager) + " must sit on a top-level object, not under \"UIManager\""));
         const std::string sourceless = loadError([&](ordered_json& s) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "_scripts/battle/Enemy.h"
 #include "_scripts/battle/EnemyManager.h"
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
@@ -47,26 +48,33 @@ void expectStoppedAndUnsaved(BattleHarness& h, const std::string& storedBefore) 
     EXPECT_EQ(storedUserData(h), storedBefore);
 }
 
-TEST(Loading, ANewPlayerGetsTheFirstTowerOnSlotThreeAndTheFirstWave) {
+// A new player gets the intro over a hidden board and the tutorial's first step; the first wave
+// waits, paused, and nothing is saved before the tutorial's end.
+TEST(Loading, ANewPlayerGetsTheIntroAndTheTutorialAndIsNotSavedBeforeItsEnd) {
     BattleHarness h(newPlayer());
     h.frame();
     ASSERT_TRUE(h.data().gameIsLoaded);
-    Tower& bee = *h.towers().bee;
-    EXPECT_EQ(bee.onPlaceNum, 3);
-    EXPECT_EQ(h.towers().placementsUseList.at(2)->thisTower, &bee);
+    EXPECT_TRUE(h.shown("IntroScene"));
+    for (const char* hidden : {"MainCamera", "Canvas", "MapForest"}) EXPECT_FALSE(h.object(hidden).activeSelf()) << hidden;
+    EXPECT_TRUE(h.object("TutParent").activeSelf());
+    EXPECT_EQ(h.ui().tutStep, "welcome");
+    EXPECT_FALSE(h.object("PlayHudButton").activeSelf());
+    EXPECT_FALSE(h.object("PauseHudButton").activeSelf());
+    EXPECT_EQ(h.towers().bee->onPlaceNum, 0) << "the player builds it";
+    EXPECT_GT(h.towers().bee->cards, 0);
     EXPECT_EQ(h.gm().onWaveNum, 1);
-    EXPECT_FALSE(h.waveEnemies().empty());
     for (bool flag : {h.data().hasV1, h.data().hasV2, h.data().hasV5, h.data().hasV8}) EXPECT_TRUE(flag);
 
-    // The stand-in for the tutorial's first build is enough to play: the first wave dies.
-    EXPECT_TRUE(h.advanceUntil([&] { return h.gm().onWaveNum == 2; }, 120.0f));
-    EXPECT_GT(h.gm().achEnemyKillsValue, 0);
-    EXPECT_GT(h.gm().resGold, 5.0);
+    const std::vector<Enemy*> wave = h.waveEnemies();
+    ASSERT_FALSE(wave.empty());
+    const engine::Vec3 start = wave.front()->gameObject().worldPosition();
+    h.advance(5.0f);
+    EXPECT_TRUE(h.gm().gameIsPaused);
+    EXPECT_EQ(wave.front()->gameObject().worldPosition(), start);
 
-    // It also ends the tutorial, so the new game is saved from its start.
-    EXPECT_TRUE(h.data().doneTut);
+    EXPECT_FALSE(h.data().doneTut);
     h.data().saveData(true);
-    EXPECT_FALSE(storedUserData(h).empty());
+    EXPECT_TRUE(storedUserData(h).empty());
 }
 
 // The record's map is the one shown, and only its slots take taps; the hint arrow to Play shows
@@ -105,9 +113,9 @@ TEST(Loading, ShowsTheRecordsMapAndAtTheFirstStartsTheArrowToPlay) {
 TEST(Loading, AStoredRecordLoadsBackWithItsTowersAndWave) {
     std::string stored;
     {
-        BattleHarness first(newPlayer());
+        BattleHarness first;
         first.frame();
-        first.data().doneTut = true;  // the tutorial's end
+        first.placeTower("bee", 3);
         first.placeTower("bird", 5);
         first.gm().onWaveNum = 7;
         first.advance(1.0f);  // the device copy is written at most once a second

@@ -14,7 +14,7 @@
 
 namespace {
 
-BattleHarness::Options newPlayer() { return {.seed = 1, .doneTut = false, .infoLog = true}; }
+BattleHarness::Options newPlayer() { return {.seed = 1, .infoLog = true}; }
 
 int countLines(const BattleHarness& h, const std::string& part) {
     const auto& lines = h.logLines();
@@ -22,14 +22,15 @@ int countLines(const BattleHarness& h, const std::string& part) {
         std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
 }
 
-// The harness's first frame runs the game's own loading of an empty device: the new-player start.
-// Its stand-in for the tutorial ends the tutorial; these games play on as if it still ran.
+// A new player's game as the tutorial leaves it once Bee stands on slot 3 and the enemies come, in
+// its running phase past both kill steps, so no step's pause comes between defeats.
 void startAsNewPlayer(BattleHarness& h) {
     h.frame();
     ASSERT_TRUE(h.data().gameIsLoaded);
-    ASSERT_TRUE(h.data().hasV1 && h.data().hasV8) << "the new-player branch sets every upgrade flag";
-    ASSERT_EQ(h.towers().bee->onPlaceNum, 3);
+    h.placeTower("bee", 3);
     h.data().doneTut = false;
+    h.ui().doTutorial("upgrade tower 3");
+    h.gm().achEnemyKillsValue = 12;
 }
 
 TEST(NewPlayerDefeat, TheGameKeepsPlayingAfterEachDefeat) {
