@@ -15,6 +15,8 @@
 #include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/battle/TowerUiFollower.h"
 #include "_scripts/battle/TowerUpgradePanel.h"
+#include "_scripts/menus/ResearchCell.h"
+#include "_scripts/menus/ResearchMenu.h"
 #include "_scripts/menus/TowerMenu.h"
 #include "_scripts/menus/TowerMenuCellMin.h"
 #include "_scripts/online/LoginManager.h"
@@ -38,6 +40,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<ScaleCamera>("ScaleCamera");
     registry.add<TowerMenu>("TowerMenu");
     registry.add<TowerMenuCellMin>("TowerMenuCellMin");
+    registry.add<ResearchMenu>("ResearchMenu");
+    registry.add<ResearchCell>("ResearchCell");
     registry.add<TowerManager>("TowerManager");
     registry.add<TowerPlacement>("TowerPlacement");
     registry.add<TowerUpgradePanel>("TowerUpgradePanel");

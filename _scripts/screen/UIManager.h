@@ -418,6 +418,10 @@ public:
     bool isCommanderBuildMenu = false;
     // The tower details panel (unbound until the details are built).
     engine::GameObject* towerInfoPanel = nullptr;
+    // ---- Research ----
+    // The upgrades menu's research sub-tab panel (its ResearchMenu redraws when it is shown).
+    engine::GameObject* upgResPanel = nullptr;
+    // ---- end of research ----
     // 1 towers, 2 upgrades, 3 store, 4 challenges, 5 leaderboards, 6 settings: a tab toggles its
     // menu; any other number closes every menu.
     void clickedMainMenuButton(int menuNum);

@@ -22,7 +22,7 @@ struct Field {
     T* UIManager::*field;
 };
 
-constexpr std::array<Field<engine::GameObject>, 72> kObjectFields{{
+constexpr std::array<Field<engine::GameObject>, 73> kObjectFields{{
     {"introScene", &UIManager::introScene},
     {"mainCamera", &UIManager::mainCamera},
     {"mainCanvas", &UIManager::mainCanvas},
@@ -95,6 +95,8 @@ constexpr std::array<Field<engine::GameObject>, 72> kObjectFields{{
     {"rectSpellsPanel", &UIManager::rectSpellsPanel},
     {"rectVideoAdButton", &UIManager::rectVideoAdButton},
     {"rectVideoAdIcon", &UIManager::rectVideoAdIcon},
+    // Research.
+    {"upgResPanel", &UIManager::upgResPanel},
 }};
 
 constexpr std::array<Field<engine::Text>, 18> kTextFields{{
