@@ -61,8 +61,8 @@ void ResearchCell::updCell(int amount) {
     UIManager* ui = UIManager::Instance;
     if (gm == nullptr || ui == nullptr || upgrade == nullptr) return;
     const int L = level();
-    if (upgrade->multiLevel()) amount = static_cast<int>(std::min<std::int64_t>(amount, std::int64_t{maxLevel} - L));
-    purchaseMultAmt = amount;
+    // The levels the purchase buys: the chosen amount up to the highest level, or one.
+    purchaseMultAmt = upgrade->multiLevel() ? static_cast<int>(std::min<std::int64_t>(amount, std::int64_t{maxLevel} - L)) : 1;
 
     int shownAmount = getIntUseAmt(upgrade->amountStep, L);
     const Commander* exotic = TowerManager::Instance != nullptr ? TowerManager::Instance->commanderExotic : nullptr;
@@ -129,7 +129,7 @@ void ResearchCell::clickedUpgButton() {
     if (stillHolds) {
         gm->addEnergy(-std::int64_t{useCost});
         ui->updateResPanel();
-        level() = L + (upgrade->multiLevel() ? purchaseMultAmt : 1);
+        level() = L + purchaseMultAmt;
         if (upgrade->recalc != nullptr) (gm->*upgrade->recalc)();
     }
     if (ResearchMenu::Instance != nullptr) ResearchMenu::Instance->updPanel();

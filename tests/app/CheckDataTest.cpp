@@ -72,6 +72,23 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
          R"("enemy_death":         {"wave": "noise",    "pitch": 1e999,)",
          "sounds.json: line 13, field \"clips.enemy_death.pitch\": number overflow parsing '1e999'"},
         {"sounds.json", R"("hit_crit":)", R"("hit_critical":)", "GameScene.json: SoundManager's clip \"hit_crit\" has no design in sounds.json"},
+        // The research cells' scene values: every upgrade once, its tier, its price and level range.
+        {"scene/menus/Research.json", R"("cellId": "killExp", "tierNum": 2)", R"("cellId": "killExp", "tierNum": 3)",
+         "ResearchMenu.cells[6] (ResearchCell7): \"killExp\" must stand in tier 2, where its amount row is"},
+        {"scene/menus/Research.json", R"("cellId": "bossGold")", R"("cellId": "bossDmg")",
+         "ResearchMenu.cells[10] (ResearchCell11): \"bossDmg\" has a cell already"},
+        {"scene/menus/Research.json", R"("cellId": "dps2", "tierNum": 4, "baseCost": 2500)",
+         R"("cellId": "dps2", "tierNum": 4, "baseCost": 0)",
+         "ResearchMenu.cells[15] (ResearchCell16): \"baseCost\" must be a whole number from 1 to 2147483647, found 0"},
+        {"scene/menus/Research.json", R"("cellId": "skillCd", "tierNum": 2, "baseCost": 50, "maxLevel": 25)",
+         R"("cellId": "skillCd", "tierNum": 2, "baseCost": 50, "maxLevel": 50)",
+         "ResearchMenu.cells[7] (ResearchCell8): \"maxLevel\" must be a whole number from 1 to 49, found 50"},
+        {"scene/menus/Research.json", R"("cellId": "techPts", "tierNum": 4)", R"("cellId": "techPts", "tierNum": 5)",
+         "\"tierNum\" must be a whole number from 1 to 4, found 5"},
+        {"scene/menus/Research.json",
+         R"(,
+      {"cell": "ResearchCell19", "cellId": "techPts", "tierNum": 4, "baseCost": 1000, "maxLevel": 25, "icon": "icon_tech"})",
+         "", "ResearchMenu.cells: no cell for \"techPts\""},
         {"sounds.json", R"("track07":)", R"("track7":)", "GameScene.json: MusicManager's track \"track07\" is not a track of sounds.json"},
     };
     for (const auto& spoiled : cases) {
