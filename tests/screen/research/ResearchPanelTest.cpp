@@ -79,6 +79,17 @@ TEST_F(ResearchPanel, ALevelZeroCellShowsItsFirstLevelInItalicsOnTheBlackFrame) 
               "Increase all towers' damage by <color=yellow><b>+50%</b></color> (multiplicative with Damage I).");
 }
 
+// The shipped cells stand in the blocks of their tiers, so a tier's cover lies over its own cells.
+TEST_F(ResearchPanel, EveryCellStandsInTheBlockOfItsTier) {
+    ASSERT_EQ(menu().listCells.size(), 19u);
+    for (const ResearchCell* c : menu().listCells) {
+        const engine::GameObject* block = c->gameObject().parent();
+        while (block != nullptr && !block->name().starts_with("ResearchTier")) block = block->parent();
+        ASSERT_NE(block, nullptr) << c->cellId;
+        EXPECT_EQ(block->name(), "ResearchTier" + std::to_string(c->tierNum) + "Cells") << c->cellId;
+    }
+}
+
 // The exotic commander's talent scales the amount while it is placed, rounded half up in float:
 // 15 x 1.5 = 22.5 shows 23 (half to even would show 22).
 TEST_F(ResearchPanel, ThePlacedExoticCommanderScalesTheDescriptionAmount) {
