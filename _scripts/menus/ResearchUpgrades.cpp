@@ -11,31 +11,35 @@ namespace {
 
 using Upgrade = ResearchUpgrades::Upgrade;
 using Bulk = ResearchUpgrades::BulkBelow750;
-constexpr std::array<int, 6> kNoCaps{};
-constexpr int kAnyMaxLevel = INT_MAX;
+using GM = GameManager;
 // "skillCd" and "enemyHp" take 0.02 a level off a factor of 1, which must stay above 0.
 constexpr int kBelowFactorZero = 49;
 
 constexpr std::array<Upgrade, 19> kUpgrades{{
-    {"dps", &GameManager::resDps, 5, &Commander::row6_col1, nullptr, 1, {500, 1000, 1500, 2000, 2500, 5000}, Bulk::underCap, false, kAnyMaxLevel},
-    {"critDmg", &GameManager::resCritDmg, 5, nullptr, nullptr, 0, kNoCaps, Bulk::asLevels, false, kAnyMaxLevel},
-    {"enemyHp", &GameManager::resEnemyHp, 2, nullptr, nullptr, 0, kNoCaps, Bulk::asLevels, false, kBelowFactorZero},
-    {"prestigePts", &GameManager::resPrestigePtsUpg, 10, &Commander::row7_col1, nullptr, 1, {1000, 2000, 3000, 4000, 5000, 10000}, Bulk::every, false, kAnyMaxLevel},
-    {"skillCd", &GameManager::resSkillCd, 2, nullptr, nullptr, 0, kNoCaps, Bulk::asLevels, false, kBelowFactorZero},
-    {"goldDrop", &GameManager::resGoldDrop, 1, &Commander::row6_col1, &GameManager::calcBaseKillGold, 1, {750, 1500, 2250, 3000, 3750, 7500}, Bulk::underCap, false, kAnyMaxLevel},
-    {"goldWaveBonus", &GameManager::resGoldWaveBonus, 1, nullptr, &GameManager::calcBaseKillGold, 0, kNoCaps, Bulk::asLevels, false, kAnyMaxLevel},
-    {"bossDmg", &GameManager::resBossDmg, 5, nullptr, nullptr, 0, kNoCaps, Bulk::asLevels, false, kAnyMaxLevel},
-    {"killExp", &GameManager::resKillExp, 1, &Commander::row7_col1, &GameManager::calcBaseKillExp, 2, {300000, 300000, 300000, 300000, 300000, 300000}, Bulk::asLevels, false, kAnyMaxLevel},
-    {"range", &GameManager::resRange, 2, nullptr, nullptr, 0, kNoCaps, Bulk::asLevels, true, kAnyMaxLevel},
-    {"bossGold", &GameManager::resBossGold, 5, nullptr, nullptr, 0, kNoCaps, Bulk::asLevels, false, kAnyMaxLevel},
-    {"gameSpeed", &GameManager::resGameSpeed, 5, nullptr, &GameManager::setGameSpeed, 0, kNoCaps, Bulk::asLevels, false, kAnyMaxLevel},
-    {"midHeroChance", &GameManager::resMidHeroChance, 2, nullptr, nullptr, 0, kNoCaps, Bulk::asLevels, false, kAnyMaxLevel},
-    {"dps2", &GameManager::resDps2, 50, nullptr, nullptr, 0, kNoCaps, Bulk::asLevels, false, kAnyMaxLevel},
-    {"killExpPct", &GameManager::resKillExpPct, 5, nullptr, &GameManager::calcBaseKillExp, 0, kNoCaps, Bulk::asLevels, false, kAnyMaxLevel},
-    {"goldDropPct", &GameManager::resGoldDropPct, 10, nullptr, &GameManager::calcBaseKillGold, 0, kNoCaps, Bulk::asLevels, false, kAnyMaxLevel},
-    {"swarmGold", &GameManager::resSwarmGold, 25, nullptr, nullptr, 0, kNoCaps, Bulk::asLevels, false, kAnyMaxLevel},
-    {"tankGold", &GameManager::resTankGold, 50, nullptr, nullptr, 0, kNoCaps, Bulk::asLevels, false, kAnyMaxLevel},
-    {"techPts", &GameManager::resTechPtsLvl, 3, nullptr, nullptr, 0, kNoCaps, Bulk::asLevels, false, kAnyMaxLevel},
+    {.cellId = "dps", .level = &GM::resDps, .amountStep = 5, .commanderCell = &Commander::row6_col1, .amountRowTier = 1,
+     .levelCaps = {500, 1000, 1500, 2000, 2500, 5000}, .bulkBelow750 = Bulk::underCap},
+    {.cellId = "critDmg", .level = &GM::resCritDmg, .amountStep = 5},
+    {.cellId = "enemyHp", .level = &GM::resEnemyHp, .amountStep = 2, .highestMaxLevel = kBelowFactorZero},
+    {.cellId = "prestigePts", .level = &GM::resPrestigePtsUpg, .amountStep = 10, .commanderCell = &Commander::row7_col1,
+     .amountRowTier = 1, .levelCaps = {1000, 2000, 3000, 4000, 5000, 10000}, .bulkBelow750 = Bulk::every},
+    {.cellId = "skillCd", .level = &GM::resSkillCd, .amountStep = 2, .highestMaxLevel = kBelowFactorZero},
+    {.cellId = "goldDrop", .level = &GM::resGoldDrop, .amountStep = 1, .commanderCell = &Commander::row6_col1,
+     .recalc = &GM::calcBaseKillGold, .amountRowTier = 1, .levelCaps = {750, 1500, 2250, 3000, 3750, 7500},
+     .bulkBelow750 = Bulk::underCap},
+    {.cellId = "goldWaveBonus", .level = &GM::resGoldWaveBonus, .amountStep = 1, .recalc = &GM::calcBaseKillGold},
+    {.cellId = "bossDmg", .level = &GM::resBossDmg, .amountStep = 5},
+    {.cellId = "killExp", .level = &GM::resKillExp, .amountStep = 1, .commanderCell = &Commander::row7_col1,
+     .recalc = &GM::calcBaseKillExp, .amountRowTier = 2, .levelCaps = {300000, 300000, 300000, 300000, 300000, 300000}},
+    {.cellId = "range", .level = &GM::resRange, .amountStep = 2, .squaredPrice = true},
+    {.cellId = "bossGold", .level = &GM::resBossGold, .amountStep = 5},
+    {.cellId = "gameSpeed", .level = &GM::resGameSpeed, .amountStep = 5, .recalc = &GM::setGameSpeed},
+    {.cellId = "midHeroChance", .level = &GM::resMidHeroChance, .amountStep = 2},
+    {.cellId = "dps2", .level = &GM::resDps2, .amountStep = 50},
+    {.cellId = "killExpPct", .level = &GM::resKillExpPct, .amountStep = 5, .recalc = &GM::calcBaseKillExp},
+    {.cellId = "goldDropPct", .level = &GM::resGoldDropPct, .amountStep = 10, .recalc = &GM::calcBaseKillGold},
+    {.cellId = "swarmGold", .level = &GM::resSwarmGold, .amountStep = 25},
+    {.cellId = "tankGold", .level = &GM::resTankGold, .amountStep = 50},
+    {.cellId = "techPts", .level = &GM::resTechPtsLvl, .amountStep = 3},
 }};
 
 // Products of non-negative factors, stopping at the largest 64-bit value instead of wrapping.

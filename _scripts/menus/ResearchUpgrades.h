@@ -21,23 +21,23 @@ public:
     };
     struct Upgrade {
         std::string_view cellId;
-        int GameManager::*level;
-        int amountStep;
+        int GameManager::*level = nullptr;
+        int amountStep = 1;
         // Scales the description amount while the exotic commander is placed; none when null.
-        int Commander::*commanderCell;
+        int Commander::*commanderCell = nullptr;
         // Run after a purchase; none when null.
-        void (GameManager::*recalc)();
+        void (GameManager::*recalc)() = nullptr;
         // The tier whose amount row sets how many levels one purchase buys; 0 for the upgrades
         // bought one level at a time.
-        int amountRowTier;
+        int amountRowTier = 0;
         // Multi-level upgrades: the most one level costs, by the band of the level it is bought
         // from (up to 999, 1000, 2500, 5000, 10000, 20000 and above).
-        std::array<int, 6> levelCaps;
-        BulkBelow750 bulkBelow750;
+        std::array<int, 6> levelCaps{};
+        BulkBelow750 bulkBelow750 = BulkBelow750::asLevels;
         // Single-level upgrades: the price grows with the square of the next level.
-        bool squaredPrice;
+        bool squaredPrice = false;
         // The highest maxLevel the scene may give (an effect that must stay positive).
-        int highestMaxLevel;
+        int highestMaxLevel = INT_MAX;
 
         bool multiLevel() const { return amountRowTier > 0; }
     };
