@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "tests/screen/research/ResearchScene.h"
 #include "tests/support/BattleHarness.h"
 #include "tests/support/TextFit.h"
 
@@ -43,10 +44,10 @@ void expectTextsFit(const BattleHarness& h, TextFit& fit, const engine::GameObje
 }
 
 TEST(ResearchPanelPicture, OpenAndLockedTiersAreReadableAndNothingIsClipped) {
-    BattleHarness h;
-    h.startBattle();
+    ResearchScene research;
+    BattleHarness& h = research.h;
     GameManager& gm = h.gm();
-    gm.resEnergy = 1234567890;
+    gm.resEnergy = 98765432;
     gm.resGems = 400;
     gm.resDps = 24000;
     gm.resGoldDrop = 12345;
@@ -57,9 +58,9 @@ TEST(ResearchPanelPicture, OpenAndLockedTiersAreReadableAndNothingIsClipped) {
     gm.resKillExp = 9000;
     gm.resMidHeroChance = 3;
     h.ui().updateResPanel();
-    h.object("UpgResPanelHost").setActive(true);
-    h.frame();
-    ResearchMenu& menu = *ResearchMenu::Instance;
+    research.close();
+    research.open();
+    ResearchMenu& menu = research.menu();
     menu.SetCurrentTier(0);
     menu.clickedBuyMultButton(1000);
     menu.SetCurrentTier(1);

@@ -18,44 +18,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tests/support/BattleHarness.h"
+#include "tests/screen/research/ResearchScene.h"
 
 namespace {
-
-// A player past the tutorial in a running battle, with the research panel's host shown (the
-// upgrades menu that holds it comes with the main menus).
-struct ResearchScene {
-    ResearchScene() {
-        h.startBattle();
-        open();
-    }
-    void open() {
-        h.object("UpgResPanelHost").setActive(true);
-        h.frame();
-    }
-    void close() {
-        h.object("UpgResPanelHost").setActive(false);
-        h.frame();
-    }
-    ResearchMenu& menu() { return *ResearchMenu::Instance; }
-    ResearchCell& cell(std::string_view id) {
-        for (ResearchCell* c : menu().listCells)
-            if (c->cellId == id) return *c;
-        throw std::out_of_range(std::string(id));
-    }
-    std::string buyButton(std::string_view id) { return cell(id).gameObject().name() + "Buy"; }
-    bool buyable(std::string_view id) { return cell(id).button->interactable; }
-    // Taps the object once it is scrolled into the panel's view, as a player would reach it.
-    void tapInView(const std::string& name) {
-        h.scrollIntoView(name);
-        h.tap(name);
-    }
-    float blockY(int tierNum) { return h.object("ResearchTier" + std::to_string(tierNum)).rect.anchoredPosition.y; }
-    float contentHeight() { return h.object("ResearchContent").rect.sizeDelta.y; }
-    void redraw() { menu().updPanel(); }
-
-    BattleHarness h;
-};
 
 class ResearchPanel : public ::testing::Test, protected ResearchScene {};
 
