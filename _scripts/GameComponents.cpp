@@ -15,6 +15,8 @@
 #include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/battle/TowerUiFollower.h"
 #include "_scripts/battle/TowerUpgradePanel.h"
+#include "_scripts/menus/ResearchCell.h"
+#include "_scripts/menus/ResearchMenu.h"
 #include "_scripts/menus/TowerMenu.h"
 #include "_scripts/menus/TowerMenuCellMax.h"
 #include "_scripts/menus/TowerMenuCellMin.h"
@@ -52,6 +54,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<TowerUnlockMenu>("TowerUnlockMenu");
     registry.add<TowerUnlockMenuCell>("TowerUnlockMenuCell");
     registry.add<TowerUnlockNewCell>("TowerUnlockNewCell");
+    registry.add<ResearchMenu>("ResearchMenu");
+    registry.add<ResearchCell>("ResearchCell");
     registry.add<TowerManager>("TowerManager");
     registry.add<TowerPlacement>("TowerPlacement");
     registry.add<TowerUpgradePanel>("TowerUpgradePanel");

@@ -20,7 +20,7 @@ constexpr int kMaxRepeatCount = 10000;
 
 const std::array kObjectKeys{"name", "active", "position", "yaw", "scale", "rect", "dontDestroyOnLoad", "components", "children"};
 const std::array kRectKeys{"anchorMin", "anchorMax", "pivot", "position", "size", "scale"};
-const std::array kRepeatKeys{"template", "count", "name", "items"};
+const std::array kRepeatKeys{"template", "count", "name", "items", "first"};
 
 // An include names a file below the scene folder without its ".json": plain names joined by '/',
 // so it can never reach outside that folder.
@@ -179,15 +179,21 @@ void SceneTreeBuilder::buildRepeat(const json& spec, GameObject* parent, const s
     if (!spec.contains("items") && !countOk)
         binding_.fail("\"count\" must be a whole number from 0 to " + std::to_string(kMaxRepeatCount));
     const int copies = spec.contains("items") ? static_cast<int>(items.size()) : count->get<int>();
+    // Repeats of one template in several places continue one numbering by starting where the
+    // last one stopped, so their copies' names stay unique.
+    auto first = spec.find("first");
+    if (first != spec.end() && (!first->is_number_integer() || first->get<long long>() < 0 || first->get<long long>() > kMaxRepeatCount))
+        binding_.fail("\"first\" must be a whole number from 0 to " + std::to_string(kMaxRepeatCount));
+    const int firstIndex = first == spec.end() ? 0 : first->get<int>();
     auto namePattern = spec.find("name");
     if (namePattern != spec.end() && !namePattern->is_string()) binding_.fail("\"name\" must be a text");
     if (std::find(templatesExpanding_.begin(), templatesExpanding_.end(), name) != templatesExpanding_.end())
         binding_.fail("template \"" + name + "\" repeats itself");
 
     templatesExpanding_.push_back(name);
-    for (int i = 0; i < copies; ++i) {
+    for (int i = firstIndex; i < firstIndex + copies; ++i) {
         json copy = *body;
-        const std::string* item = items.empty() ? nullptr : &items[static_cast<std::size_t>(i)];
+        const std::string* item = items.empty() ? nullptr : &items[static_cast<std::size_t>(i - firstIndex)];
         substituteIndex(copy, i, item);
         if (namePattern != spec.end()) copy["name"] = withIndex(namePattern->get<std::string>(), i, item);
         buildObject(copy, parent, "copy " + std::to_string(i) + " of template \"" + name + "\"");

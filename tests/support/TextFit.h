@@ -1,6 +1,6 @@
 #pragma once
 // Whether a text fits its rect with what it holds now, laid out in the real fonts as the renderer
-// lays it out (canvas units, at scale 1).
+// lays it out (canvas units, at the object's UI scale).
 #include <string>
 
 #include "engine/render/FontCache.h"

@@ -66,6 +66,8 @@ TEST_F(SceneTest, RepeatedTemplatesNumberEveryStringOfTheirCopy) {
         EXPECT_EQ(eng.find(cell)->rect.sizeDelta, (engine::Vec2{100.0f, 50.0f}));
     }
     EXPECT_NE(eng.find("Slot2"), nullptr) << "without a name of its own a copy keeps the template's, numbered";
+    EXPECT_EQ(childNames(*eng.find("Hidden")), (std::vector<std::string>{"Slot3", "Slot4"}))
+        << "a repeat with a first number goes on where another stopped";
 }
 
 TEST_F(SceneTest, ARepeatOverItemsGivesEachCopyItsText) {

@@ -1,0 +1,243 @@
+#include "_scripts/menus/ResearchMenu.h"
+
+#include <algorithm>
+#include <climits>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "_scripts/menus/ResearchCell.h"
+#include "_scripts/menus/ResearchUpgrades.h"
+#include "_scripts/record/GameManager.h"
+#include "_scripts/screen/UIManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PropertyReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+ResearchMenu* ResearchMenu::Instance = nullptr;
+
+namespace {
+
+constexpr std::array<int, 4> kAmounts{1, 10, 100, 1000};
+// How much taller a locked tier 2, 3 and 4 stands than an unlocked one (its unlock strip), and
+// the height of the tier-1 amount row: the blocks below move up by these.
+constexpr std::array<float, 3> kUnlockStripHeights{40.0f, 40.0f, 60.0f};
+constexpr float kTier1AmountRowHeight = 50.0f;
+
+bool tierUnlocked(const GameManager& gm, int tierNum) {
+    switch (tierNum) {
+        case 2: return gm.resTierUnlocked2;
+        case 3: return gm.resTierUnlocked3;
+        case 4: return gm.resTierUnlocked4;
+        default: return false;
+    }
+}
+
+void setTierUnlocked(GameManager& gm, int tierNum) {
+    if (tierNum == 2) gm.resTierUnlocked2 = true;
+    if (tierNum == 3) gm.resTierUnlocked3 = true;
+    if (tierNum == 4) gm.resTierUnlocked4 = true;
+}
+
+void show(engine::GameObject* object, bool shown) {
+    if (object != nullptr) object->setActive(shown);
+}
+
+void placeAt(engine::GameObject* block, float y) {
+    if (block != nullptr) block->rect.anchoredPosition.y = y;
+}
+
+}  // namespace
+
+ResearchMenu::~ResearchMenu() {
+    if (Instance == this) Instance = nullptr;
+}
+
+int ResearchMenu::tierUnlockCost(int tierNum) {
+    switch (tierNum) {
+        case 2: return 150;
+        case 3: return 350;
+        case 4: return 500;
+        default: return 0;
+    }
+}
+
+void ResearchMenu::awake() {
+    if (Instance == nullptr) Instance = this;
+    defineMethod("clickedUnlockTier", &ResearchMenu::clickedUnlockTier);
+    defineMethod("SetCurrentTier", &ResearchMenu::SetCurrentTier);
+    defineMethod("clickedBuyMultButton", &ResearchMenu::clickedBuyMultButton);
+}
+
+void ResearchMenu::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
+    engine::PropertyReader reader(props, binding, "ResearchMenu");
+    reader.read("rectContent", rectContent);
+    for (int t = 2; t <= 4; ++t) {
+        const std::string n = std::to_string(t);
+        Tier& block = tier(t);
+        reader.read(("rectTier" + n).c_str(), block.rect);
+        reader.read(("tierCover" + n).c_str(), block.cover);
+        reader.readComponent(("tierButton" + n).c_str(), block.button);
+        reader.readComponent(("tierButtonIcon" + n).c_str(), block.buttonIcon);
+        reader.readComponent(("tierButtonTitle" + n).c_str(), block.buttonTitle);
+        reader.readComponent(("tierButtonCost" + n).c_str(), block.buttonCost);
+    }
+    reader.read("tier1MultiplePurchaseObject", tier1MultiplePurchaseObject);
+    reader.read("tier2MultiplePurchaseObject", tier2MultiplePurchaseObject);
+    for (std::size_t k = 0; k < kAmounts.size(); ++k) {
+        const std::string n = std::to_string(k + 1);
+        reader.readComponent(("buttonMult" + n).c_str(), buttonMult[k]);
+        reader.readComponent(("buttonMult" + n + "Tier2").c_str(), buttonMultTier2[k]);
+    }
+    const nlohmann::json* table = reader.take("cells");
+    if (table == nullptr) reader.fail("cells", "missing: the table of the 19 research cells");
+    readCellTable(*table, binding);
+    reader.finish();
+}
+
+// Each entry: {"cell": object name, "cellId", "tierNum", "baseCost", "maxLevel", "icon"}.
+void ResearchMenu::readCellTable(const nlohmann::json& table, engine::SceneBinding& binding) {
+    if (!table.is_array()) binding.fail("ResearchMenu.cells: must be a list of cell entries");
+    static const std::set<std::string> kKeys{"cell", "cellId", "tierNum", "baseCost", "maxLevel", "icon"};
+    std::set<std::string_view> ids;
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        const nlohmann::json& entry = table[k];
+        std::string place = "ResearchMenu.cells[" + std::to_string(k) + "]";
+        auto fail = [&](const std::string& what) { binding.fail(place + ": " + what); };
+        if (!entry.is_object()) fail("must be an object");
+        for (const auto& [key, value] : entry.items())
+            if (!kKeys.count(key)) fail("unknown key \"" + key + "\"");
+        auto text = [&](const char* key) {
+            const auto it = entry.find(key);
+            if (it == entry.end() || !it->is_string() || it->get_ref<const std::string&>().empty())
+                fail(std::string("\"") + key + "\" must be a text that is not empty");
+            return it->get<std::string>();
+        };
+        auto whole = [&](const char* key, long long low, long long high) {
+            const auto it = entry.find(key);
+            if (it == entry.end() || !it->is_number_integer() || it->get<long long>() < low || it->get<long long>() > high)
+                fail(std::string("\"") + key + "\" must be a whole number from " + std::to_string(low) + " to " +
+                     std::to_string(high) + (it == entry.end() ? ", missing" : ", found " + it->dump()));
+            return static_cast<int>(it->get<long long>());
+        };
+        ResearchCell& cell = binding.component<ResearchCell>(text("cell"));
+        place += " (" + cell.gameObject().name() + ")";
+        if (std::find(listCells.begin(), listCells.end(), &cell) != listCells.end()) fail("the cell stands in the table twice");
+        cell.cellId = text("cellId");
+        cell.upgrade = ResearchUpgrades::find(cell.cellId);
+        if (cell.upgrade == nullptr) fail("\"" + cell.cellId + "\" is not a research upgrade");
+        if (!ids.insert(cell.upgrade->cellId).second) fail("\"" + cell.cellId + "\" has a cell already");
+        cell.tierNum = whole("tierNum", 1, 4);
+        const int rowTier = cell.upgrade->amountRowTier;
+        if (rowTier > 0 && cell.tierNum != rowTier)
+            fail("\"" + cell.cellId + "\" must stand in tier " + std::to_string(rowTier) + ", where its amount row is");
+        cell.baseCost = whole("baseCost", 1, INT_MAX);
+        cell.maxLevel = whole("maxLevel", 1, cell.upgrade->highestMaxLevel);
+        cell.iconSprite = text("icon");
+        listCells.push_back(&cell);
+    }
+    std::string missing;
+    for (const ResearchUpgrades::Upgrade& upgrade : ResearchUpgrades::all())
+        if (!ids.count(upgrade.cellId)) missing += (missing.empty() ? "" : ", ") + ("\"" + std::string(upgrade.cellId) + "\"");
+    if (!missing.empty()) binding.fail("ResearchMenu.cells: no cell for " + missing);
+}
+
+void ResearchMenu::onEnable() { updPanel(); }
+
+void ResearchMenu::update() {
+    updTimer += engine().time.deltaTime;
+    if (updTimer < 2.0f) return;
+    updTimer = 0.0f;
+    const GameManager* gm = GameManager::Instance;
+    if (gm == nullptr || gm->resEnergy == savedRes) return;
+    savedRes = gm->resEnergy;
+    for (ResearchCell* cell : listCells) cell->updButton();
+}
+
+int ResearchMenu::chosenAmount(int rowKey) const {
+    const auto it = purchaseMultAmts.find(rowKey);
+    return it == purchaseMultAmts.end() ? 1 : it->second;
+}
+
+void ResearchMenu::updPanel() {
+    GameManager* gm = GameManager::Instance;
+    UIManager* ui = UIManager::Instance;
+    if (gm == nullptr || ui == nullptr) return;
+
+    for (std::size_t k = 0; k < kAmounts.size(); ++k) {
+        if (buttonMult[k] != nullptr) buttonMult[k]->sprite = kAmounts[k] == chosenAmount(0) ? ui->buttonBlue : ui->buttonNight;
+        if (buttonMultTier2[k] != nullptr)
+            buttonMultTier2[k]->sprite = kAmounts[k] == chosenAmount(1) ? ui->buttonBlue : ui->buttonNight;
+    }
+
+    savedRes = gm->resEnergy;
+    if (initSizeContent <= 0.0f) {
+        if (rectContent != nullptr) initSizeContent = rectContent->rect.sizeDelta.y;
+        for (Tier& block : tiers)
+            if (block.rect != nullptr) block.initPos = block.rect->rect.anchoredPosition.y;
+    }
+    for (Tier& block : tiers) placeAt(block.rect, block.initPos);
+
+    // Tier 1 buys one level at a time until its amount row shows.
+    const bool bulkShown = ResearchUpgrades::bulkBuyingShown(*gm);
+    const int tier1Amount = bulkShown ? chosenAmount(0) : 1;
+    for (ResearchCell* cell : listCells) {
+        const int amount = cell->tierNum == 1 ? tier1Amount : cell->tierNum == 2 ? chosenAmount(1) : 1;
+        cell->updCell(amount);
+    }
+
+    // The canvas is y-down: a block moves up by b when its y shrinks by b.
+    float b = 0.0f;
+    show(tier1MultiplePurchaseObject, bulkShown);
+    if (!bulkShown) {
+        b = kTier1AmountRowHeight;
+        for (Tier& block : tiers) placeAt(block.rect, block.initPos - b);
+    }
+    for (int t = 2; t <= 4; ++t) {
+        Tier& block = tier(t);
+        const bool unlocked = tierUnlocked(*gm, t);
+        show(block.cover, !unlocked);
+        if (t == 2) show(tier2MultiplePurchaseObject, unlocked);
+        if (unlocked) {
+            b += kUnlockStripHeights[static_cast<std::size_t>(t - 2)];
+            for (int later = t + 1; later <= 4; ++later) placeAt(tier(later).rect, tier(later).initPos - b);
+            continue;
+        }
+        if (block.buttonCost != nullptr) block.buttonCost->text = std::to_string(tierUnlockCost(t));
+        if (gm->resGems >= tierUnlockCost(t) && (t == 2 || tierUnlocked(*gm, t - 1)))
+            ui->enableButton(block.button, block.buttonIcon, block.buttonTitle, block.buttonCost);
+        else
+            ui->disableButton(block.button, block.buttonIcon, block.buttonTitle, block.buttonCost);
+    }
+    if (rectContent != nullptr) rectContent->rect.sizeDelta.y = initSizeContent - b;
+}
+
+void ResearchMenu::clickedUnlockTier(int tierNum) {
+    GameManager* gm = GameManager::Instance;
+    UIManager* ui = UIManager::Instance;
+    if (gm == nullptr || ui == nullptr) return;
+    // The button's state can be up to a redraw old: the gems may be gone, or the tier open.
+    const int cost = tierUnlockCost(tierNum);
+    const bool stillHolds = cost > 0 && !tierUnlocked(*gm, tierNum) && gm->resGems >= cost &&
+                            (tierNum == 2 || tierUnlocked(*gm, tierNum - 1));
+    if (stillHolds) {
+        setTierUnlocked(*gm, tierNum);
+        gm->resGems -= cost;
+        gm->addGemsSpent(cost);
+    }
+    ui->updateResPanel();
+    updPanel();
+}
+
+void ResearchMenu::SetCurrentTier(int tier) { currentTier = tier; }
+
+void ResearchMenu::clickedBuyMultButton(int num) {
+    purchaseMultAmts[currentTier] = num;
+    updPanel();
+}
+
+void ResearchMenu::ResetPurchaseData() { purchaseMultAmts = {}; }
