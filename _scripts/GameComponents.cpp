@@ -15,6 +15,7 @@
 #include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/battle/TowerUiFollower.h"
 #include "_scripts/battle/TowerUpgradePanel.h"
+#include "_scripts/menus/TowerDetailsPanel.h"
 #include "_scripts/menus/TowerMenu.h"
 #include "_scripts/menus/TowerMenuCellMin.h"
 #include "_scripts/online/LoginManager.h"
@@ -36,6 +37,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<SoundManager>("SoundManager");
     registry.add<MusicManager>("MusicManager");
     registry.add<ScaleCamera>("ScaleCamera");
+    registry.add<TowerDetailsPanel>("TowerDetailsPanel");
     registry.add<TowerMenu>("TowerMenu");
     registry.add<TowerMenuCellMin>("TowerMenuCellMin");
     registry.add<TowerManager>("TowerManager");

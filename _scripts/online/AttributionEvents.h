@@ -17,6 +17,8 @@ public:
     static inline std::string attributionEventWave200;
     static inline std::string attributionEventWave400;
     static inline std::string attributionEventFinishedTutorial;
+    // A player's first evolution on this device.
+    static inline std::string attributionEventEvolve;
 
     // Tracks one event for `eventToken` with the partner parameter eventName = message, and logs
     // the name and the message (never the token).

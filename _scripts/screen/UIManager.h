@@ -416,7 +416,7 @@ public:
     // the commanders' list onto an empty commander slot).
     bool isTowerBuildMenu = false;
     bool isCommanderBuildMenu = false;
-    // The tower details panel (unbound until the details are built).
+    // The tower details panel (TowerDetailsPanel::openFor opens it for a tower).
     engine::GameObject* towerInfoPanel = nullptr;
     // 1 towers, 2 upgrades, 3 store, 4 challenges, 5 leaderboards, 6 settings: a tab toggles its
     // menu; any other number closes every menu.
@@ -462,6 +462,12 @@ public:
     std::string buttonBlack;
     std::string frameCream;
     std::string frameBlack;
+
+    // ---- Tower details ----
+    // The evolution stars: not reached, and reached.
+    std::string starBlack;
+    std::string starYellow;
+    // ---- end of tower details ----
 
 private:
     // The sprite field of that scene name, or nullptr.

@@ -21,8 +21,10 @@
 #include "engine/render/OffscreenScreenshot.h"
 #include "engine/scene/SceneComponents.h"
 #include "engine/scene/SceneFactory.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiRaycaster.h"
@@ -380,6 +382,25 @@ engine::Looks BattleHarness::shippedLooks() {
 }
 
 // ---- end of pictures of the frame ----
+
+// ---- tower details: sliders, buttons and graphics ----
+
+void BattleHarness::dragSlider(const std::string& sliderObject, float fraction) {
+    const auto& slider = component<engine::Slider>(sliderObject);
+    const engine::Rect r = engine::Canvas::of(*engine_).screenRectOf(slider.gameObject());
+    const float y = r.y + r.h / 2.0f;
+    drag(engine::Vec2{r.x + slider.normalizedValue() * r.w, y}, engine::Vec2{r.x + fraction * r.w, y});
+}
+
+bool BattleHarness::interactable(const std::string& buttonObject) const {
+    return component<engine::Button>(buttonObject).interactable;
+}
+
+engine::Color BattleHarness::colour(const std::string& graphicObject) const {
+    return component<engine::UiGraphic>(graphicObject).color;
+}
+
+// ---- end of tower details ----
 
 // ---- main screen: keys, toasts and the Play press ----
 

@@ -177,6 +177,16 @@ public:
     static engine::Looks shippedLooks();
     // ---- end of pictures of the frame ----
 
+    // ---- tower details: sliders, buttons and graphics ----
+    // The player drags the Slider on that object from where its value stands to `fraction` of its
+    // length (0 the left end, 1 the right), so its onValueChanged fires as for a hand.
+    void dragSlider(const std::string& sliderObject, float fraction);
+    // Whether the Button on that object takes taps.
+    bool interactable(const std::string& buttonObject) const;
+    // The own colour of the Text or Image on that object (a button's tint not applied).
+    engine::Color colour(const std::string& graphicObject) const;
+    // ---- end of tower details ----
+
     // ---- main screen: keys and toasts ----
     // A key pressed and released, delivered on the next frame, which this runs.
     void pressKey(engine::Key key);
