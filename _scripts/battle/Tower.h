@@ -39,6 +39,10 @@ public:
     // values, and a slot or pet number that is out of range or taken leaves the tower unplaced or
     // without a pet, with a warning in the log. Never throws.
     void loadData(std::string_view loadData);
+    // The look an evolution shows: the first, the second, the third from evolution 3 on.
+    TowerCharInfo* lookOf(int evolution) const {
+        return evolution <= 1 ? towerCharInfo1 : evolution == 2 ? towerCharInfo2 : towerCharInfo3;
+    }
     // Where an unplaced tower waits, out of sight.
     static constexpr engine::Vec3 parkedPosition{0.0f, 0.0f, 60.0f};
 

@@ -52,11 +52,6 @@ void setText(engine::Text* text, std::string value) {
 
 std::string n0(double value) { return platform::Culture::format(value, "n0"); }
 
-// The look an evolution shows: the first, the second, the third from evolution 3 on.
-TowerCharInfo* lookOf(const Tower& tower, int evolution) {
-    return evolution <= 1 ? tower.towerCharInfo1 : evolution == 2 ? tower.towerCharInfo2 : tower.towerCharInfo3;
-}
-
 int towersAbove(int evolution) {
     const auto& all = TowerManager::Instance->allTowers;
     return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const Tower* t) { return t->evolveLvl > evolution; }));
@@ -79,7 +74,7 @@ void TowerDetailsPanel::drawPortraits(int evolution) {
     const std::array<int, 2> shown{evolution, NumberRules::addSaturated(evolution, 1)};
     for (std::size_t i = 0; i < portraits.size(); ++i) {
         const Portrait& p = portraits[i];
-        const TowerCharInfo* look = lookOf(*selectedTower, shown[i]);
+        const TowerCharInfo* look = selectedTower->lookOf(shown[i]);
         setText(p.name, look != nullptr ? look->towerName : std::string());
         if (p.icon != nullptr) p.icon->sprite = look != nullptr ? look->towerIcon : std::string();
         paintStar(p.star2, shown[i] > 1);
@@ -168,7 +163,7 @@ void TowerDetailsPanel::evolve(Tower& tower) {
     tower.evolveNextExp = std::nearbyint(tower.evolveNextExp * Tower::evolveExpFactor(level));
 
     TowerCharInfo* hidden = level == 2 ? tower.towerCharInfo1 : tower.towerCharInfo2;
-    TowerCharInfo* shown = level == 2 ? tower.towerCharInfo2 : tower.towerCharInfo3;
+    TowerCharInfo* shown = tower.lookOf(level);
     if (hidden != nullptr) hidden->gameObject().setActive(false);
     if (shown != nullptr) {
         shown->gameObject().setActive(true);

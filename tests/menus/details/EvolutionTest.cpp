@@ -96,6 +96,24 @@ TEST_F(Evolution, TheLookChangesAtTwoAndThreeAndThePetBadgeAtEachNewTier) {
     EXPECT_EQ(h.text("TowerDetailsEvLevel2"), "Ev. 22");
 }
 
+// The player's way: a double tap on the tower, the evolution tab, the evolve button.
+TEST_F(Evolution, FromADoubleTapOnTheBoard) {
+    readyToEvolve(bee);
+    h.gm().resEnergy = 100;
+    h.tap("ForestSlot3");
+    h.tap("ForestSlot3");
+    ASSERT_TRUE(h.shown("TowerDetailsPanel"));
+    h.tap("TowerDetailsTabEvolution");
+    EXPECT_EQ(h.text("TowerDetailsEvLevel1"), "Ev. 1");
+    h.tap("TowerDetailsEvButton");
+    EXPECT_EQ(bee.evolveLvl, 2);
+    EXPECT_EQ(h.gm().resEnergy, 25);
+    EXPECT_EQ(h.text("SecondaryResText"), "25");
+    EXPECT_EQ(h.text("TowerDetailsEvLevel1"), "Ev. 2");
+    EXPECT_EQ(h.text("TowerDetailsEvButtonCost"), "150");
+    EXPECT_FALSE(h.interactable("TowerDetailsEvButton"));
+}
+
 // The events go once per install: the key lives on the device, not in the record.
 TEST_F(Evolution, TheFirstEvolutionOnThisDeviceIsReportedOnce) {
     platform::PreferenceStore& prefs = *platform::Services::current().preferences;
