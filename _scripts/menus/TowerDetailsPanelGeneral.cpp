@@ -1,8 +1,6 @@
 // The general tab of the tower details: the header, the four skill rows, the stats and the cards.
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdint>
 #include <string>
 
 #include "_scripts/battle/Tower.h"

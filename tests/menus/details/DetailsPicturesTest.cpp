@@ -46,7 +46,7 @@ TEST(DetailsPictures, EachTabIsReadableAndNothingIsClipped) {
     tower.levelDps = 9.99e140;
     tower.evolveLvl = 35;
     tower.evolveNextExp = 9.87e20;
-    tower.evolveCurrExp = 1.23e20;
+    tower.evolveCurrExp = 9.87e20;  // ready: the evolve button is bright
     tower.statKills = 2000000000;
     tower.cards = 2000000000;
     tower.cardsMilestoneLevel = 1500;
