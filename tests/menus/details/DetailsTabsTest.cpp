@@ -162,6 +162,7 @@ TEST_F(DetailsTabs, ThePetsTabTitleBadgeAndGuideBox) {
     EXPECT_TRUE(h.shown("TowerDetailsPetFaqMax"));
     EXPECT_EQ(h.object("TowerDetailsPetsContent").rect.sizeDelta.y, 70.0f + cells + 1610.0f);
     EXPECT_EQ(h.object("TowerDetailsPetFaqMax").rect.anchoredPosition.y, 60.0f + cells + 60.0f);
+    h.scrollIntoView("TowerDetailsPetFaqMaxText");  // the guide's text runs below the tab's bottom
     h.tap("TowerDetailsPetFaqMaxFold");
     EXPECT_TRUE(h.gm().petFaqIsMinimized);
     EXPECT_TRUE(h.shown("TowerDetailsPetFaqMin"));
