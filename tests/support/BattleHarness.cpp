@@ -396,7 +396,7 @@ bool BattleHarness::interactable(const std::string& buttonObject) const {
     return component<engine::Button>(buttonObject).interactable;
 }
 
-engine::Color BattleHarness::colour(const std::string& graphicObject) const {
+engine::Color BattleHarness::color(const std::string& graphicObject) const {
     return component<engine::UiGraphic>(graphicObject).color;
 }
 

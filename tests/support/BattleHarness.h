@@ -184,7 +184,7 @@ public:
     // Whether the Button on that object takes taps.
     bool interactable(const std::string& buttonObject) const;
     // The own colour of the Text or Image on that object (a button's tint not applied).
-    engine::Color colour(const std::string& graphicObject) const;
+    engine::Color color(const std::string& graphicObject) const;
     // ---- end of tower details ----
 
     // ---- main screen: keys and toasts ----

@@ -42,7 +42,7 @@ TEST_F(DetailsTabs, AttributeRowsByEvolution) {
         EXPECT_EQ(h.text("TowerDetailsAttrDps1"), c.dps1);
         EXPECT_EQ(h.text("TowerDetailsAttrDps2"), c.dps2);
         const bool max = std::string(c.speed2) == "<i>max</i>";
-        EXPECT_EQ(h.colour("TowerDetailsAttrSpeed2"), max ? UIManager::white : UIManager::yellow);
+        EXPECT_EQ(h.color("TowerDetailsAttrSpeed2"), max ? UIManager::white : UIManager::yellow);
     }
 }
 
@@ -66,7 +66,7 @@ TEST_F(DetailsTabs, SkillRowsEmptyBoxesRestoreAndAlwaysActive) {
     EXPECT_TRUE(h.shown("TowerDetailsSkillBossOnlyCheck1"));
     EXPECT_EQ(h.text("TowerDetailsSkillCooldown2"), "Cooldown: <b><color=cyan>always active</color></b>");
     EXPECT_FALSE(h.interactable("TowerDetailsSkillBossOnlyButton2"));
-    EXPECT_EQ(h.colour("TowerDetailsSkillBossOnlyButton2"), UIManager::colorWhite125a);
+    EXPECT_EQ(h.color("TowerDetailsSkillBossOnlyButton2"), UIManager::colorWhite125a);
     h.tap("TowerDetailsSkillBossOnlyButton1");
     EXPECT_FALSE(bird.skillBossOnly1);
     EXPECT_FALSE(h.shown("TowerDetailsSkillBossOnlyCheck1"));
