@@ -17,6 +17,7 @@
 #include "_scripts/battle/TowerUpgradePanel.h"
 #include "_scripts/menus/ResearchCell.h"
 #include "_scripts/menus/ResearchMenu.h"
+#include "_scripts/menus/TowerDetailsPanel.h"
 #include "_scripts/menus/TowerMenu.h"
 #include "_scripts/menus/TowerMenuCellMax.h"
 #include "_scripts/menus/TowerMenuCellMin.h"
@@ -48,6 +49,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<ScaleCamera>("ScaleCamera");
     registry.add<IntroManager>("IntroManager");
     registry.add<TutorialPointer>("TutorialPointer");
+    registry.add<TowerDetailsPanel>("TowerDetailsPanel");
     registry.add<TowerMenu>("TowerMenu");
     registry.add<TowerMenuCellMax>("TowerMenuCellMax");
     registry.add<TowerMenuCellMin>("TowerMenuCellMin");

@@ -39,6 +39,10 @@ public:
     // values, and a slot or pet number that is out of range or taken leaves the tower unplaced or
     // without a pet, with a warning in the log. Never throws.
     void loadData(std::string_view loadData);
+    // The look an evolution shows: the first, the second, the third from evolution 3 on.
+    TowerCharInfo* lookOf(int evolution) const {
+        return evolution <= 1 ? towerCharInfo1 : evolution == 2 ? towerCharInfo2 : towerCharInfo3;
+    }
     // Where an unplaced tower waits, out of sight.
     static constexpr engine::Vec3 parkedPosition{0.0f, 0.0f, 60.0f};
 
@@ -66,6 +70,12 @@ public:
     void giveCards(int cardsAmt);
     // The energy price of the next evolution, by evolution level and rarity.
     int evolveCost() const;
+    // What the experience needed for the next evolution is multiplied by on reaching newLevel:
+    // 8 at 2, 5 at 3, 4 at 4, 3 at 5, 2 at 6 to 10, 1.5 from 11 on.
+    static double evolveExpFactor(int newLevel);
+    // The evolve button's state: a full experience bar, stored values that make a real price
+    // (evolution 1 or more, a positive finite need) and the energy for it.
+    bool canEvolve() const;
     // Whether the tower's pet has the kills, the energy and the room for its next level.
     bool checkPetCanBeUpgraded() const;
 

@@ -65,6 +65,21 @@ int Tower::evolveCost() const {
     return NumberRules::truncToInt(c);
 }
 
+double Tower::evolveExpFactor(int newLevel) {
+    if (newLevel <= 2) return 8.0;
+    if (newLevel == 3) return 5.0;
+    if (newLevel == 4) return 4.0;
+    if (newLevel == 5) return 3.0;
+    return newLevel <= 10 ? 2.0 : 1.5;
+}
+
+bool Tower::canEvolve() const {
+    // A stored evolution below 1 costs nothing, and a need of 0, below 0 or not finite is always
+    // met: neither may make an evolution free.
+    if (evolveLvl < 1 || !std::isfinite(evolveNextExp) || evolveNextExp <= 0.0) return false;
+    return evolveCurrExp >= evolveNextExp && GameManager::Instance->resEnergy >= evolveCost();
+}
+
 bool Tower::checkPetCanBeUpgraded() const {
     const int n = petActiveNum;
     if (n <= 0) return false;

@@ -70,7 +70,7 @@ void Tower::showEvolutionLook() {
         model.setActive(false);
         *looks[i] = model.getComponent<TowerCharInfo>();
     }
-    towerCharInfo = evolveLvl == 1 ? towerCharInfo1 : evolveLvl == 2 ? towerCharInfo2 : towerCharInfo3;
+    towerCharInfo = lookOf(evolveLvl);
     if (towerCharInfo) towerCharInfo->gameObject().setActive(true);
 }
 

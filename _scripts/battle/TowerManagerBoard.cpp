@@ -9,6 +9,7 @@
 #include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/battle/TowerUiFollower.h"
 #include "_scripts/battle/TowerUpgradePanel.h"
+#include "_scripts/menus/TowerDetailsPanel.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/SoundManager.h"
@@ -134,10 +135,7 @@ void TowerManager::clickedInfoButton() {
     if (tutorialDone()) openTowerDetails();
 }
 
-void TowerManager::openTowerDetails() {
-    UIManager* ui = UIManager::Instance;
-    if (ui != nullptr && ui->towerInfoPanel != nullptr && selectedTower != nullptr) ui->towerInfoPanel->setActive(true);
-}
+void TowerManager::openTowerDetails() { TowerDetailsPanel::openFor(selectedTower); }
 
 void TowerManager::showSelectedTowerPanel() {
     if (selectedTowerPanel != nullptr) {

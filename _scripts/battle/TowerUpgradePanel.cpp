@@ -86,7 +86,6 @@ void TowerUpgradePanel::updatePanel() {
 
 void TowerUpgradePanel::showTexts() {
     UIManager* ui = UIManager::Instance;
-    const GameManager& gm = *GameManager::Instance;
     const TowerCharInfo* look = thisTower->towerCharInfo;
     const int rarity = thisTower->towerInfo.rarity;
     if (nameText != nullptr && look != nullptr) nameText->text = look->towerName;
@@ -108,8 +107,7 @@ void TowerUpgradePanel::showTexts() {
     if (dpsText != nullptr)
         dpsText->text = "DPS: <color=black><b>" + UIManager::shortNumber(thisTower->getDps(true, false, thisTower->levelDps)) +
                         "</b></color>";
-    const bool evolveReady = thisTower->evolveCurrExp >= thisTower->evolveNextExp && gm.resEnergy >= thisTower->evolveCost();
-    if (notifEvolve != nullptr) notifEvolve->setActive(evolveReady || thisTower->checkPetCanBeUpgraded());
+    if (notifEvolve != nullptr) notifEvolve->setActive(thisTower->canEvolve() || thisTower->checkPetCanBeUpgraded());
     // Whole levels: 149 / 50 x 50 + 50 = 150, in 64 bits so the last levels of the int range do not wrap.
     const std::int64_t milestone = std::int64_t{thisTower->level} / 50 * 50 + 50;
     if (milestoneText != nullptr)

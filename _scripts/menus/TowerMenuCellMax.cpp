@@ -3,6 +3,7 @@
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerCharInfo.h"
 #include "_scripts/battle/TowerManager.h"
+#include "_scripts/menus/TowerDetailsPanel.h"
 #include "_scripts/menus/TowerMenu.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
@@ -113,4 +114,7 @@ void TowerMenuCellMax::clickedBuild() {
 }
 
 // The details panel is not built yet: the info buttons take their tap and open nothing.
-void TowerMenuCellMax::clickedInfo() {}
+void TowerMenuCellMax::clickedInfo() {
+    if (UIManager::Instance == nullptr || UIManager::Instance->tutorialRunning()) return;
+    TowerDetailsPanel::openFor(thisTower);
+}

@@ -3,6 +3,7 @@
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerCharInfo.h"
 #include "_scripts/battle/TowerManager.h"
+#include "_scripts/menus/TowerDetailsPanel.h"
 #include "_scripts/menus/TowerMenu.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
@@ -85,8 +86,10 @@ void TowerMenuCellMin::updCell() {
 void TowerMenuCellMin::clickedButton() {
     const UIManager* ui = UIManager::Instance;
     if (thisTower == nullptr || ui == nullptr || TowerManager::Instance == nullptr) return;
-    // Outside the picker a tap opens the tower's details, which join with the details panel.
-    if (!ui->isTowerBuildMenu) return;
+    if (!ui->isTowerBuildMenu) {
+        if (!ui->tutorialRunning()) TowerDetailsPanel::openFor(thisTower);
+        return;
+    }
     if (thisTower->cards <= 0 || thisTower->isPlaced() || !TowerMenu::mayBuild(*thisTower)) return;
     TowerManager::Instance->buildTower(thisTower);
 }

@@ -18,6 +18,8 @@ public:
     static inline std::string attributionEventWave400;
     static inline std::string attributionEventFinishedTutorial;
     static inline std::string attributionEventTournament;
+    // A player's first evolution on this device.
+    static inline std::string attributionEventEvolve;
 
     // Tracks one event for `eventToken` with the partner parameter eventName = message, and logs
     // the name and the message (never the token).

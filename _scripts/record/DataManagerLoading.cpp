@@ -418,8 +418,7 @@ DataManager::EvolutionExp DataManager::rebasedEvolutionExp(int rarity, int evolv
         // that have both overflowed to infinity. A stored level in the billions then loads at once.
         if (step == 0.0 || (std::isinf(step) && std::isinf(spent))) break;
         spent += step;
-        const double factor = i == 0 ? 8.0 : i == 1 ? 5.0 : i == 2 ? 4.0 : i == 3 ? 3.0 : i + 2 <= 10 ? 2.0 : 1.5;
-        step = std::nearbyint(step * factor);
+        step = std::nearbyint(step * Tower::evolveExpFactor(i + 2));
     }
     return {std::max(0.0, evolveCurrExp - spent), step};
 }

@@ -100,6 +100,9 @@ constexpr std::array spriteFields{
     SpriteFieldName{"buttonBlack", &UIManager::buttonBlack},
     SpriteFieldName{"frameCream", &UIManager::frameCream},
     SpriteFieldName{"frameBlack", &UIManager::frameBlack},
+    // ---- tower details ----
+    SpriteFieldName{"starBlack", &UIManager::starBlack},
+    SpriteFieldName{"starYellow", &UIManager::starYellow},
 };
 
 struct RarityLook {

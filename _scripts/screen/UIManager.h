@@ -418,7 +418,7 @@ public:
     // the commanders' list onto an empty commander slot).
     bool isTowerBuildMenu = false;
     bool isCommanderBuildMenu = false;
-    // The tower details panel (unbound until the details are built).
+    // The tower details panel (TowerDetailsPanel::openFor opens it for a tower).
     engine::GameObject* towerInfoPanel = nullptr;
     // ---- The other five menus (each panel is filled by its own screen; until then it is empty) ----
     // The commanders' list cells (bound by the commanders menu).
@@ -662,6 +662,14 @@ public:
     // The boss-rush part of updateWavePanel.
     void updBossRushButton();
     // ---- end of prestige menu, map perks and boss rush ----
+    // ---- Tower details ----
+    // The evolution stars: not reached, and reached.
+    std::string starBlack;
+    std::string starYellow;
+    // ---- end of tower details ----
+
+    // Whether the tutorial is still running (a new player before its end).
+    bool tutorialRunning() const;
 
 private:
     // The sprite field of that scene name, or nullptr.
@@ -678,8 +686,6 @@ private:
     bool runPrestigeWhiteOut(float dt);
     void derivePause();
     void runBoostTimers(float dt);
-    // Whether the tutorial is still running (a new player before its end).
-    bool tutorialRunning() const;
     // Shows sub-tab `subTabNum` of main menu `menuNum` (1..6), as far as the tutorial lets it.
     void selectSubTab(int menuNum, int subTabNum);
     // Opens the menu unless it is open, then the tab; whether the menu is shown after.

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "_scripts/menus/TowerDetailsPanel.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -212,8 +213,7 @@ void UIManager::clickedResPlusButton() {
 void UIManager::clickedPackTowerInfoButton(Tower* tower) {
     // A details panel opened at the deck step would take the close that moves the tutorial on.
     if (tutorialRunning() || tower == nullptr) return;
-    // The details panel's own selected tower is set here once the tower details exist.
-    show(towerInfoPanel);
+    TowerDetailsPanel::openFor(tower);
 }
 
 void UIManager::clickedLayoutsButton() { show(loadoutsPanel); }

@@ -159,16 +159,14 @@ TEST(MainMenusTutorial, TheOtherMenusWaitForTheEnd) {
         {"unlock towers 2", "gem shortcut", [](UIManager& ui) { ui.clickedResPlusButton(); }, "StoreMainMenu", false},
         {"unlock towers 2", "FAQ shortcut", [](UIManager& ui) { ui.openFaqMenu(); }, "SettingsMainMenu", false},
         {"unlock towers 2", "offline shortcut", [](UIManager& ui) { ui.offlineExplainedButton(); }, "SettingsMainMenu", false},
-        {"unlock towers 3", "tower details", info, "towerInfo", false},
-        {"", "tower details after the end", info, "towerInfo", true},
+        {"unlock towers 3", "tower details", info, "TowerDetailsPanel", false},
+        {"", "tower details after the end", info, "TowerDetailsPanel", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.step) + ": " + c.call);
         BattleHarness h({.seed = 1, .doneTut = false});
         h.frame();
         UIManager& ui = h.ui();
-        ui.towerInfoPanel = &h.engine().activeScene().createObject("towerInfo");
-        ui.towerInfoPanel->setActive(false);
         h.data().doneTut = *c.step == '\0';
         if (!h.data().doneTut) ui.doTutorial(c.step);
         c.act(ui);

@@ -263,11 +263,14 @@ TEST_F(TowersMenu, CellsOutsideTheViewTakeNoTapsUntilScrolledIn) {
     EXPECT_EQ(taps13, 0) << "the drag is not a tap";
     h.tap(below);
     EXPECT_EQ(taps13, 1);
+    EXPECT_TRUE(h.shown("TowerDetailsPanel")) << "outside the picker a cell opens its tower's details";
+    h.pressKey(engine::Key::Escape);
 
     h.scrollIntoView("TowerMenuCellMin_reaper");  // the end of the list, several strokes away
     EXPECT_TRUE(h.inViewport("TowerMenuCellMin_reaper"));
     h.tap("TowerMenuCellMin_reaper");
     EXPECT_EQ(taps40, 1);
+    h.pressKey(engine::Key::Escape);
 
     const auto& list = h.component<engine::ScrollRect>("TowerCollection");
     h.wheel("TowerCollection", 1.0f);

@@ -25,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiGraphic.h"
@@ -397,6 +398,17 @@ engine::Looks BattleHarness::shippedLooks() {
 }
 
 // ---- end of pictures of the frame ----
+
+// ---- tower details: sliders ----
+
+void BattleHarness::dragSlider(const std::string& sliderObject, float fraction) {
+    const auto& slider = component<engine::Slider>(sliderObject);
+    const engine::Rect r = engine::Canvas::of(*engine_).screenRectOf(slider.gameObject());
+    const float y = r.y + r.h / 2.0f;
+    drag(engine::Vec2{r.x + slider.normalizedValue() * r.w, y}, engine::Vec2{r.x + fraction * r.w, y});
+}
+
+// ---- end of tower details ----
 
 // ---- main screen: keys, toasts and the Play press ----
 

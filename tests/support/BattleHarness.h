@@ -185,6 +185,9 @@ public:
     // ---- end of pictures of the frame ----
 
     // ---- Buttons and graphics: what a dimmed or tinted widget shows ----
+    // The player drags the Slider on that object from where its value stands to `fraction` of its
+    // length (0 the left end, 1 the right), so its onValueChanged fires as for a hand.
+    void dragSlider(const std::string& sliderObject, float fraction);
     // Whether the Button on that object takes taps.
     bool interactable(const std::string& buttonObject) const;
     // The colour of the Text or Image (any UI graphic) on that object.

@@ -14,6 +14,7 @@
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/battle/TowerPlacement.h"
+#include "_scripts/menus/TowerDetailsPanel.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/TutorialTarget.h"
@@ -243,6 +244,24 @@ TEST_F(RealWindow, TheBoardInTheWindowTakesTheMouse) {
              ASSERT_GT(radius, 20.0f);
              EXPECT_GT(p.count(around(slotPixel(4), radius + 10.0f), lookColour("rangeCircle", true), 40), 100);
          }},
+        // A double click on the selected tower opens its details; the player makes it target the
+        // strongest enemy and leaves with Escape, which closes the details and keeps the selection.
+        {"double-click-opens-the-details",
+         [&] {
+             click(slotPixel(4));
+             click(slotPixel(4));
+         },
+         [&] { return h.shown("TowerDetailsPanel") && h.component<TowerDetailsPanel>("TowerDetailsPanel").selectedTower == &bee(); }},
+        {"targeting-tab", [&] { click(uiPixel("TowerDetailsTabTargeting")); }, [&] { return h.shown("TowerDetailsTargetingTab"); }},
+        {"priority-strongest", [&] { click(uiPixel("TowerDetailsCheckBoxStrongest")); },
+         [&] { return bee().targetPriority == 2 && h.shown("TowerDetailsCheckStrongest") && !h.shown("TowerDetailsCheckFurthest"); },
+         [&](const Picture& p) {
+             const engine::Color tick = engine::Color::fromRgba8(124, 240, 124, 255);  // check_mark's glyph
+             EXPECT_GT(p.count(around(uiPixel("TowerDetailsCheckStrongest"), 16.0f), tick, 40), 10);
+             EXPECT_EQ(p.count(around(uiPixel("TowerDetailsCheckFurthest"), 16.0f), tick, 40), 0);
+         }},
+        {"escape-closes-the-details", [&] { key("Escape"); },
+         [&] { return !h.shown("TowerDetailsPanel") && h.shown("SelectedTowerPanel") && bee().targetPriority == 2; }},
         {"escape-closes-the-selection", [&] { key("Escape"); }, [&] { return !h.shown("SelectedTowerPanel"); }},
         {"second-escape-asks-to-quit", [&] { key("Escape"); }, [&] { return h.shown("QuitPanel"); }},
     });

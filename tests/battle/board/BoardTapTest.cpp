@@ -36,8 +36,8 @@ TEST_F(BoardTap, AnOccupiedSlotSelectsItsTower) {
     EXPECT_EQ(h.text("SelectedTowerEvoText"), "Evolution: <color=lime><b>1</b></color>");
     EXPECT_EQ(h.text("SelectedTowerName"), bee.towerCharInfo->towerName);
     EXPECT_TRUE(h.shown("SelectedTowerStars" + std::to_string(bee.towerInfo.rarity)));
-    // No details panel in the scene yet: its button hides.
-    EXPECT_FALSE(h.shown("SelectedTowerInfoButton"));
+    // The scene has a details panel: its button shows.
+    EXPECT_TRUE(h.shown("SelectedTowerInfoButton"));
 }
 
 TEST_F(BoardTap, TheCloseButtonEndsTheSelection) {
@@ -51,9 +51,7 @@ TEST_F(BoardTap, TheCloseButtonEndsTheSelection) {
 }
 
 TEST_F(BoardTap, TwoTapsWithinTheDoubleTapTimeOpenTheDetails) {
-    engine::GameObject& details = h.engine().activeScene().createObject("TestTowerInfoPanel");
-    details.setActive(false);
-    h.ui().towerInfoPanel = &details;
+    engine::GameObject& details = h.object("TowerDetailsPanel");
     struct Case {
         float apart;
         bool opens;

@@ -103,6 +103,7 @@ TEST_F(LevelUpPanel, StoredValuesTheGameNeverWritesLeaveTheButtonDimmed) {
         panel().clickedLevelButton();
         EXPECT_EQ(bee.level, 1) << cost;
         h.towers().closeUpgradePanel();
+        h.advance(0.5f);  // no double tap: the details panel would cover the board
     }
     bee.levelCost = 5.0;
     bee.evolveNextExp = 0.0;

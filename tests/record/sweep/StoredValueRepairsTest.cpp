@@ -121,4 +121,20 @@ TEST(StoredValueRepairs, BringsStoredNumbersIntoTheirRangesWithOneWarningEach) {
     EXPECT_EQ(warningsNaming(h, "resTechPts"), 0);
 }
 
+// The range slider's stored share of the range bonus: a value past either end loads at the nearer
+// end of 0..1, with a warning; one too large for a float is skipped by the reader and the tower keeps
+// its full range (JSON cannot carry a NaN or an infinity).
+TEST(StoredValueRepairs, TheRangeSharePassingItsEndsLoadsAtTheNearerEnd) {
+    BattleHarness h;
+    const double stored[] = {5.0, -0.5, 1e39};
+    nlohmann::ordered_json container{{"doneTut", true}};
+    for (int i = 0; i < 3; ++i) container["Tower" + std::to_string(i) + "Data"] = nlohmann::ordered_json{{"rangeAdj", stored[i]}}.dump();
+    h.data().preferences->setString(DataManager::kUserDataKey, encoding::encodeSavedForm(container.dump()));
+    h.frame();
+    ASSERT_TRUE(h.data().gameIsLoaded);
+    const float loaded[] = {1.0f, 0.0f, 1.0f};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(h.towers().allTowers.at(static_cast<std::size_t>(i))->rangeAdj, loaded[i]) << stored[i];
+    EXPECT_EQ(warningsNaming(h, "the stored rangeAdj"), 2);
+}
+
 }  // namespace
