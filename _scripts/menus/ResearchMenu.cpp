@@ -43,10 +43,6 @@ void setTierUnlocked(GameManager& gm, int tierNum) {
     if (tierNum == 4) gm.resTierUnlocked4 = true;
 }
 
-void show(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->setActive(shown);
-}
-
 void placeAt(engine::GameObject* block, float y) {
     if (block != nullptr) block->rect.anchoredPosition.y = y;
 }
@@ -192,7 +188,7 @@ void ResearchMenu::updPanel() {
 
     // The canvas is y-down: a block moves up by b when its y shrinks by b.
     float b = 0.0f;
-    show(tier1MultiplePurchaseObject, bulkShown);
+    engine::setShown(tier1MultiplePurchaseObject, bulkShown);
     if (!bulkShown) {
         b = kTier1AmountRowHeight;
         for (Tier& block : tiers) placeAt(block.rect, block.initPos - b);
@@ -200,8 +196,8 @@ void ResearchMenu::updPanel() {
     for (int t = 2; t <= 4; ++t) {
         Tier& block = tier(t);
         const bool unlocked = tierUnlocked(*gm, t);
-        show(block.cover, !unlocked);
-        if (t == 2) show(tier2MultiplePurchaseObject, unlocked);
+        engine::setShown(block.cover, !unlocked);
+        if (t == 2) engine::setShown(tier2MultiplePurchaseObject, unlocked);
         if (unlocked) {
             b += kUnlockStripHeights[static_cast<std::size_t>(t - 2)];
             for (int later = t + 1; later <= 4; ++later) placeAt(tier(later).rect, tier(later).initPos - b);

@@ -22,10 +22,6 @@
 
 namespace {
 
-void show(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->setActive(shown);
-}
-
 std::string metres(float range) { return platform::Culture::format(range, "f2") + "m"; }
 
 // The pet places stack down from the top of the tab; the guide box stands below the last one.
@@ -199,12 +195,12 @@ void TowerDetailsPanel::clickedMenuTab(int num) {
     const std::array<std::pair<engine::GameObject*, engine::Image*>, 4> tabs{
         {{panelGeneral, buttonGeneral}, {panelEvolution, buttonEvolution}, {panelPets, buttonPets}, {panelTargeting, buttonTargeting}}};
     for (const auto& [panel, button] : tabs) {
-        show(panel, false);
+        engine::setShown(panel, false);
         if (button != nullptr && ui != nullptr) button->sprite = ui->buttonNight;
     }
     if (num < 1 || num > static_cast<int>(tabs.size())) return;
     const auto& [panel, button] = tabs[static_cast<std::size_t>(num - 1)];
-    show(panel, true);
+    engine::setShown(panel, true);
     if (button != nullptr && ui != nullptr) button->sprite = ui->buttonBlue;
     if (selectedTower == nullptr) return;
     switch (num) {
@@ -221,7 +217,7 @@ void TowerDetailsPanel::clickedSkillBossOnlyCheckbox(int skillNum) {
                                              &Tower::skillBossOnly4};
     bool& flag = selectedTower->*flags[static_cast<std::size_t>(skillNum - 1)];
     flag = !flag;
-    show(skillRows[static_cast<std::size_t>(skillNum - 1)].bossOnlyCheck, flag);
+    engine::setShown(skillRows[static_cast<std::size_t>(skillNum - 1)].bossOnlyCheck, flag);
 }
 
 // ---- Targeting tab ----
@@ -229,12 +225,12 @@ void TowerDetailsPanel::clickedSkillBossOnlyCheckbox(int skillNum) {
 void TowerDetailsPanel::updTargeting() {
     Tower* tower = selectedTower;
     if (tower == nullptr) return;
-    show(checkFurthest, tower->targetPriority == 0);
-    show(checkClosest, tower->targetPriority == 1);
-    show(checkStrongest, tower->targetPriority == 2);
-    show(checkWeakest, tower->targetPriority == 3);
-    show(checkBosses, tower->targetFocusBosses);
-    show(checkSupport, tower->targetSkillSupport);
+    engine::setShown(checkFurthest, tower->targetPriority == 0);
+    engine::setShown(checkClosest, tower->targetPriority == 1);
+    engine::setShown(checkStrongest, tower->targetPriority == 2);
+    engine::setShown(checkWeakest, tower->targetPriority == 3);
+    engine::setShown(checkBosses, tower->targetFocusBosses);
+    engine::setShown(checkSupport, tower->targetSkillSupport);
     if (rangeSlider != nullptr) rangeSlider->setValue(tower->rangeAdj);
     if (rangeMinText != nullptr) rangeMinText->text = metres(tower->getRange(false, 0.0f));
     if (rangeMaxText != nullptr) rangeMaxText->text = metres(tower->getRange(false, 1.0f));
@@ -280,12 +276,12 @@ void TowerDetailsPanel::updPets() {
         y += cell->rect.sizeDelta.y;
         height += cell->rect.sizeDelta.y;
     }
-    show(notifPets, tower->checkPetCanBeUpgraded());
+    engine::setShown(notifPets, tower->checkPetCanBeUpgraded());
     const bool folded = GameManager::Instance->petFaqIsMinimized;
     for (engine::GameObject* faq : {petFaqMin, petFaqMax})
         if (faq != nullptr) faq->rect.anchoredPosition.y = y + kPetFaqGap;
-    show(petFaqMin, folded);
-    show(petFaqMax, !folded);
+    engine::setShown(petFaqMin, folded);
+    engine::setShown(petFaqMax, !folded);
     height += folded ? kPetFaqFoldedHeight : kPetFaqUnfoldedHeight;
     if (petsContent != nullptr) petsContent->rect.sizeDelta.y = height;
 }

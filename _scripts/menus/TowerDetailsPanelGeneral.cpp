@@ -21,10 +21,6 @@ namespace {
 // A skill box's height: an empty third or fourth skill gives it back.
 constexpr float kSkillBoxHeight = 112.0f;
 
-void show(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->setActive(shown);
-}
-
 void setText(engine::Text* text, std::string value) {
     if (text != nullptr) text->text = std::move(value);
 }
@@ -86,7 +82,7 @@ void TowerDetailsPanel::drawSkillRows(Tower& tower) {
         if (row.bossOnlyButton != nullptr) row.bossOnlyButton->interactable = false;
         if (row.bossOnlyImage != nullptr) row.bossOnlyImage->color = UIManager::colorWhite125a;
         if (row.bossOnlyText != nullptr) row.bossOnlyText->color = UIManager::colorWhite125a;
-        show(row.bossOnlyCheck, false);
+        engine::setShown(row.bossOnlyCheck, false);
         outline(row.bossOnlyImage, false);
     };
     for (std::size_t i = 0; i < skillRows.size(); ++i) {
@@ -103,7 +99,7 @@ void TowerDetailsPanel::drawSkillRows(Tower& tower) {
             if (row.bossOnlyImage != nullptr) row.bossOnlyImage->color = UIManager::white;
             if (row.bossOnlyText != nullptr) row.bossOnlyText->color = UIManager::white;
             outline(row.bossOnlyImage, true);
-            show(row.bossOnlyCheck, bossOnly[i]);
+            engine::setShown(row.bossOnlyCheck, bossOnly[i]);
         } else {
             setText(row.cooldown, "Cooldown: <b><color=cyan>always active</color></b>");
             deadButton(row);
@@ -117,10 +113,10 @@ void TowerDetailsPanel::drawSkillRows(Tower& tower) {
 void TowerDetailsPanel::layOutSkillBoxes(Tower& tower) {
     float d = 0.0f;
     const bool third = !tower.towerInfo.skillTitle3.empty(), fourth = !tower.towerInfo.skillTitle4.empty();
-    show(skillRows[0].box, true);
-    show(skillRows[1].box, true);
-    show(skillRows[2].box, third);
-    show(skillRows[3].box, fourth);
+    engine::setShown(skillRows[0].box, true);
+    engine::setShown(skillRows[1].box, true);
+    engine::setShown(skillRows[2].box, third);
+    engine::setShown(skillRows[3].box, fourth);
     if (!third) d += kSkillBoxHeight;
     if (!fourth) d += kSkillBoxHeight;
     if (contentSizeInit == 0.0f && generalContent != nullptr) contentSizeInit = generalContent->rect.sizeDelta.y;

@@ -14,10 +14,6 @@
 
 namespace {
 
-void show(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->setActive(shown);
-}
-
 void setText(engine::Text* text, const std::string& value) {
     if (text != nullptr) text->text = value;
 }
@@ -75,8 +71,8 @@ void TowerMenuCellMax::updCell() {
     const std::string name = look != nullptr ? look->towerName : std::string();
     const std::string iconSprite = look != nullptr ? look->towerIcon : std::string();
     const bool owned = tower.cards > 0;
-    show(unlockedPanel, owned);
-    show(lockedPanel, !owned);
+    engine::setShown(unlockedPanel, owned);
+    engine::setShown(lockedPanel, !owned);
     if (iconFrame != nullptr) iconFrame->sprite = ui->getRarityFrame(tower.towerInfo.rarity).value_or(ui->frameBlack);
     if (icon != nullptr) icon->sprite = iconSprite;
     if (lockedIcon != nullptr) lockedIcon->sprite = iconSprite;
@@ -101,11 +97,11 @@ void TowerMenuCellMax::updCell() {
 
     const bool placed = tower.onPlaceNum != 0;
     const bool picker = ui->isTowerBuildMenu;
-    show(activeCover, placed);
-    show(builtCover, placed && picker);
-    show(buildButton, !placed && picker);
-    show(infoButtonSmall, picker);
-    show(infoButtonBig, !picker);
+    engine::setShown(activeCover, placed);
+    engine::setShown(builtCover, placed && picker);
+    engine::setShown(buildButton, !placed && picker);
+    engine::setShown(infoButtonSmall, picker);
+    engine::setShown(infoButtonBig, !picker);
 }
 
 void TowerMenuCellMax::clickedBuild() {

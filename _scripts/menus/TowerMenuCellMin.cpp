@@ -12,19 +12,6 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 
-namespace {
-
-void show(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->setActive(shown);
-}
-
-template <class T>
-void show(T* component, bool shown) {
-    if (component != nullptr) component->gameObject().setActive(shown);
-}
-
-}  // namespace
-
 void TowerMenuCellMin::awake() { defineMethod("clickedButton", &TowerMenuCellMin::clickedButton); }
 
 void TowerMenuCellMin::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
@@ -66,12 +53,12 @@ void TowerMenuCellMin::updCell() {
         iconFrame->sprite = owned ? ui->getRarityFrame(tower.towerInfo.rarity).value_or(locked) : locked;
     }
     if (iconOutline != nullptr) iconOutline->setEnabled(owned);
-    show(typeIcon, owned);
-    show(evolveText, owned);
-    show(levelText, owned);
-    show(dpsText, owned);
-    show(lockIcon, !owned);
-    show(activeCover, owned && tower.isPlaced());
+    engine::setShown(typeIcon, owned);
+    engine::setShown(evolveText, owned);
+    engine::setShown(levelText, owned);
+    engine::setShown(dpsText, owned);
+    engine::setShown(lockIcon, !owned);
+    engine::setShown(activeCover, owned && tower.isPlaced());
     if (!owned) return;
 
     if (typeIcon != nullptr) {

@@ -45,10 +45,6 @@ std::vector<T*> readList(engine::PropertyReader& reader, const char* key) {
     return list;
 }
 
-void show(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->setActive(shown);
-}
-
 void paint(engine::UiGraphic* graphic, const engine::Color& color) {
     if (graphic != nullptr) graphic->color = color;
 }
@@ -63,7 +59,7 @@ void layTierLines(TowerUnlockMenuCell& cell) {
     else heights = {29.0f, std::nullopt, std::nullopt};
     for (std::size_t t = 0; t < heights.size(); ++t) {
         engine::GameObject* line = cell.rectLine[t];
-        show(line, heights[t].has_value());
+        engine::setShown(line, heights[t].has_value());
         // Heights above the line box's bottom, on a y-down canvas.
         if (line != nullptr && heights[t]) line->rect.anchoredPosition.y = -*heights[t];
     }
@@ -156,7 +152,7 @@ void TowerUnlockMenu::updatePanel() {
     const int topBonus = towers->getTopRarityChanceGlobalBonus();
     int h = 0;
     for (TowerUnlockMenuCell* cell : listCells) {
-        show(cell->buyMultText, buyMultAmt > 1 && cell->isEnergyDeck());
+        engine::setShown(cell->buyMultText, buyMultAmt > 1 && cell->isEnergyDeck());
         cell->unlocked = gm->achHighestWaveValue >= cell->waveReq;
         if (cell->unlocked && cell->isEnergyDeck()) h = cell->deckId;
         // A locked gem deck keeps what it last copied.
@@ -206,8 +202,8 @@ void TowerUnlockMenu::updButtons() {
         if (cell->cardsText != nullptr)
             cell->cardsText->text = open ? "<b><color=yellow>x" + n0(cell->cardsInDeckAdj) + "</color></b> Cards in Deck"
                                          : "<b>x" + std::to_string(cell->cardsInDeckAdj) + "</b> Cards in Deck";
-        show(cell->button != nullptr ? &cell->button->gameObject() : nullptr, open);
-        show(cell->lockedCover, !open);
+        engine::setShown(cell->button != nullptr ? &cell->button->gameObject() : nullptr, open);
+        engine::setShown(cell->lockedCover, !open);
         if (cell->lockedText != nullptr) cell->lockedText->text = "Wave\n" + std::to_string(cell->waveReq);
         if (!open) continue;
 

@@ -14,15 +14,6 @@
 
 namespace {
 
-void show(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->setActive(shown);
-}
-
-template <class T>
-void show(T* component, bool shown) {
-    if (component != nullptr) component->gameObject().setActive(shown);
-}
-
 // Where the shown rows stand, in row order, by how many are shown.
 std::vector<float> rowHeights(std::size_t shownRows) {
     switch (shownRows) {
@@ -44,23 +35,23 @@ std::string dpsPercentText(float percent) {
 void TowerUnlockMenu::loadPanel(const Rows& rows) {
     std::size_t shownRows = 0;
     for (std::size_t t = 0; t < rows.size(); ++t) {
-        show(newTowersRect[t], false);
-        for (engine::GameObject* header : newHeaders[t]) show(header, false);
-        for (TowerUnlockNewCell* cell : newTowerCells[t]) show(cell, false);
+        engine::setShown(newTowersRect[t], false);
+        for (engine::GameObject* header : newHeaders[t]) engine::setShown(header, false);
+        for (TowerUnlockNewCell* cell : newTowerCells[t]) engine::setShown(cell, false);
         if (!rows[t].empty()) ++shownRows;
     }
     const std::vector<float> heights = rowHeights(shownRows);
     std::size_t placed = 0;
     for (std::size_t t = 0; t < rows.size(); ++t) {
         if (rows[t].empty()) continue;
-        show(newTowersRect[t], true);
+        engine::setShown(newTowersRect[t], true);
         // Heights above the middle, on a y-down canvas.
         if (newTowersRect[t] != nullptr) newTowersRect[t]->rect.anchoredPosition.y = -heights[placed];
         ++placed;
         const int rarity = rows[t].front().tower->towerInfo.rarity;
-        if (rarity >= 1 && rarity <= kRarities) show(newHeaders[t][static_cast<std::size_t>(rarity - 1)], true);
+        if (rarity >= 1 && rarity <= kRarities) engine::setShown(newHeaders[t][static_cast<std::size_t>(rarity - 1)], true);
     }
-    show(newTowersPanel, true);
+    engine::setShown(newTowersPanel, true);
     UIManager* ui = UIManager::Instance;
     if (ui != nullptr && DataManager::Instance != nullptr && !DataManager::Instance->doneTut && ui->tutStep == "unlock towers 2")
         ui->doTutorial("unlock towers 3");
@@ -87,11 +78,11 @@ void TowerUnlockMenu::doNewCards(const std::vector<Drawn>& row, const std::vecto
             if (cell.nameText != nullptr) cell.nameText->text = look->towerName;
         }
         if (cell.amountText != nullptr) cell.amountText->text = "x" + platform::Culture::format(static_cast<double>(drawn.cards), "n0");
-        show(cell.newTowerCover, drawn.wasNew);
-        show(cell.dpsText, !drawn.wasNew);
+        engine::setShown(cell.newTowerCover, drawn.wasNew);
+        engine::setShown(cell.dpsText, !drawn.wasNew);
         if (cell.dpsText != nullptr) cell.dpsText->text = "+" + dpsPercentText(drawn.dpsBonus) + "%";
         const bool milestone = drawn.milestonesGained > 0 && !drawn.wasNew;
-        show(cell.milestoneText, milestone);
+        engine::setShown(cell.milestoneText, milestone);
         if (milestone && cell.milestoneText != nullptr)
             cell.milestoneText->text =
                 "+" + UIManager::shortNumber(100.0 * static_cast<double>(drawn.milestonesGained)) + "%";

@@ -34,10 +34,6 @@ std::optional<sys_days> dateOf(const std::string& text) {
 
 std::string dateText(sys_days day) { return platform::Culture::formatDate(sys_seconds(day)); }
 
-void setShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->setActive(shown);
-}
-
 // The stored dates the checks read. One that cannot be read counts as empty, so the first-run
 // fills give it (and its companion values) a fresh start instead of stopping the answer.
 constexpr std::array<std::pair<const char*, std::string GameManager::*>, 8> kStoredDates{{
@@ -96,8 +92,8 @@ void GameManager::applyServerTime(sys_seconds now, bool loadScene) {
 
     if (const auto next = platform::Culture::parseDate(dailyPlayNextTime);
         next && now >= *next && ui != nullptr && !UIManager::isShown(ui->dailyPlayButton)) {
-        setShown(ui->dailyPlayButton, true);
-        setShown(ui->dailyPlayButtonNotif, true);
+        engine::setShown(ui->dailyPlayButton, true);
+        engine::setShown(ui->dailyPlayButtonNotif, true);
     }
 
     if (loadScene) {
@@ -208,20 +204,20 @@ void GameManager::checkEventStatus() {
     const sys_days today = std::chrono::floor<days>(currTime);
     if (!signedIn() || !doneTut || !start || !end) {
         eventActive = false;
-        setShown(button, false);
+        engine::setShown(button, false);
     } else if (today < *start) {
         // The coming event is announced with its countdown.
         eventActive = false;
-        setShown(button, true);
+        engine::setShown(button, true);
     } else if (today <= *end) {
         eventActive = true;
         if (!UIManager::isShown(button)) {
-            setShown(button, true);
-            setShown(ui != nullptr ? ui->eventButtonNotif : nullptr, true);
+            engine::setShown(button, true);
+            engine::setShown(ui != nullptr ? ui->eventButtonNotif : nullptr, true);
         }
     } else {
         eventActive = false;
-        setShown(button, false);
+        engine::setShown(button, false);
     }
     // Event effects enter the formulas of several rules.
     if (eventActive != wasActive) updEverything();

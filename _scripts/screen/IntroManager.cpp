@@ -17,10 +17,6 @@
 
 namespace {
 
-void setShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->setActive(shown);
-}
-
 // 0 before `from`, rising to 1 over a fade, 1 until a fade before `to`, then falling to 0.
 float fadeBetween(float t, float from, float to) {
     const float rise = (t - from) / IntroManager::kFadeSeconds;
@@ -73,10 +69,10 @@ void IntroManager::showCaptions() {
 
 void IntroManager::endIntro() {
     if (UIManager* ui = UIManager::Instance) {
-        setShown(ui->introScene, false);
-        setShown(ui->mainCamera, true);
-        setShown(ui->mainCanvas, true);
-        if (!ui->listMaps.empty()) setShown(ui->listMaps.front(), true);
+        engine::setShown(ui->introScene, false);
+        engine::setShown(ui->mainCamera, true);
+        engine::setShown(ui->mainCanvas, true);
+        if (!ui->listMaps.empty()) engine::setShown(ui->listMaps.front(), true);
     }
     if (MusicManager::Instance != nullptr) MusicManager::Instance->playMusic();
 }
@@ -94,14 +90,14 @@ void IntroManager::clickedMute() {
     if (gm == nullptr) return;
     engine::AudioSource* music = MusicManager::Instance != nullptr ? MusicManager::Instance->audioSource : nullptr;
     if (gm->settingsMusic) {
-        setShown(muteCheck, true);
+        engine::setShown(muteCheck, true);
         gm->settingsMusic = false;
         if (music != nullptr) {
             music->stop();
             music->setEnabled(false);
         }
     } else {
-        setShown(muteCheck, false);
+        engine::setShown(muteCheck, false);
         gm->settingsMusic = true;
         if (music != nullptr) music->setEnabled(true);
         if (MusicManager::Instance != nullptr) MusicManager::Instance->playMusic();

@@ -137,10 +137,6 @@ constexpr std::array<HudButton, 12> kNewPlayerHud{{
     {&hudObject<&UIManager::videoAdButton>, true},
 }};
 
-void setShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->setActive(shown);
-}
-
 void setClickable(engine::GameObject* panel, bool clickable) {
     if (panel == nullptr) return;
     if (auto* button = panel->getComponent<engine::Button>()) button->interactable = clickable;
@@ -166,10 +162,10 @@ void UIManager::doTutorial(std::string_view step) {
         if (s.step == step) row = &s;
     if (row == nullptr) return;
     for (Field hidden : row->hides)
-        if (hidden != nullptr) setShown(this->*hidden, false);
+        if (hidden != nullptr) engine::setShown(this->*hidden, false);
     for (Field shown : row->shows) {
         if (shown == nullptr) continue;
-        setShown(this->*shown, true);
+        engine::setShown(this->*shown, true);
         if (row->lock && isTextPanel(shown)) setClickable(this->*shown, false);
     }
     if (row->lock) tutWaitToClickTimer = kTutorialClickLockSeconds;
@@ -198,12 +194,12 @@ void UIManager::pauseForTutorial(bool paused) {
 }
 
 void UIManager::startNewPlayerScreens() {
-    setShown(introScene, true);
-    setShown(mainCamera, false);
-    setShown(mainCanvas, false);
-    if (!listMaps.empty()) setShown(listMaps.front(), false);
-    for (const HudButton& hud : kNewPlayerHud) setShown(hud.object(*this), false);
-    setShown(tutParent, true);
+    engine::setShown(introScene, true);
+    engine::setShown(mainCamera, false);
+    engine::setShown(mainCanvas, false);
+    if (!listMaps.empty()) engine::setShown(listMaps.front(), false);
+    for (const HudButton& hud : kNewPlayerHud) engine::setShown(hud.object(*this), false);
+    engine::setShown(tutParent, true);
     doTutorial("welcome");
 }
 
@@ -220,8 +216,8 @@ void UIManager::endTutorial() {
     pauseForTutorial(false);
     if (GameManager::Instance != nullptr) GameManager::Instance->showedPauseArrowStart = 0;
     for (const HudButton& hud : kNewPlayerHud)
-        if (hud.shownAtEnd) setShown(hud.object(*this), true);
+        if (hud.shownAtEnd) engine::setShown(hud.object(*this), true);
     clickedSubTabTowers(1);
     const GameManager* gm = GameManager::Instance;
-    if (!LoginManager::onSteam && gm != nullptr && gm->showPrivacyPolicyPanel) setShown(privacyPanel, true);
+    if (!LoginManager::onSteam && gm != nullptr && gm->showPrivacyPolicyPanel) engine::setShown(privacyPanel, true);
 }

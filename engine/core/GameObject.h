@@ -103,4 +103,15 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Shows or hides an object, or a component's object, that the scene may leave unbound: screens
+// bind many optional objects, and an unbound one is simply not there.
+inline void setShown(GameObject* object, bool shown) {
+    if (object != nullptr) object->setActive(shown);
+}
+template <class T>
+    requires requires(T* component) { component->gameObject(); }
+void setShown(T* component, bool shown) {
+    if (component != nullptr) component->gameObject().setActive(shown);
+}
+
 }  // namespace engine
