@@ -34,10 +34,6 @@ using C = Commander;
 
 float fac(int level, float step) { return NumberRules::factor(level, step); }
 
-void show(engine::GameObject* object, bool shown = true) {
-    if (object != nullptr) object->setActive(shown);
-}
-
 // Where an unplaced commander waits, out of sight (towers wait at Tower::parkedPosition).
 constexpr engine::Vec3 kParkedCommanderPosition{0.0f, 0.0f, 70.0f};
 
@@ -173,7 +169,7 @@ void GameManager::doPrestige() {
     prestigeLastWave = currHighestWave;
     resPrestigePts += prestigePointsEarned;
     if (ui != nullptr && getPrestigeUnlocksCount() < kPrestigePerkPanelCells && resPrestigePts >= calcPrestigeUnlockCost()) {
-        show(ui->prestigePanelNotif);
+        engine::setShown(ui->prestigePanelNotif, true);
         ui->updUpgPanelNotif();
     }
 
@@ -309,20 +305,20 @@ void GameManager::doPrestige() {
     updEverything();
     if (ui != nullptr) {
         ui->updPrestigeButton();
-        show(ui->prestigeWhiteBg, false);
+        engine::setShown(ui->prestigeWhiteBg, false);
         ui->clickedPlayPauseButton(false);
         if (showedPauseArrowPrestige < 3 || achHighestWaveValue <= 99) {
             showedPauseArrowPrestige = NumberRules::addSaturated(showedPauseArrowPrestige, 1);
-            show(ui->arrowToPlayButton);
+            engine::setShown(ui->arrowToPlayButton, true);
         }
     }
     if (EnemyManager::Instance != nullptr) EnemyManager::Instance->spawnNewWave();
 
     if (ui != nullptr) {
         switch (prestigePromptFor(achPrestigesValue, showRatePanel, showDiscordPopup)) {
-            case PrestigePrompt::Guide: show(ui->faqPrompt); break;
-            case PrestigePrompt::Rating: show(ui->rateMePanel); break;
-            case PrestigePrompt::Community: show(ui->discordPanel); break;
+            case PrestigePrompt::Guide: engine::setShown(ui->faqPrompt, true); break;
+            case PrestigePrompt::Rating: engine::setShown(ui->rateMePanel, true); break;
+            case PrestigePrompt::Community: engine::setShown(ui->discordPanel, true); break;
             case PrestigePrompt::None: break;
         }
     }

@@ -26,10 +26,6 @@ constexpr std::array<RushMode, 3> kModes{{
     {"<color=lime>Full</color>", 5000, "Wave 5000\nRequired"},
 }};
 
-void show(engine::GameObject* object, bool shown = true) {
-    if (object != nullptr) object->setActive(shown);
-}
-
 void setText(engine::Text* text, const std::string& value) {
     if (text != nullptr) text->text = value;
 }
@@ -49,7 +45,7 @@ void UIManager::clickedBossRushButton() { openBossRushPanel(); }
 
 void UIManager::openBossRushPanel() {
     const GameManager& gm = *GameManager::Instance;
-    show(bossRushPanel);
+    engine::setShown(bossRushPanel, true);
     const GameManager::BossRushLimit rush = gm.getBossRushLimit();
     setText(bossRushPanelDesc,
             "Activate <b>Boss Rush</b> to skip easy early waves for quicker progress and to farm boss energy "
@@ -58,7 +54,7 @@ void UIManager::openBossRushPanel() {
                 std::to_string(rush.limitWave) + ")</b> of your last prestiged wave (wave " +
                 std::to_string(gm.prestigeLastWave) + ").");
     for (std::size_t k = 0; k < kModes.size(); ++k) {
-        show(bossRushActiveBgs[k], false);
+        engine::setShown(bossRushActiveBgs[k], false);
         engine::Button* button = bossRushActiveButtons[k];
         engine::Text* text = bossRushActiveTexts[k];
         if (gm.achHighestWaveValue < kModes[k].requiredHighestWave) {
@@ -73,7 +69,7 @@ void UIManager::openBossRushPanel() {
         }
         enableButton(button, nullptr, text);
         const bool running = bossRushActive == static_cast<int>(k) + 1;
-        show(bossRushActiveBgs[k], running);
+        engine::setShown(bossRushActiveBgs[k], running);
         if (engine::Image* image = button != nullptr ? button->gameObject().getComponent<engine::Image>() : nullptr)
             image->sprite = running ? buttonRed : buttonGreen;
         setText(text, running ? "Deactivate" : "Activate");
@@ -87,7 +83,7 @@ void UIManager::activateBossRush(int num) {
         openBossRushPanel();
     } else {
         bossRushActive = num;
-        show(bossRushPanel, false);
+        engine::setShown(bossRushPanel, false);
     }
     updateWavePanel();
 }
@@ -99,14 +95,14 @@ void UIManager::updBossRushButton() {
         setColor(bossRushImage, white);
         setColor(bossRushImageIcon, white);
         setColor(bossRushText, white);
-        show(bossRushActiveCheck, running);
+        engine::setShown(bossRushActiveCheck, running);
         setText(bossRushText, text);
     };
     auto dimmed = [this](const std::string& text) {
         setColor(bossRushImage, colorWhite125a);
         setColor(bossRushImageIcon, colorWhite125a);
         setColor(bossRushText, colorGreyLight200f);
-        show(bossRushActiveCheck, false);
+        engine::setShown(bossRushActiveCheck, false);
         setText(bossRushText, text);
     };
     const std::string limit = "\nW." + std::to_string(rush.limitWave);

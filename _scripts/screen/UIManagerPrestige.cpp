@@ -65,14 +65,6 @@ const PerkRow* perkRow(std::string_view perk) {
     return nullptr;
 }
 
-void show(engine::GameObject* object, bool shown = true) {
-    if (object != nullptr) object->setActive(shown);
-}
-
-void showGraphic(engine::Component* graphic, bool shown) {
-    if (graphic != nullptr) graphic->gameObject().setActive(shown);
-}
-
 void setText(engine::Text* text, const std::string& value) {
     if (text != nullptr) text->text = value;
 }
@@ -97,7 +89,7 @@ constexpr float kPlanetMaxZ = 35.0f;
 void UIManager::updPrestigeButton() {
     const GameManager& gm = *GameManager::Instance;
     if (gm.currHighestWave < gm.prestigeReqWave) {
-        show(prestigeHudButtonNotif, false);
+        engine::setShown(prestigeHudButtonNotif, false);
         setColor(imageOf(prestigeHudButton), colorWhite125a);
         setColor(prestigeHudButtonIcon, colorWhite125a);
         setColor(prestigeHudButtonText, colorGreyLight200f);
@@ -112,14 +104,14 @@ void UIManager::updPrestigeButton() {
 
 void UIManager::openPrestigeMenu() {
     const GameManager& gm = *GameManager::Instance;
-    show(prestigePanel);
-    show(prestigeHudButtonNotif, false);
-    show(prestigeFirstNotifArrow, false);
+    engine::setShown(prestigePanel, true);
+    engine::setShown(prestigeHudButtonNotif, false);
+    engine::setShown(prestigeFirstNotifArrow, false);
     setText(prestigePanelRewardsText,
             "<color=yellow>+" + shortNumber(gm.prestigePointsEarned) + "</color> Prestige Points");
     for (std::size_t k = 0; k < prestigeMapCells.size(); ++k) {
         setColor(prestigeMapCells[k], transparent);
-        show(prestigeMapChecks[k], false);
+        engine::setShown(prestigeMapChecks[k], false);
     }
     for (std::size_t k = 0; k < kMaps.size(); ++k)
         setText(prestigeMapPerkTexts[k],
@@ -127,7 +119,7 @@ void UIManager::openPrestigeMenu() {
     if (gm.mapNumSelected >= 0 && gm.mapNumSelected <= kRandomMapCell) {
         const auto cell = static_cast<std::size_t>(gm.mapNumSelected);
         setColor(prestigeMapCells[cell], colorCellSelected);
-        show(prestigeMapChecks[cell]);
+        engine::setShown(prestigeMapChecks[cell], true);
     }
     const int required = tournDoJoin ? 100 : gm.prestigeReqWave;
     if (gm.currHighestWave < required) {
@@ -146,13 +138,13 @@ void UIManager::prestigeClickedMapCell(int num) {
 
 void UIManager::doPrestige() {
     GameManager& gm = *GameManager::Instance;
-    show(defeatPanel, false);
+    engine::setShown(defeatPanel, false);
     defeatTimer = kDefeatSeconds;
     if (EnemyManager::Instance != nullptr)
         for (Enemy* enemy : EnemyManager::Instance->listCurrEnemies)
             if (enemy->currHp > 0.0 && enemy->animator != nullptr) enemy->animator->play("Idle");
     SoundManager::play("prestige");
-    show(prestigePanel, false);
+    engine::setShown(prestigePanel, false);
 
     // A stored choice outside the cells (an edited record) counts as the first map.
     const int cell = gm.mapNumSelected >= 0 && gm.mapNumSelected <= kRandomMapCell ? gm.mapNumSelected : 0;
@@ -176,13 +168,13 @@ void UIManager::doPrestige() {
     setText(prestigeWhiteBgText, kMaps[static_cast<std::size_t>(newMapNum)].whiteOutTitle);
     const std::array<const std::string*, 3> perks{&newMapPerk1, &newMapPerk2, &newMapPerk3};
     for (std::size_t i = 0; i < perks.size(); ++i) getPrestigePerkInfo(*perks[i], prestigePerkTexts[i], prestigePerkIcons[i]);
-    show(prestigeWhiteBg);
+    engine::setShown(prestigeWhiteBg, true);
     isPrestiging = true;
 }
 
 void UIManager::exitPrestigeMenu() {
     tournDoJoin = false;
-    show(prestigePanel, false);
+    engine::setShown(prestigePanel, false);
 }
 
 std::string UIManager::getMapPerkText(std::string_view perk) {
@@ -194,8 +186,8 @@ std::string UIManager::getMapPerkText(std::string_view perk) {
 
 void UIManager::getPrestigePerkInfo(const std::string& perk, engine::Text* text, engine::Image* image) {
     const bool used = !perk.empty();
-    showGraphic(text, used);
-    showGraphic(image, used);
+    engine::setShown(text, used);
+    engine::setShown(image, used);
     if (!used) return;
     setText(text, getMapPerkText(perk));
     if (image != nullptr)
