@@ -37,6 +37,8 @@ bool Commander::loadData(std::string_view loadData, std::string* error) {
 
 void Commander::park() {
     onPlaceNum = 0;
+    // Enemies are reused: one faced before leaving the board may be another's life by its return.
+    targetEnemy = nullptr;
     gameObject().setWorldPosition(parkedPosition);
 }
 

@@ -46,7 +46,7 @@ public:
     // loaded again first lets go of the slot its earlier load gave it. False when the text does not
     // parse (the placement still runs on the values kept).
     bool loadData(std::string_view loadData, std::string* error = nullptr);
-    // Off the board: number 0, at the parking place (the slot's side is the caller's).
+    // Off the board: number 0, at the parking place, facing nobody (the slot's side is the caller's).
     void park();
 
     // Every frame, while the game runs and the commander stands on its slot: it turns smoothly

@@ -12,7 +12,7 @@ void CommanderPlacement::awake() { spriteRenderer = gameObject().getComponent<en
 
 void CommanderPlacement::update() {
     releaseWhenButtonUp();
-    doubleTapTimer -= engine().time.deltaTime;
+    if (doubleTapTimer > 0.0f) doubleTapTimer -= engine().time.deltaTime;
 }
 
 void CommanderPlacement::seat(Commander& commander) {

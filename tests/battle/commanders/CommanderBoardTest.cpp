@@ -91,6 +91,15 @@ TEST_F(CommanderBoard, ATapSelectsClosingTheTowerSelectionAndADoubleTapOpensTheD
     EXPECT_EQ(h.towers().selectedCommanderPlacement, nullptr);
     EXPECT_FALSE(h.shown("CommanderSelectedPanel"));
     EXPECT_EQ(slotLook(11).sprite, h.towers().commPlacementActive);
+
+    // The back key closes the commander's panel as it closes the tower's.
+    details.setActive(false);
+    h.advance(0.5f);
+    h.tap(slotName(11));
+    ASSERT_TRUE(h.shown("CommanderSelectedPanel"));
+    h.pressKey(engine::Key::Escape);
+    EXPECT_FALSE(h.shown("CommanderSelectedPanel"));
+    EXPECT_EQ(h.towers().selectedCommander, nullptr);
 }
 
 TEST_F(CommanderBoard, AnEmptySlotOpensThePickerWhoseBuildPlacesTheCommander) {
