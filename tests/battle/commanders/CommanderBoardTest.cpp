@@ -3,7 +3,8 @@
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/screen/UIManager.h"
-#include "engine/core/Log.h"
+#include "_scripts/battle/TowerCharInfo.h"
+#include "engine/world/OutlineRenderer.h"
 #include "tests/battle/commanders/CommanderScene.h"
 
 namespace {
@@ -81,6 +82,9 @@ TEST_F(CommanderBoard, ATapSelectsClosingTheTowerSelectionAndADoubleTapOpensTheD
     EXPECT_EQ(h.towers().selectedCommander, &dps());
     EXPECT_TRUE(h.shown("CommanderSelectedPanel"));
     EXPECT_EQ(slotLook(11).sprite, h.towers().placementSelected);
+    const engine::OutlineRenderer& outline = *dps().towerCharInfo->objOutline;
+    EXPECT_TRUE(outline.outline);
+    EXPECT_EQ(outline.outlineColor, engine::Color::fromRgba8(255, 235, 4, 255));  // the selection's look
     EXPECT_FALSE(details.activeSelf());
     h.tap(slotName(11));
     EXPECT_TRUE(details.activeSelf());

@@ -1,6 +1,8 @@
 // The selected commander's panel: its texts, the bar, the level-up badge, and the remove button.
 #include "_scripts/battle/CommanderSelectedPanel.h"
 #include "_scripts/battle/Tower.h"
+#include "_scripts/battle/TowerPlacement.h"
+#include "_scripts/screen/UIManager.h"
 #include "engine/ui/Slider.h"
 #include "tests/battle/commanders/CommanderScene.h"
 
@@ -66,6 +68,19 @@ TEST_F(CommanderPanel, RemoveParksTheCommanderFreesItsSlotAndRecalculates) {
     EXPECT_NE(bee.useDmg, 12345.0);  // the cells no longer count: every stat is worked out again
     EXPECT_EQ(h.towers().selectedCommander, nullptr);
     EXPECT_FALSE(h.shown("CommanderSelectedPanel"));
+}
+
+// The toasts make room for the commander's panel as they do for the level-up panel.
+TEST_F(CommanderPanel, TheToastsStandAboveIt) {
+    h.ui().doNotification("A toast", h.ui().infoSprite, "");
+    const float overCommander = h.object("NotifPanel1").rect.anchoredPosition.y;
+    h.towers().closeUpgradePanel();
+    const float overNothing = h.object("NotifPanel1").rect.anchoredPosition.y;
+    h.placeTower("bee", 3);
+    h.tap(h.towers().towerSlot(3)->gameObject().name());
+    ASSERT_TRUE(h.shown("SelectedTowerPanel"));
+    EXPECT_LT(overCommander, overNothing);  // y-down: higher up the screen
+    EXPECT_EQ(h.object("NotifPanel1").rect.anchoredPosition.y, overCommander);
 }
 
 }  // namespace
