@@ -1,8 +1,6 @@
 #include "_scripts/battle/TowerDefinitions.h"
 
-#include <cfloat>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
