@@ -1,6 +1,7 @@
 #include "_scripts/GameComponents.h"
 
 #include "_scripts/battle/CommanderPlacement.h"
+#include "_scripts/battle/CommanderSelectedPanel.h"
 #include "_scripts/battle/Enemy.h"
 #include "_scripts/battle/EnemyHpBar.h"
 #include "_scripts/battle/EnemyManager.h"
@@ -15,6 +16,7 @@
 #include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/battle/TowerUiFollower.h"
 #include "_scripts/battle/TowerUpgradePanel.h"
+#include "_scripts/menus/CommandersCell.h"
 #include "_scripts/menus/ResearchCell.h"
 #include "_scripts/menus/ResearchMenu.h"
 #include "_scripts/menus/TowerDetailsPanel.h"
@@ -63,6 +65,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<TowerUpgradePanel>("TowerUpgradePanel");
     registry.add<TowerUiFollower>("TowerUiFollower");
     registry.add<CommanderPlacement>("CommanderPlacement");
+    registry.add<CommanderSelectedPanel>("CommanderSelectedPanel");
+    registry.add<CommandersCell>("CommandersCell");
     registry.add<EnemyManager>("EnemyManager");
     registry.add<Enemy>("Enemy");
     registry.add<EnemyHpBar>("EnemyHpBar");

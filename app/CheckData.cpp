@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "_scripts/battle/CommanderDefinitions.h"
 #include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/screen/MusicManager.h"
 #include "_scripts/screen/SoundManager.h"
@@ -87,6 +88,7 @@ std::vector<std::string> findDataErrors(const std::filesystem::path& dataDir) {
     collect(errors, dataDir / "backend-statistics.json",
             [&] { platform::readStatisticRulesFile(dataDir / "backend-statistics.json"); });
     collect(errors, dataDir / "towers.json", [&] { TowerDefinitions::load(dataDir / "towers.json"); });
+    collect(errors, dataDir / "commanders.json", [&] { CommanderDefinitions::load(dataDir / "commanders.json"); });
     collect(errors, dataDir / platform::ServiceSettings::fileName,
             [&] { platform::ServiceSettings::load(dataDir / platform::ServiceSettings::fileName); });
     const std::optional<engine::SoundBank> sounds = checkSounds(dataDir / "sounds.json", errors);

@@ -6,6 +6,7 @@
 #include "_scripts/battle/EnemyManager.h"
 #include "_scripts/battle/Facing.h"
 #include "_scripts/battle/ObjectPoolManager.h"
+#include "_scripts/battle/PathTargetPick.h"
 #include "_scripts/battle/Projectile.h"
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerCharInfo.h"
@@ -114,14 +115,13 @@ void Tower::getTargetEnemy() {
     targetEnemy = nullptr;
     if (enemies == nullptr) return;
     const engine::Vec3 here = gameObject().worldPosition();
-    const std::size_t waypoints = enemies->pathUseList.size();
 
     Enemy* best = nullptr;
     double bestHp = 0.0;
     float bestDistance = std::numeric_limits<float>::infinity();
-    int bestPathNum = 0;
+    PathTargetPick furthest(*enemies);
     for (Enemy* e : enemies->listCurrEnemies) {
-        if (!e->isInGameArea || e->currHp <= 0.0 || e->savedHp <= 0.0 || !isInRange(*e)) continue;
+        if (!PathTargetPick::isPickable(*e) || !isInRange(*e)) continue;
         if (targetFocusBosses && e->isBoss()) {
             best = e;
             break;
@@ -135,17 +135,9 @@ void Tower::getTargetEnemy() {
                 if (d < bestDistance) best = e, bestDistance = d;
                 break;
             }
-            case 0: {  // furthest along the path
-                if (e->onPathNum < bestPathNum || static_cast<std::size_t>(e->onPathNum) >= waypoints) break;
-                if (e->onPathNum > bestPathNum) {
-                    bestPathNum = e->onPathNum;
-                    bestDistance = std::numeric_limits<float>::infinity();
-                }
-                const engine::Vec3 next = enemies->pathUseList[static_cast<std::size_t>(e->onPathNum)]->worldPosition();
-                const float d = engine::Vec3::distance(e->gameObject().worldPosition(), next);
-                if (d < bestDistance) best = e, bestDistance = d;
+            case 0:  // furthest along the path
+                if (furthest.offer(*e)) best = e;
                 break;
-            }
             default:  // least health
                 if (best == nullptr || e->currHp < bestHp) best = e, bestHp = e->currHp;
                 break;

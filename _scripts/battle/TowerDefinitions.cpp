@@ -1,12 +1,11 @@
 #include "_scripts/battle/TowerDefinitions.h"
 
-#include <cfloat>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "_scripts/battle/DataEntryReader.h"
 #include "_scripts/battle/SkillTitles.h"
 #include "_scripts/battle/SkillWiring.h"
 #include "engine/core/JsonFault.h"
@@ -21,63 +20,6 @@ std::string joinLines(const std::vector<std::string>& lines) {
     for (const auto& line : lines) text += (text.empty() ? "" : "\n") + line;
     return text;
 }
-
-// Reads one tower entry, adding a line to `errors` for every fault. Each line names the file,
-// the tower (by its roster id where the entry has none) and the field.
-class EntryReader {
-public:
-    EntryReader(const json& entry, std::string where, std::vector<std::string>& errors)
-        : entry_(entry), where_(std::move(where)), errors_(errors) {}
-
-    void fail(const std::string& field, const std::string& what) {
-        errors_.push_back(where_ + ": field \"" + field + "\": " + what);
-    }
-    const json* field(const std::string& name, bool required = true) {
-        auto it = entry_.find(name);
-        if (it == entry_.end()) {
-            if (required) fail(name, "missing");
-            return nullptr;
-        }
-        return &*it;
-    }
-    int integer(const std::string& name, int low, int high, int fallback, bool required = true) {
-        const json* v = field(name, required);
-        if (!v) return fallback;
-        if (!v->is_number_integer() || v->get<long long>() < low || v->get<long long>() > high) {
-            fail(name, "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
-                           ", found " + v->dump());
-            return fallback;
-        }
-        return v->get<int>();
-    }
-    float positive(const json& object, const std::string& name, const std::string& path) {
-        auto it = object.find(name);
-        // The value is kept as a float: one beyond the float range would be infinite.
-        if (it == object.end() || !it->is_number() || !(it->get<double>() > 0.0) || it->get<double>() > FLT_MAX) {
-            fail(path, "must be a number above 0 that a float can hold, found " +
-                           (it == object.end() ? std::string("nothing") : it->dump()));
-            return 1.0f;
-        }
-        return it->get<float>();
-    }
-    std::string text(const json& object, const std::string& name, const std::string& path) {
-        auto it = object.find(name);
-        if (it == object.end() || !it->is_string() || it->get<std::string>().empty()) {
-            fail(path, "must be a text that is not empty");
-            return {};
-        }
-        return it->get<std::string>();
-    }
-    void onlyKnownKeys(const json& object, const std::set<std::string>& known, const std::string& prefix) {
-        for (const auto& [key, value] : object.items())
-            if (!known.count(key)) fail(prefix + key, "unknown field");
-    }
-
-private:
-    const json& entry_;
-    std::string where_;
-    std::vector<std::string>& errors_;
-};
 
 void readSkills(EntryReader& r, const json* skills, TowerInfo& info) {
     if (!skills) return;

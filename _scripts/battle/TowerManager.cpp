@@ -1,5 +1,6 @@
 #include "_scripts/battle/TowerManager.h"
 
+#include "_scripts/battle/CommanderDefinitions.h"
 #include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/battle/TowerRoster.h"
 #include "engine/core/GameObject.h"
@@ -16,20 +17,33 @@ void TowerManager::awake() {
     Instance = this;
     defineMethod("closeUpgradePanel", &TowerManager::closeUpgradePanel);
     defineMethod("clickedInfoButton", &TowerManager::clickedInfoButton);
+    defineMethod("clickedCommanderInfoButton", &TowerManager::clickedCommanderInfoButton);
 }
 
-// The roster's objects come from the tower definitions, not from the scene file, and are made
-// once, before the first frame's updates (the loading of the saved record runs in one of them).
+// The roster's and the commanders' objects come from the game content, not from the scene file,
+// and are made once, before the first frame's updates (the loading of the saved record runs in one
+// of them).
 void TowerManager::start() {
-    if (!allTowers.empty()) return;
-    try {
-        buildShippedRoster();
-    } catch (const TowerDataError& e) {
-        for (const std::string& fault : e.errors()) engine::Log::error(fault);
-        engine::Log::error("the tower definitions cannot be used: the roster stays empty");
-    }
+    auto build = [this](void (TowerManager::*make)(), const char* what) {
+        try {
+            (this->*make)();
+        } catch (const TowerDataError& e) {
+            for (const std::string& fault : e.errors()) engine::Log::error(fault);
+            engine::Log::error(std::string("the ") + what + " cannot be used: they stay out of the game");
+        }
+    };
+    if (allTowers.empty()) build(&TowerManager::buildShippedRoster, "tower definitions");
+    // A scene (or a test's board) that brings its own commanders keeps them.
+    const bool hasCommanders = !listCommanders.empty() || commanderDps || commanderSupport || commanderDebuff ||
+                               commanderSpecial || commanderExotic;
+    if (!hasCommanders) build(&TowerManager::buildShippedCommanders, "commander definitions");
 }
 
 void TowerManager::buildShippedRoster() {
     TowerRoster::build(gameObject().scene(), TowerDefinitions::load(TowerDefinitions::shippedFile()), *this);
+}
+
+void TowerManager::buildShippedCommanders() {
+    TowerRoster::buildCommanders(gameObject().scene(), CommanderDefinitions::load(CommanderDefinitions::shippedFile()),
+                                 *this);
 }

@@ -31,6 +31,9 @@ public:
     // Makes the roster's 40 tower objects in this manager's scene from data/towers.json; throws
     // TowerDataError when the file cannot be used.
     void buildShippedRoster();
+    // Makes the five commander objects from data/commanders.json; throws TowerDataError when the
+    // file cannot be used.
+    void buildShippedCommanders();
 
     std::vector<Tower*> allTowers;
     Commander* commanderDps = nullptr;
@@ -61,6 +64,8 @@ public:
     // Takes the 40 roster towers in roster order and fills the named fields, the rarity lists and
     // the skill wiring.
     void setRoster(std::vector<Tower*> roster);
+    // Takes the five commanders in type order (1 damage ... 5 exotic) and fills the named fields.
+    void setCommanders(std::vector<Commander*> commanders);
     // A roster tower whose skill a path applies, and the skill's wiring row.
     struct WiredSource {
         Tower* tower;
@@ -84,6 +89,10 @@ public:
     // Every tower and commander slot of every map lets go of what it held and shows empty; the
     // pets stay with their towers.
     void emptyAllSlots();
+    // The current map's commander slot of that number (11 up); none for a number the map lacks.
+    CommanderPlacement* commanderSlot(int placeNum) const;
+    // Every commander slot of every map empty, before a record's commanders take theirs.
+    void releaseCommanderSlots();
 
     // Evolution attributes at the tower's evolution, or the next one: DPS and gold grow with the
     // remote tuning values; speed, critical damage and chance and range stop growing at 11.
@@ -216,8 +225,36 @@ public:
     // it when it already shows; then the toasts make room for it.
     void showSelectedTowerPanel();
     void hideSelectedTowerPanel();
-    // No commander selected (the commander slots and panel join with the commanders).
-    void clearCommanderSelection();
+    // ---- Commanders on the board ----
+    // Slot sprites of the commander slots: free and occupied (the selected one shows
+    // placementSelected).
+    std::string commPlacementEmpty = "commanderEmpty";
+    std::string commPlacementActive = "commanderActive";
+    // The commander slot the player last tapped: the commanders' list builds onto it.
+    CommanderPlacement* selectedCommanderPlacement = nullptr;
+    // The selected commander's panel (CommanderSelectedPanel), in the level-up panel's place.
+    engine::GameObject* selectedCommanderPanel = nullptr;
+    // The price of a commander's next evolution in its own currency (gold, energy, prestige
+    // points, tech points, gems for types 1 to 5); 0 for another type. A negative level counts as 0.
+    static double getCommanderCost(const Commander& commander);
+    // Places the commander chosen in the commanders' list on `selectedCommanderPlacement`: only a
+    // commander that stands on no slot, and only onto an empty commander slot of the current map.
+    void buildCommander(Commander* thisCommander);
+    // No commander selected: the slot choice cleared, the commander slots' looks refreshed and the
+    // commander's panel hidden.
+    void deselectCommander();
+    // The commander slots' looks: locked below the highest wave of 3,500, else free, occupied or
+    // selected with the map's tint; then the outlines.
+    void updCommanderPlacements();
+    // Opens the commander details for the selected commander, when the scene has them.
+    void clickedCommanderInfoButton();
+    void openCommanderDetails();
+    // Shows the commander's panel (its showing refreshes it and lifts the HUD buttons), or refreshes
+    // it when it already shows; then the toasts make room for it.
+    void showSelectedCommanderPanel();
+    // The highest wave from which the commanders (and their slots) are open.
+    static constexpr int kCommandersOpenWave = 3500;
+    // ---- end of commanders on the board ----
     // Opens the tower details panel for the selected tower, when the scene has one.
     void openTowerDetails();
     // One screen anchor per roster tower, in roster order: each follows its tower.
@@ -244,5 +281,7 @@ private:
     void wireSkills();
     // Every map's tower slots empty, their towers and pets untouched.
     void releaseTowerSlots();
+    // The placement effect of a build, at the built object's feet.
+    void showPlacedEffect(engine::Vec3 at);
     std::array<std::vector<WiredSource>, kSkillPathCount> wiredSourcesByPath;
 };

@@ -46,6 +46,7 @@ constexpr float kPlacedEffectRise = 0.1f;
 
 void TowerManager::readSelectionObjects(engine::PropertyReader& reader) {
     reader.read("selectedTowerPanel", selectedTowerPanel);
+    reader.read("selectedCommanderPanel", selectedCommanderPanel);
     reader.read("selectedRangeCircle", selectedRangeCircle);
     reader.read("passiveParent", passiveParent);
     for (auto [key, panel] : std::initializer_list<std::pair<const char*, engine::GameObject**>>{
@@ -87,17 +88,12 @@ void TowerManager::buildTower(Tower* thisTower) {
     }
     SoundManager::play("towerSpawn");
     selectedPlacement->seat(*thisTower);
-    clearCommanderSelection();
+    deselectCommander();
     selectedTower = thisTower;
     showSelectedTowerPanel();
 
     GameManager* gm = GameManager::Instance;
-    if (gm != nullptr && gm->settingsParticleEffects && ObjectPoolManager::Instance != nullptr) {
-        if (engine::GameObject* effect = ObjectPoolManager::getSceneObject(ObjectPoolManager::Instance->towerPlaced)) {
-            effect->setWorldPosition(thisTower->gameObject().worldPosition() + engine::Vec3{0.0f, kPlacedEffectRise, 0.0f});
-            effect->setActive(true);
-        }
-    }
+    showPlacedEffect(thisTower->gameObject().worldPosition());
     if (ui != nullptr) {
         // The panel closes before the step moves on: closing acts in the tutorial only at this step.
         if (ui->tutStep == "build tower 1") {
@@ -128,7 +124,17 @@ void TowerManager::closeUpgradePanel() {
     updateRangeCircle();
     hideSelectedTowerPanel();
     updatePassiveDisplays();
-    clearCommanderSelection();
+    deselectCommander();
+    if (UIManager::Instance != nullptr) UIManager::Instance->updNotifPanelPos();
+}
+
+void TowerManager::showPlacedEffect(engine::Vec3 at) {
+    const GameManager* gm = GameManager::Instance;
+    if (gm == nullptr || !gm->settingsParticleEffects || ObjectPoolManager::Instance == nullptr) return;
+    if (engine::GameObject* effect = ObjectPoolManager::getSceneObject(ObjectPoolManager::Instance->towerPlaced)) {
+        effect->setWorldPosition(at + engine::Vec3{0.0f, kPlacedEffectRise, 0.0f});
+        effect->setActive(true);
+    }
 }
 
 void TowerManager::clickedInfoButton() {
@@ -152,8 +158,6 @@ void TowerManager::hideSelectedTowerPanel() {
     if (selectedTowerPanel != nullptr) selectedTowerPanel->setActive(false);
     if (UIManager::Instance != nullptr) UIManager::Instance->updNotifPanelPos();
 }
-
-void TowerManager::clearCommanderSelection() { selectedCommander = nullptr; }
 
 void TowerManager::updateRangeCircle() {
     for (TowerPlacement* slot : placementsUseList)

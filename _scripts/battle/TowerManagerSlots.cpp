@@ -17,8 +17,6 @@ namespace {
 constexpr std::size_t kMaxTowerSlots = 10;
 constexpr std::size_t kCommanderSlots = 2;
 constexpr int kFirstCommanderSlot = 11;
-// The look of a commander slot that holds no commander.
-constexpr const char* kCommanderSlotEmpty = "commanderEmpty";
 
 struct MapSlotKeys {
     const char* towerKey;
@@ -74,14 +72,22 @@ void TowerManager::releaseSlotsAndPets() {
 
 void TowerManager::emptyAllSlots() {
     releaseTowerSlots();
+    releaseCommanderSlots();
+}
+
+void TowerManager::releaseCommanderSlots() {
     auto release = [](const std::vector<CommanderPlacement*>& slots) {
-        for (CommanderPlacement* slot : slots) {
-            slot->thisCommander = nullptr;
-            if (slot->spriteRenderer) slot->spriteRenderer->sprite = kCommanderSlotEmpty;
-        }
+        for (CommanderPlacement* slot : slots) slot->empty();
     };
     release(commPlacementsUseList);
     for (const MapSlotKeys& map : kMapSlotKeys) release(this->*map.commanderSlots);
+}
+
+CommanderPlacement* TowerManager::commanderSlot(int placeNum) const {
+    const int index = placeNum - kFirstCommanderSlot;
+    return index >= 0 && static_cast<std::size_t>(index) < commPlacementsUseList.size()
+               ? commPlacementsUseList[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
 void TowerManager::releaseTowerSlots() {

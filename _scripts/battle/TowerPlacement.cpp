@@ -85,7 +85,7 @@ void TowerPlacement::dropOnto(BoardSlot& target) {
         if (spriteRenderer != nullptr) spriteRenderer->sprite = towers.placementEmpty;
     }
     to.seat(moved);
-    towers.clearCommanderSelection();
+    towers.deselectCommander();
     towers.selectedTower = &moved;
     towers.selectedPlacement = &to;
     towers.showSelectedTowerPanel();

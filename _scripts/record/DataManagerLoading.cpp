@@ -284,6 +284,8 @@ void DataManager::loadCommandersAndTowers() {
     const std::array<Commander*, 5> commanders{towers.commanderDps, towers.commanderSupport, towers.commanderDebuff,
                                                towers.commanderSpecial, towers.commanderExotic};
     const auto commanderTexts = commanderData();
+    // As for the towers below: only the commanders of the record being loaded may find a slot taken.
+    towers.releaseCommanderSlots();
     for (std::size_t i = 0; i < commanders.size(); ++i) {
         std::string error;
         if (commanders[i] && !commanders[i]->loadData(*commanderTexts[i], &error))
@@ -335,6 +337,7 @@ void DataManager::finishLoadingScene() {
     }
     // The full recalculation, the ready-to-evolve markers included.
     gm.updEverything();
+    TowerManager::Instance->updCommanderPlacements();
     gameIsLoaded = true;
     if (EnemyManager::Instance != nullptr) EnemyManager::Instance->spawnNewWave();
     if (LoginManager* login = LoginManager::Instance; login != nullptr && login->loadingPanel != nullptr)

@@ -34,8 +34,6 @@ using C = Commander;
 
 float fac(int level, float step) { return NumberRules::factor(level, step); }
 
-// Where an unplaced commander waits, out of sight (towers wait at Tower::parkedPosition).
-constexpr engine::Vec3 kParkedCommanderPosition{0.0f, 0.0f, 70.0f};
 
 // The prestige-perk panel is not in the scene yet: with no cell to unlock, no badge may point at it.
 constexpr int kPrestigePerkPanelCells = 0;
@@ -202,11 +200,8 @@ void GameManager::doPrestige() {
     if (EnemyManager::Instance != nullptr) EnemyManager::Instance->removeAllEnemies(true);
 
     if (towers != nullptr) {
-        for (Commander* commander : towers->listCommanders) {
-            commander->onPlaceNum = 0;
-            commander->gameObject().setWorldPosition(kParkedCommanderPosition);
-        }
-        towers->clearCommanderSelection();
+        for (Commander* commander : towers->listCommanders) commander->park();
+        towers->deselectCommander();
         for (Tower* tower : towers->allTowers) {
             tower->level = 1;
             tower->levelCost = 5;

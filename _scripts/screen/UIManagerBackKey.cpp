@@ -23,8 +23,12 @@ engine::GameObject* screenPanel(UIManager& ui) {
     return ui.*field;
 }
 
+// The selection's panel that shows: the selected tower's or the selected commander's.
 engine::GameObject* selectionPanel(UIManager&) {
-    return TowerManager::Instance != nullptr ? TowerManager::Instance->selectedTowerPanel : nullptr;
+    const TowerManager* towers = TowerManager::Instance;
+    if (towers == nullptr) return nullptr;
+    const bool commanderShown = towers->selectedCommanderPanel != nullptr && towers->selectedCommanderPanel->activeInHierarchy();
+    return commanderShown ? towers->selectedCommanderPanel : towers->selectedTowerPanel;
 }
 
 void hide(UIManager&, engine::GameObject& panel) { panel.setActive(false); }
@@ -74,7 +78,7 @@ constexpr std::array<BackKeyLine, 36> kBackKeyLines{{
     {screenPanel<&UIManager::swarmPanel>, hide},
     // The prestige menu's own exit also cancels a pending tournament join.
     {screenPanel<&UIManager::prestigePanel>, exitPrestige},
-    // The selected tower's panel (the selected commander's joins it with the commanders).
+    // The selected tower's or commander's panel.
     {selectionPanel, closeSelection},
     {screenPanel<&UIManager::defeatPanel>, shortenDefeat},
     // The privacy panel must be answered: the back key does nothing while it shows.

@@ -80,8 +80,8 @@ void UIManager::notifyOnScreen(const std::string& desc, std::string UIManager::*
 
 void UIManager::updNotifPanelPos() {
     const TowerManager* towers = TowerManager::Instance;
-    // The selected commander's panel joins the selected tower's with the commanders.
-    const bool selectionShown = towers != nullptr && isShown(towers->selectedTowerPanel);
+    const bool selectionShown =
+        towers != nullptr && (isShown(towers->selectedTowerPanel) || isShown(towers->selectedCommanderPanel));
     const float b = selectionShown ? kOverSelection : isShown(notifDisconnected) ? kOverOfflineNotice : 0.0f;
     for (std::size_t i = 0; i < kToastSlots.size(); ++i) {
         engine::GameObject* rect = this->*kToastSlots[i].rect;

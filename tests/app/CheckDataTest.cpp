@@ -102,6 +102,13 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
         {"scene/menus/CardDecks.json", R"("cardsInDeckBase": 3, "rarityNum": [1, 2, 3])", R"("cardsInDeckBase": 3, "rarityNum": [1, 0, 3])",
          "deck 1 \"Starter Deck\": tier 2 has a chance, so its rarity must be 1 to 8, is 0"},
         {"scene/menus/CardDecks.json", R"("deckId": 2,)", R"("deckId": 13,)", "position 1 must be energy deck 2, is deck 13"},
+        // The commanders: each entry's fields, and one commander of each type.
+        {"commanders.json", R"("id": "CommanderSupport", "type": 2,)", R"("id": "CommanderSupport", "type": 6,)",
+         "commanders.json: commander \"CommanderSupport\" (entry 2): field \"type\": must be a whole number from 1 to 5, found 6"},
+        {"commanders.json", R"("id": "CommanderSupport", "type": 2,)", R"("id": "CommanderSupport", "type": 1,)",
+         "commanders.json: each type 1 to 5 needs exactly one commander: type 1 has 2, type 2 has 0"},
+        {"commanders.json", R"("name": "Sage Olren", )", R"("name": "", )",
+         "commander \"CommanderSupport\" (entry 2): field \"name\": must be a text that is not empty"},
         // The collection: every roster tower once in each form, in its rarity's section.
         {"scene/menus/Collection.json", R"("flower", "sunflower"])", R"("flower", "sunflowr"])",
          "the full common section's cell for \"sunflowr\": no roster tower has that id"},

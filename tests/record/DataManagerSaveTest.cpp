@@ -314,7 +314,7 @@ TEST_F(DataManagerSaveTest, FullContainerRoundTripKeepsEveryValueAndNonAsciiName
     ASSERT_TRUE(readTower.readSaved(other.Tower39Data));
     EXPECT_EQ(savedValues(readTower), savedValues(*towers->allTowers[39]));
     Commander readCommander;
-    ASSERT_TRUE(readCommander.loadData(other.CommanderExoticData));
+    ASSERT_TRUE(readCommander.readSaved(other.CommanderExoticData));
     EXPECT_EQ(savedValues(readCommander), savedValues(*towers->commanderExotic));
 }
 

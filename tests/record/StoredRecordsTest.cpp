@@ -41,7 +41,7 @@ struct Loaded {
         EXPECT_TRUE(container.loadContainer(*json));
         EXPECT_TRUE(record.loadData(container.GameManagerData));
         EXPECT_TRUE(tower7.readSaved(container.Tower7Data));
-        EXPECT_TRUE(exotic.loadData(container.CommanderExoticData));
+        EXPECT_TRUE(exotic.readSaved(container.CommanderExoticData));
     }
 };
 

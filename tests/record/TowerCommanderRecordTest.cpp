@@ -53,9 +53,10 @@ TEST(CommanderRecord, KeysInOrder) {
     EXPECT_EQ(keysOf(commander.saveData()), expected);
 }
 
-// A tower's reader of its saved fields alone is readSaved; its loadData also places it in a scene.
+// A tower's or commander's reader of its saved fields alone is readSaved; its loadData also places
+// it in a scene.
 bool readSavedInto(Tower& tower, const std::string& text) { return tower.readSaved(text); }
-bool readSavedInto(Commander& commander, const std::string& text) { return commander.loadData(text); }
+bool readSavedInto(Commander& commander, const std::string& text) { return commander.readSaved(text); }
 
 template <class T>
 void expectRoundTrip() {

@@ -79,6 +79,9 @@ BattleHarness::BattleHarness(Options options)
     // The roster's objects come from the tower definitions, not from the scene file.
     if (towers().allTowers.empty())
         towers().buildShippedRoster();
+    // ---- commanders: made from the game content as the roster is ----
+    if (towers().listCommanders.empty()) towers().buildShippedCommanders();
+    // ---- end of commanders ----
     data().preferences = &services_->preferences;
     data().backend = &services_->backend;
     data().doneTut = options_.doneTut;

@@ -106,8 +106,8 @@ void setField(Saved& saved, const Field& field, const StoredValue& value) {
 
 // A player past the tutorial with every one-time upgrade still to run except the one that resets
 // the base damage (so a swept base damage stays) and three strong towers on the first map, so that
-// a few seconds see kills, payouts and a completed wave. The commanders' records name the damage
-// commander placed, for a scene that holds commander objects.
+// a few seconds see kills, payouts and a completed wave. The damage commander stands on the first
+// commander slot, so its swept fields count in the formulas.
 std::string sweptContainer(const Field& field, const StoredValue& value) {
     nlohmann::ordered_json container{{"doneTut", true}, {"hasV1", false}, {"hasV2", false}, {"hasV3", false},
                                      {"hasV4", false},  {"hasV5", true},  {"hasV8", false}};
@@ -133,7 +133,7 @@ std::string sweptContainer(const Field& field, const StoredValue& value) {
                                    "CommanderSpecialData", "CommanderExoticData"};
     for (const char* key : commanderKeys) {
         Commander commander;
-        if (std::string_view(key) == "CommanderDpsData") commander.onPlaceNum = 1;
+        if (std::string_view(key) == "CommanderDpsData") commander.onPlaceNum = 11;
         commander.level = 3;
         if (field.table == Table::Commander) setField(commander, field, value);
         container[key] = commander.saveData();
