@@ -100,6 +100,11 @@ constexpr std::array spriteFields{
     SpriteFieldName{"buttonBlack", &UIManager::buttonBlack},
     SpriteFieldName{"frameCream", &UIManager::frameCream},
     SpriteFieldName{"frameBlack", &UIManager::frameBlack},
+    // ---- spells HUD ----
+    SpriteFieldName{"spellFrameBlack", &UIManager::spellFrameBlack},
+    SpriteFieldName{"spellFrameCream", &UIManager::spellFrameCream},
+    SpriteFieldName{"spellFrameGreen", &UIManager::spellFrameGreen},
+    // ---- end of spells HUD ----
 };
 
 struct RarityLook {
