@@ -152,9 +152,16 @@ int store(const std::vector<std::string>& args, const std::string& dataDir, Reco
     // A game running on the directory would write its own record over this one.
     const auto lock = platform::DataDirectoryLock::acquire(directory, error);
     if (!lock) return fail(io, error);
-    platform::PreferenceStore preferences(directory / platform::LocalServices::preferencesFileName);
-    if (preferences.hasKey(DataManager::kUserDataKey))
-        return fail(io, directory.string() + " already holds a saved record; nothing was written");
+    const auto file = directory / platform::LocalServices::preferencesFileName;
+    // Looked at before the store opens it: the store sets an unreadable file aside, and that file
+    // may hold the player's save.
+    if (std::filesystem::exists(file)) {
+        const auto held = nlohmann::json::parse(readFile(file, error).value_or(""), nullptr, false);
+        if (!held.is_object()) return fail(io, file.string() + " cannot be read; nothing was written");
+        if (held.contains(DataManager::kUserDataKey))
+            return fail(io, directory.string() + " already holds a saved record; nothing was written");
+    }
+    platform::PreferenceStore preferences(file);
     preferences.setString(DataManager::kUserDataKey, encoding::encodeSavedForm(container));
     preferences.setInt(DataManager::kTimePlayedKey, timePlayedOf(container));
     if (!preferences.flush()) return fail(io, "the record could not be written to " + preferences.file().string());

@@ -19,6 +19,7 @@
 #include "_scripts/record/UtilityMethods.h"
 #include "_scripts/screen/SoundManager.h"
 #include "_scripts/screen/UIManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PropertyReader.h"
@@ -290,6 +291,8 @@ void SpellButton::updSpellStatus() {
     }
     const bool active = a > 0.0f;
     showLook(active ? Look::Active : Look::Cooling);
+    // The fill and the seconds are for the eye only.
+    if (!engine().rendererDraws()) return;
     const float full = active ? UIManager::getSpellActiveTime(n) : UIManager::getSpellCooldownTime(n);
     const float left = active ? a : c;
     // A stored cooldown can be longer than the full one now; a full time of 0 shows a full ring.

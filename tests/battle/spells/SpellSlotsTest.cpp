@@ -3,6 +3,8 @@
 // name no spell, and a picture of a spell running.
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,14 @@ protected:
     }
     float& active(int n) { return h.gm().*SpellFields::of(n)->activeTime; }
     float& cooldown(int n) { return h.gm().*SpellFields::of(n)->cooldownTime; }
+
+    // A frame drawn as the window draws it (the fill and the seconds are drawn only then), kept as
+    // a picture beside the build's others.
+    void drawnFrame(const std::string& picture) {
+        const std::filesystem::path file = std::filesystem::path(VORLANTH_TEST_PICTURES) / picture;
+        std::filesystem::create_directories(file.parent_path());
+        h.writeFramePng(file);
+    }
 
     // A walking enemy of the scene inside the game area, with that much health.
     Enemy& enemyInArea(const std::string& name, double hp) {
@@ -160,7 +170,7 @@ TEST_F(SpellScene, TheSlotShowsTheRunningSpellItsFillAndItsSeconds) {
     h.tap(slotName(1));
     const float full = UIManager::getSpellActiveTime(3);
     active(3) = full / 2.0f;
-    h.frame();
+    drawnFrame("spell-slot-active.png");
     EXPECT_EQ(frame.sprite, ui.spellFrameGreen);
     EXPECT_FALSE(h.interactable(slotName(1)));
     EXPECT_NEAR(fill.fillAmount(), 0.5f, 0.01f);
@@ -170,7 +180,7 @@ TEST_F(SpellScene, TheSlotShowsTheRunningSpellItsFillAndItsSeconds) {
 
     active(3) = 0.0f;
     cooldown(3) = 10.0f * UIManager::getSpellCooldownTime(3);  // stored longer than the full one
-    h.frame();
+    drawnFrame("spell-slot-cooling.png");
     EXPECT_EQ(frame.sprite, ui.spellFrameBlack);
     EXPECT_FLOAT_EQ(fill.fillAmount(), 1.0f);
     EXPECT_EQ(h.color("SpellSlot1Fill"), UIManager::colorSkillCooldown);
@@ -289,10 +299,8 @@ TEST_F(SpellScene, PictureOfASpellRunningInTheHud) {
     h.advance(0.3f);
     h.ui().doNotification("A toast beside the spells", h.ui().infoSprite, "+1");
 
-    const std::filesystem::path file = std::filesystem::path(VORLANTH_TEST_PICTURES) / "spell-running.png";
-    std::filesystem::create_directories(file.parent_path());
-    h.writeFramePng(file);
-    const Picture picture = Picture::readPng(file);
+    drawnFrame("spell-running.png");
+    const Picture picture = Picture::readPng(std::filesystem::path(VORLANTH_TEST_PICTURES) / "spell-running.png");
     const engine::Looks looks = BattleHarness::shippedLooks();
     const engine::Canvas& canvas = engine::Canvas::of(h.engine());
     const engine::Rect slot1 = canvas.screenRectOf(h.object(slotName(1)));
@@ -310,6 +318,28 @@ TEST_F(SpellScene, PictureOfASpellRunningInTheHud) {
             EXPECT_FALSE(overlap) << slotName(n) << " and " << other;
         }
     }
+}
+
+// The late-game record (tests/data/records/late-game.json) as the loading applies it: its four
+// spells in their slots with their toggles, cast by the auto-cast once the wave's enemies come.
+// Its commanders and pets load as nothing until the scene has them (docs/spells.md).
+TEST(LateGameRecord, LoadsItsSpellsIntoTheSlotsAndCastsThemByItself) {
+    std::ifstream in(std::string(VORLANTH_TEST_DATA) + "/records/late-game.json");
+    BattleHarness::Options o;
+    o.startRecord.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    BattleHarness h(o);
+    ASSERT_TRUE(h.advanceUntilLoaded());
+    EXPECT_EQ(h.gm().onWaveNum, 3601);
+    const std::vector<std::pair<int, std::string>> slots{{1, "Auto"}, {3, "Auto"}, {7, "Auto"}, {9, "Boss"}};
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const std::string slot = slotName(static_cast<int>(i) + 1);
+        EXPECT_EQ(h.component<engine::Image>(slot + "Icon").sprite, h.ui().listSpellSprites[static_cast<std::size_t>(slots[i].first)]);
+        EXPECT_FALSE(h.shown(slot + "EquipText")) << slot;
+        EXPECT_EQ(h.text(slot + "AutoText"), slots[i].second) << slot;
+    }
+    ASSERT_TRUE(h.advanceUntil([&] { return h.gm().statCurrRunSpells >= 3; }, 30.0f));
+    EXPECT_GT(h.gm().spellDpsCooldownTime, 0.0f);
+    for (const std::string& line : h.logLines()) EXPECT_EQ(line.find("spell slot"), std::string::npos) << line;
 }
 
 }  // namespace
