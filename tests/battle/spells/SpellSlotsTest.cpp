@@ -146,15 +146,42 @@ TEST_F(SpellScene, TheTowerSpellsRaiseTheirStatWhileActiveOnly) {
     }
 }
 
+// Spells 7, 8 and 10 change what a kill pays while they run.
+TEST_F(SpellScene, TheRewardSpellsRaiseAKillsPayWhileActive) {
+    const double gold = h.gm().calcKillGold(Enemy::kNormal, false), exp = h.gm().calcKillExp(Enemy::kNormal, false);
+    equip(7, 2);
+    h.tap(slotName(1));
+    EXPECT_GT(h.gm().calcKillGold(Enemy::kNormal, false), gold);
+    equip(10, 2);
+    h.tap(slotName(1));
+    EXPECT_GT(h.gm().calcKillExp(Enemy::kNormal, false), exp);
+
+    // At level 30 the energy chance is 150 %: every kill pays 2 more.
+    equip(8, 30);
+    h.tap(slotName(1));
+    Enemy& e = enemyInArea("Enemy1_1", 10.0);
+    const int energy = h.gm().resEnergy;
+    e.takeDamage(1e6, false, bee, false, false, false, false);
+    h.advance(1.0f);
+    EXPECT_EQ(h.gm().resEnergy, energy + 2);
+}
+
 TEST_F(SpellScene, GameSpeedAndWeakenTakeHoldAtTheCast) {
     Enemy& e = enemyInArea("Enemy1_1", 1e9);
     const float speed = h.gm().gameSpeed, walk = e.useMoveSpeed;
     equip(11, 5);
     h.tap(slotName(1));
     EXPECT_GT(h.gm().gameSpeed, speed);
+    auto taken = [&] {
+        const double before = e.currHp;
+        e.takeDamage(100.0, false, nullptr, false, true, false, false);
+        return before - e.currHp;
+    };
+    const double plain = taken();
     equip(12, 5);
     h.tap(slotName(1));
     EXPECT_LT(e.useMoveSpeed, walk);
+    EXPECT_GT(taken(), plain);
 }
 
 TEST_F(SpellScene, TheSlotShowsTheRunningSpellItsFillAndItsSeconds) {
