@@ -1,6 +1,8 @@
 #include "_scripts/battle/SpellButton.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -26,7 +28,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/Culture.h"
 
 namespace {
 
@@ -323,11 +324,15 @@ void SpellButton::showLook(Look look) {
                                               : screen->spellFrameBlack;
 }
 
-// The text changes once a second at most: the frame writes nothing while the number stays.
+// The text changes once a second at most: the frame writes nothing while the number stays. A
+// whole number written "f0" is its plain digits, written here into a buffer the text copies
+// without a heap allocation.
 void SpellButton::showSeconds(float seconds) {
     if (timeText == nullptr) return;
     const int whole = UtilityMethods::roundFloatToInt(seconds);
     if (whole == shownSeconds_) return;
     shownSeconds_ = whole;
-    timeText->text = platform::Culture::format(static_cast<double>(whole), "f0");
+    std::array<char, 16> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), whole).ptr;
+    timeText->text.assign(digits.data(), end);
 }
