@@ -184,6 +184,26 @@ TEST_F(SpellScene, GameSpeedAndWeakenTakeHoldAtTheCast) {
     EXPECT_GT(taken(), plain);
 }
 
+// All twelve cast in one wave (by swapping what slot 1 holds) count once for 'Spellcaster', and
+// every further cast in that wave counts again; a spell is ready again only once its timers ran out.
+TEST_F(SpellScene, TwelveSpellsInOneWaveCountTowardsSpellcaster) {
+    h.gm().lbTrackSpellCaster = 23;
+    for (int n = 1; n <= 12; ++n) {
+        equip(n, 1);
+        h.tap(slotName(1));
+    }
+    EXPECT_EQ(h.gm().statCurrRunSpells, 12);
+    EXPECT_EQ(h.gm().lbTrackSpellCaster, 24);
+    h.tap(slotName(1));  // spell 12 again: still running, refused
+    EXPECT_EQ(h.gm().lbTrackSpellCaster, 24);
+    active(12) = cooldown(12) = 0.0f;
+    h.frame();  // the button takes taps again from the frame that sees the spell ready
+    h.tap(slotName(1));
+    EXPECT_EQ(h.gm().lbTrackSpellCaster, 25);
+    EXPECT_TRUE(h.gm().lbTitleSpellCaster);
+    EXPECT_NE(h.toasts()[0].desc.find("'Spellcaster'"), std::string::npos) << h.toasts()[0].desc;
+}
+
 TEST_F(SpellScene, TheSlotShowsTheRunningSpellItsFillAndItsSeconds) {
     equip(3, 1);
     const UIManager& ui = h.ui();
