@@ -12,6 +12,7 @@
 #include "_scripts/battle/ParticlesPlayThenHide.h"
 #include "_scripts/battle/Projectile.h"
 #include "_scripts/battle/SkillsTextTemplate.h"
+#include "_scripts/battle/SpellButton.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/battle/TowerUiFollower.h"
@@ -77,4 +78,5 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<EnemyUiFollower>("EnemyUiFollower");
     registry.add<SkillsTextTemplate>("SkillsTextTemplate");
     registry.add<GoldTextTemplate>("GoldTextTemplate");
+    registry.add<SpellButton>("SpellButton");
 }

@@ -50,6 +50,9 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
         ->add_option("file", o.recordArgs, "A file holding the stored (Base64) form");
     record->add_subcommand("encode", "Read the JSON of a record on standard input, print the stored form");
     record->add_subcommand("new", "Print the record a new game starts with, as JSON");
+    record->add_subcommand("store", "Make a record (its JSON, or the stored form; - reads standard input) the data directory's saved record, unless it holds one")
+        ->add_option("file", o.recordArgs, "The record to store")
+        ->required();
     record->require_subcommand(1);
     // --data-dir and --seed may also come after the subcommand words.
     record->fallthrough();

@@ -27,6 +27,7 @@ std::string gameSummary(const engine::Engine& engine, const RunTimes& times) {
         out += fmt::format("energy     {}\n", gm->resEnergy);
         out += fmt::format("kills      {}\n", allKills(*gm));
         out += fmt::format("skills     {}\n", gm->statCurrRunSkills);
+        out += fmt::format("spells     {}\n", gm->statCurrRunSpells);
         out += fmt::format("game speed {}\n", gm->gameSpeed);
         if (gm->lastOfflineProgress) out += fmt::format("offline    {}\n", gm->lastOfflineProgress->describe());
     }

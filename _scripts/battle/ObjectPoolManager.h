@@ -62,6 +62,15 @@ public:
         skillNuke, skillBleed, skillSlow, skillWeaken, skillStun, skillPoison, skillTeleport, skillConfuse,
         skillAssassinate, skillGoldLust, skillRestore, skillExpBoost, skillBlockMaker, skillExecute;
 
+    // ---- Spell effects ----
+    // A spell's effect over the field at its cast: pools of one object each, spell 1 to 12 in
+    // spell order (spells 3 to 6 show their cover).
+    std::vector<engine::GameObject*> spellMapDmg, spellPctDmg, spellDpsCover, spellAttSpeedCover, spellCritDmgCover,
+        spellCritChanceCover, spellGoldDrop, spellBlocksChance, spellFreeze, spellKillExp, spellGameSpeed, spellLethargy;
+    // The effects of spells 3 to 6 over each tower on the board.
+    std::vector<engine::GameObject*> spellDps, spellAttSpeed, spellCritDmg, spellCritChance;
+    // ---- end of spell effects ----
+
     // ---- Projectiles and impacts ----
     // Shots and their impacts by the shooter's tower type 1 to 4.
     std::vector<Projectile*> projectileDamage, projectileSupport, projectileDebuff, projectileSpecial;

@@ -8,6 +8,7 @@
 #include "_scripts/battle/EnemyUiFollower.h"
 #include "_scripts/battle/GoldTextTemplate.h"
 #include "_scripts/battle/ObjectPoolManager.h"
+#include "_scripts/battle/ParticlesPlayThenHide.h"
 #include "_scripts/battle/Projectile.h"
 #include "_scripts/battle/SkillsTextTemplate.h"
 #include "engine/core/GameObject.h"
@@ -51,6 +52,26 @@ constexpr std::array<std::pair<const char*, ObjectPool>, 27> kObjectPools{{
     {"impactDebuff", &M::impactDebuff},
     {"impactSpecial", &M::impactSpecial},
 }};
+// ---- Spell effects: each element is a burst that hides itself, which hands it back ----
+constexpr auto kSpellEffectPools = std::to_array<std::pair<const char*, ObjectPool>>({
+    {"spellMapDmg", &M::spellMapDmg},
+    {"spellPctDmg", &M::spellPctDmg},
+    {"spellDpsCover", &M::spellDpsCover},
+    {"spellAttSpeedCover", &M::spellAttSpeedCover},
+    {"spellCritDmgCover", &M::spellCritDmgCover},
+    {"spellCritChanceCover", &M::spellCritChanceCover},
+    {"spellGoldDrop", &M::spellGoldDrop},
+    {"spellBlocksChance", &M::spellBlocksChance},
+    {"spellFreeze", &M::spellFreeze},
+    {"spellKillExp", &M::spellKillExp},
+    {"spellGameSpeed", &M::spellGameSpeed},
+    {"spellLethargy", &M::spellLethargy},
+    {"spellDps", &M::spellDps},
+    {"spellAttSpeed", &M::spellAttSpeed},
+    {"spellCritDmg", &M::spellCritDmg},
+    {"spellCritChance", &M::spellCritChance},
+});
+// ---- end of spell effects ----
 constexpr std::array<std::pair<const char*, GoldTextPool>, 3> kGoldTextPools{{
     {"textExp", &M::textExp},
     {"textExpBoss", &M::textExpBoss},
@@ -102,5 +123,12 @@ void ObjectPoolManager::configure(const nlohmann::json& props, engine::SceneBind
     for (const auto& [key, pool] : kGoldTextPools)
         this->*pool = typedPool<GoldTextTemplate>(reader, key, "a GoldTextTemplate");
     for (const auto& [key, pool] : kShotPools) this->*pool = typedPool<Projectile>(reader, key, "a Projectile");
+    // ---- spell effects ----
+    for (const auto& [key, pool] : kSpellEffectPools) {
+        this->*pool = poolChildren(reader, key);
+        for (engine::GameObject* effect : this->*pool)
+            require<ParticlesPlayThenHide>(reader, key, *effect, "a ParticlesPlayThenHide");
+    }
+    // ---- end of spell effects ----
     reader.finish();
 }

@@ -257,6 +257,7 @@ void DataManager::loadScene() {
         }
         ui->updateWavePanel();
         ui->updateResPanel();
+        ui->updateSpellsPanel();
         ui->updPrestigeButton();
         // The server-time step shows them when they are due.
         if (ui->eventButton != nullptr) ui->eventButton->setActive(false);

@@ -103,6 +103,11 @@ constexpr std::array spriteFields{
     // ---- tower details ----
     SpriteFieldName{"starBlack", &UIManager::starBlack},
     SpriteFieldName{"starYellow", &UIManager::starYellow},
+    // ---- spells HUD ----
+    SpriteFieldName{"spellFrameBlack", &UIManager::spellFrameBlack},
+    SpriteFieldName{"spellFrameCream", &UIManager::spellFrameCream},
+    SpriteFieldName{"spellFrameGreen", &UIManager::spellFrameGreen},
+    // ---- end of spells HUD ----
 };
 
 struct RarityLook {

@@ -298,6 +298,15 @@ public:
     SpellButton* spellButton2 = nullptr;
     SpellButton* spellButton3 = nullptr;
     SpellButton* spellButton4 = nullptr;
+    // Each slot refreshed from the record (updPanel): after loading, equipping and loadouts.
+    void updateSpellsPanel();
+    // The slots' pictures by spell number: entry 0 is the empty slot's, 1 ... 12 the spells'.
+    std::vector<std::string> listSpellSprites;
+    static constexpr std::size_t kSpellSpriteCount = 13;
+    // A slot's frame: black while empty or cooling down, cream while ready, green while active.
+    std::string spellFrameBlack;
+    std::string spellFrameCream;
+    std::string spellFrameGreen;
     // Seconds a cast of spell 1..12 stays active, and the cooldown after it (whole seconds).
     static float getSpellActiveTime(int spellNum);
     static int getSpellDurationGlobalBonus();

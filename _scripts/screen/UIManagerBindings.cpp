@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "_scripts/battle/HideAfterTime.h"
+#include "_scripts/battle/SpellButton.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneBinding.h"
@@ -256,6 +257,15 @@ constexpr auto kGraphicFields = std::to_array<Field<engine::UiGraphic>>({
     {"storeMainMenuText", &UIManager::storeMainMenuText},
 });
 
+// ---- spells HUD ----
+constexpr auto kSpellButtonFields = std::to_array<Field<SpellButton>>({
+    {"spellButton1", &UIManager::spellButton1},
+    {"spellButton2", &UIManager::spellButton2},
+    {"spellButton3", &UIManager::spellButton3},
+    {"spellButton4", &UIManager::spellButton4},
+});
+// ---- end of spells HUD ----
+
 // ---- the main menus ----
 constexpr auto kScrollFields = std::to_array<Field<engine::ScrollRect>>({
     {"storeGemsScroll", &UIManager::storeGemsScroll},
@@ -287,6 +297,9 @@ constexpr auto kSpriteListFields = std::to_array<SpriteList>({
     // ---- prestige menu, map perks and boss rush ----
     {"listPlanetImages", &UIManager::listPlanetImages},
     // ---- end of prestige menu, map perks and boss rush ----
+    // ---- spells HUD ----
+    {"listSpellSprites", &UIManager::listSpellSprites},
+    // ---- end of spells HUD ----
 });
 
 // A numbered series of fields ("prestigeMapCell1" ... "prestigeMapCell7") is held as one array:
@@ -359,6 +372,11 @@ void UIManager::configure(const nlohmann::json& props, engine::SceneBinding& bin
         if (!value.is_string()) binding.fail("UIManager." + key + ": must be a sprite name (text)");
         *field = value.get<std::string>();
     }
+    // ---- spells HUD: a slot's icon is the picture of its spell number ----
+    if (!listSpellSprites.empty() && listSpellSprites.size() != kSpellSpriteCount)
+        binding.fail("UIManager.listSpellSprites: " + std::to_string(listSpellSprites.size()) + " pictures; it needs " +
+                     std::to_string(kSpellSpriteCount) + ", the empty slot's and one per spell 1 to 12");
+    // ---- end of spells HUD ----
     // Each planet draws a look of its own.
     if (listPlanetImages.size() < listPlanets.size())
         binding.fail("UIManager.listPlanetImages: " + std::to_string(listPlanetImages.size()) + " looks for " +
@@ -406,7 +424,8 @@ bool UIManager::configureSceneField(const std::string& key, const nlohmann::json
         return true;
     };
     if (bindComponent(kTextFields) || bindComponent(kImageFields) || bindComponent(kToastPanelFields) ||
-        bindComponent(kButtonFields) || bindComponent(kGraphicFields) || bindComponent(kScrollFields))
+        bindComponent(kButtonFields) || bindComponent(kGraphicFields) || bindComponent(kScrollFields) ||
+        bindComponent(kSpellButtonFields))
         return true;
     if (configurePrestigeField(key, value, binding)) return true;
     if (const ObjectList* row = findRow(kObjectListFields, key)) {

@@ -1,8 +1,10 @@
-// How long a spell stays active and how long it cools down afterwards, with their global bonuses.
+// How long a spell stays active and how long it cools down afterwards, with their global bonuses;
+// and the refresh of the four HUD slots.
 #include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "_scripts/battle/SpellButton.h"
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/NumberRules.h"
@@ -77,4 +79,9 @@ float UIManager::getSpellCdGlobalBonus() {
     if (gm.isMapPerkActive("spellCd")) bonus *= 1.0f - 0.08f * gm.getMapPerkBonus();
     if (gm.isEventActive(4)) bonus *= 0.9f;
     return bonus;
+}
+
+void UIManager::updateSpellsPanel() {
+    for (SpellButton* slot : {spellButton1, spellButton2, spellButton3, spellButton4})
+        if (slot != nullptr) slot->updPanel();
 }

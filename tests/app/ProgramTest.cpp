@@ -156,6 +156,41 @@ TEST(Program, TheNewRecordLoadsAsANewGame) {
     std::filesystem::remove_all(dir);
 }
 
+// `record store` makes a record, as JSON or stored, the directory's saved record, and never writes
+// over one: a second store, or a store into a directory that holds a record or unreadable
+// preferences, changes nothing.
+TEST(Program, RecordStoreWritesADeviceCopyOnlyWhereThereIsNone) {
+    auto dir = scratch("store");
+    const std::string fixture = std::string(VORLANTH_TEST_DATA) + "/records/late-game.json";
+    auto stored = runProgram("record store " + fixture + " --data-dir " + (dir / "a").string());
+    ASSERT_EQ(stored.status, 0) << stored.output;
+    EXPECT_EQ(stored.output, "");
+    const std::string prefs = readFile(dir / "a" / "prefs.json");
+    auto again = runProgram("record store " + fixture + " --data-dir " + (dir / "a").string());
+    EXPECT_EQ(again.status, 1) << again.output;
+    EXPECT_NE(again.output.find("already holds a saved record; nothing was written"), std::string::npos) << again.output;
+    EXPECT_EQ(readFile(dir / "a" / "prefs.json"), prefs);
+
+    // The stored form stores the same record.
+    auto text = runCommand(kProgram + " record encode < " + fixture + " 2>/dev/null");
+    writeFile(dir / "stored.txt", text.output);
+    ASSERT_EQ(runProgram("record store " + (dir / "stored.txt").string() + " --data-dir " + (dir / "b").string()).status, 0);
+    auto a = runCommand(kProgram + " record decode --data-dir " + (dir / "a").string());
+    auto b = runCommand(kProgram + " record decode --data-dir " + (dir / "b").string());
+    EXPECT_EQ(a.output, b.output);
+    EXPECT_NE(a.output.find("\"spellActive1\": 1"), std::string::npos);
+
+    // A directory whose game saved, and one whose preferences cannot be read: both stay as they are.
+    writeFile(dir / "c" / "prefs.json", nlohmann::json{{"UserData", text.output.substr(0, text.output.find('\n'))}}.dump());
+    writeFile(dir / "d" / "prefs.json", "{ not json");
+    EXPECT_EQ(runProgram("record store " + fixture + " --data-dir " + (dir / "d").string()).status, 1);
+    EXPECT_EQ(readFile(dir / "d" / "prefs.json"), "{ not json");
+    const std::string played = readFile(dir / "c" / "prefs.json");
+    EXPECT_EQ(runProgram("record store " + fixture + " --data-dir " + (dir / "c").string()).status, 1);
+    EXPECT_EQ(readFile(dir / "c" / "prefs.json"), played);
+    std::filesystem::remove_all(dir);
+}
+
 // A player back after an hour is paid for it while the game loads: the log and the summary say so.
 // 299 s away is not enough. The program's clock is the real one: the 299 s case is tried again when
 // the loading's server time (in its log) crossed a second boundary and saw 300.
@@ -262,12 +297,16 @@ TEST(Program, RecordSubcommandsRefuseBadInputInOneLine) {
         // A missing file cannot be redirected: the shell refuses before the program starts.
         if (std::filesystem::exists(input))
             commands.insert(commands.end(), {"record decode - < " + input + dd, "record encode < " + input + dd});
+        // Stored into a directory of its own, which must stay without a record.
+        const auto storeHome = dir / ("store-" + std::filesystem::path(input).filename().string());
+        commands.push_back("record store " + input + " --data-dir " + storeHome.string());
         for (const std::string& command : commands) {
             auto r = runProgram(command);
             EXPECT_EQ(r.status, 1) << command << "\n" << r.output;
             EXPECT_EQ(lineCount(r.output), 1u) << command << "\n" << r.output;
             EXPECT_EQ(r.output.rfind("vorlanth record: ", 0), 0u) << command << "\n" << r.output;
         }
+        EXPECT_FALSE(std::filesystem::exists(storeHome / "prefs.json")) << input;
         if (std::filesystem::exists(input)) {
             auto fresh = runCommand(kProgram + " record new < " + input + dd + " >/dev/null");
             EXPECT_EQ(fresh.status, 0) << input << "\n" << fresh.output;

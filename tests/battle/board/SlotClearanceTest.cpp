@@ -1,6 +1,6 @@
 // Every tower and commander slot of the six maps can be tapped while the rects that stay on screen
 // are shown: the level-up panel and the HUD's bars and buttons (with the buttons raised over the
-// panel on narrow windows). Later screens that stay on screen join the list.
+// panel on narrow windows) and the spell slots. Later screens that stay on screen join the list.
 #include <string>
 #include <vector>
 
@@ -13,7 +13,9 @@
 namespace {
 
 const std::vector<std::string> kRectsOnScreen{"SelectedTowerPanel", "TopBar",        "BottomBar",
-                                              "TowersTab",          "PlayHudButton", "PauseHudButton"};
+                                              "TowersTab",          "PlayHudButton", "PauseHudButton",
+                                              // the HUD's spell slots
+                                              "SpellSlot1", "SpellSlot2", "SpellSlot3", "SpellSlot4"};
 
 bool inside(engine::Vec2 p, const engine::Rect& r) { return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h; }
 

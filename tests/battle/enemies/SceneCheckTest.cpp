@@ -104,6 +104,8 @@ TEST(SceneCheck, FaultsStopTheLoadWithTheirReason) {
          "ObjectPoolManager.textExp: element \"SkillWord1\" needs a GoldTextTemplate"},
         {"anchors that follow nothing", [&](ordered_json& s) { pools(s)["enemyUiFollowers"] = "SkillWords"; },
          "ObjectPoolManager.enemyUiFollowers: element \"SkillWord1\" needs an EnemyUiFollower"},
+        {"spell effects that never hide", [&](ordered_json& s) { pools(s)["spellDps"] = "SkillWords"; },
+         "ObjectPoolManager.spellDps: element \"SkillWord1\" needs a ParticlesPlayThenHide"},
     };
     for (const Fault& fault : faults)
         EXPECT_THAT(loadError(fault.change), ::testing::HasSubstr(fault.message)) << fault.what;
