@@ -1,16 +1,20 @@
 #include "_scripts/GameComponents.h"
 
 #include "_scripts/battle/CommanderPlacement.h"
+#include "_scripts/battle/DmgTextTemplate.h"
 #include "_scripts/battle/Enemy.h"
 #include "_scripts/battle/EnemyHpBar.h"
 #include "_scripts/battle/EnemyManager.h"
+#include "_scripts/battle/EnemyMouseSelector.h"
 #include "_scripts/battle/EnemyUiFollower.h"
 #include "_scripts/battle/GoldTextTemplate.h"
 #include "_scripts/battle/HideAfterTime.h"
 #include "_scripts/battle/ObjectPoolManager.h"
 #include "_scripts/battle/ParticlesPlayThenHide.h"
+#include "_scripts/battle/PlayMainAnimThenHide.h"
 #include "_scripts/battle/Projectile.h"
 #include "_scripts/battle/SkillsTextTemplate.h"
+#include "_scripts/battle/TargetEnemyIcon.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/battle/TowerUiFollower.h"
@@ -63,4 +67,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<EnemyUiFollower>("EnemyUiFollower");
     registry.add<SkillsTextTemplate>("SkillsTextTemplate");
     registry.add<GoldTextTemplate>("GoldTextTemplate");
+    registry.add<DmgTextTemplate>("DmgTextTemplate");
+    registry.add<PlayMainAnimThenHide>("PlayMainAnimThenHide");
+    registry.add<TargetEnemyIcon>("TargetEnemyIcon");
+    registry.add<EnemyMouseSelector>("EnemyMouseSelector");
 }

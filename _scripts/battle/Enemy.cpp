@@ -66,19 +66,13 @@ void Enemy::configure(const nlohmann::json& props, engine::SceneBinding& binding
     reader.read("enemyType", enemyType);
     if (enemyType < kNormal || enemyType > kNecromancer) reader.fail("enemyType", "must be 1 to 7");
     reader.read("handicap", handicap, engine::PropertyReader::Range::Positive);
-    engine::GameObject* bar = nullptr;
-    reader.read("enemyHpBar", bar);
-    if (bar != nullptr) enemyHpBar = &binding.component<EnemyHpBar>(bar->name());
     reader.finish();
 }
 
 void Enemy::start() {
     animator = gameObject().getComponent<engine::Animator>();
     takeUiFollower();
-    if (enemyHpBar != nullptr) {
-        enemyHpBar->gameObject().setActive(true);
-        enemyHpBar->thisEnemy = this;
-    }
+    takeHpBar();
     enemyHeight = gameObject().transform.scale.y * 2.0f;
 }
 
@@ -90,6 +84,16 @@ void Enemy::takeUiFollower() {
     if (enemyUiFollower == nullptr) return;
     enemyUiFollower->setActive(true);
     enemyUiFollower->getComponent<EnemyUiFollower>()->thisEnemy = this;
+}
+
+// Kept for the whole run as well: the scene check gives each bar pool one bar per enemy of its types.
+void Enemy::takeHpBar() {
+    const ObjectPoolManager* pools = ObjectPoolManager::Instance;
+    if (pools == nullptr) return;
+    enemyHpBar = ObjectPoolManager::getEnemyHpBar(pools->hpBarsOfType(enemyType));
+    if (enemyHpBar == nullptr) return;
+    enemyHpBar->gameObject().setActive(true);
+    enemyHpBar->thisEnemy = this;
 }
 
 void Enemy::spawnEnemy() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     // A screen-space anchor that follows the enemy, taken from its pool on the first frame; damage
     // and skill words hang on it. None when the pool had no free one: the enemy shows no words.
     engine::GameObject* enemyUiFollower = nullptr;
+    // Its health bar, the first free one of its type's pool on the first frame; none when that
+    // pool had no free bar.
     EnemyHpBar* enemyHpBar = nullptr;
     // Twice the enemy's vertical scale: where bars, words and effects stand over it.
     float enemyHeight = 0.0f;
@@ -143,6 +146,9 @@ public:
     void applyFreeze(float _freezeTime);
     void applyCripple(float _time, Tower* _fromTower);
     void clearSkillEffects();
+    // The farm perks' reward texts beside the enemy, with the reward-text setting on.
+    void petSpawnGoldText(double amount);
+    void petSpawnEnergyText(int amount);
     // The skill word over the enemy, with the skill-text setting on and a free word in the pool.
     void spawnSkillText(const std::string& _text);
     // A free effect of the pool over the enemy, with the particle setting on.
@@ -160,9 +166,9 @@ public:
     float confusedTimer = 0.0f;
     float freezeTimer = 0.0f;
 
-    // enemyType (1 to 7), handicap (above 0), and the enemy's own health bar.
+    // enemyType (1 to 7) and handicap (above 0).
     void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
-    // The first frame: its bar, its follower from the pool, and its height.
+    // The first frame: its follower and its bar from the pools, and its height.
     void start() override;
     // The frame step in game time: the entry wait, the status timers, walking and the path's end.
     void update() override;
@@ -187,9 +193,17 @@ public:
     float calcUseMoveSpeed() const;
 
 private:
+    // What killedEnemy paid and how: the flags only shape the texts.
+    struct KillReward {
+        double gold = 0.0;
+        int64_t energy = 0, gems = 0, techPts = 0;
+        bool bossText = false, swarmOrTank = false, goldLust = false, is2x = false, is10x = false, safe = false;
+    };
+
     float baseMoveSpeed = 4.0f;
 
     void takeUiFollower();
+    void takeHpBar();
 
     // ---- Walking, entry and the path's end ----
     // True while a stun or a freeze holds the enemy this frame.
@@ -222,7 +236,7 @@ private:
     void creditKiller(Tower& killer);
     void giveKillExp(Tower& killer);
     std::vector<Tower*> killExpReceivers(Tower& killer) const;
-    double rollGold(double gold, int& tankProcs);
+    double rollGold(double gold, int& tankProcs, KillReward& reward);
     void checkPerfectTank(int procs);
     int bonusEnergy();
     int blocksSpellEnergy();
@@ -236,4 +250,9 @@ private:
     static void showRestored(Tower& restored);
     // The teleport's particles where the enemy stands, before and after the move.
     void showTeleportParticles();
+
+    // ---- What a hit and a kill show ----
+    void showCritHit();
+    void spawnDmgText(double dmg, bool isCrit, bool isSkillHit);
+    void showKillReward(const KillReward& reward);
 };
