@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -240,7 +243,23 @@ private:
     void checkPerfectTank(int procs);
     int bonusEnergy();
     int blocksSpellEnergy();
-    std::vector<Enemy*> enemiesAround(float radius) const;
+    // The live enemies of the game area within the radius, gathered before any of them is hit (a
+    // hit may end a life and take it out of the registry). Kept in the object itself for a field
+    // of up to 64 enemies: a splash asks the heap for nothing.
+    class EnemiesAround {
+    public:
+        EnemiesAround(const Enemy& centre, float radius);
+        EnemiesAround(const EnemiesAround&) = delete;
+        EnemiesAround& operator=(const EnemiesAround&) = delete;
+        auto begin() const { return list_.begin(); }
+        auto end() const { return list_.end(); }
+
+    private:
+        alignas(Enemy*) std::array<std::byte, 64 * sizeof(Enemy*)> buffer_;
+        std::pmr::monotonic_buffer_resource resource_{buffer_.data(), buffer_.size()};
+        std::pmr::vector<Enemy*> list_{&resource_};
+    };
+    EnemiesAround enemiesAround(float radius) const { return EnemiesAround(*this, radius); }
     void takeSkillHit(double dmg, bool isCrit, Tower* fromTower, bool isPctDmg);
     engine::Routine berserkHit(float delayTime, int life, int battle, Tower* fromTower, double dmg, bool isCrit);
     void turnBack(float confusionTime);
