@@ -1,5 +1,6 @@
 #include "_scripts/battle/FloatingWord.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -20,7 +21,10 @@ void FloatingWord::age(float s) {
     if (spawnTime >= spawnLength) initObject();
 }
 
-void FloatingWord::lateUpdate() { place(); }
+// Where a word stands only matters to the eye: without a renderer that draws, it keeps its place.
+void FloatingWord::lateUpdate() {
+    if (engine().rendererDraws()) place();
+}
 
 void FloatingWord::initObject() {
     spawnTime = 0.0f;

@@ -19,7 +19,7 @@ public:
     // Shows the word at `point`: canvas units from the anchor's pivot, or a canvas point when
     // there is no anchor.
     void spawnAt(engine::GameObject* anchor, engine::Vec2 point);
-    // Placement after the anchors have moved this frame.
+    // Placement after the anchors have moved this frame, when the frame is drawn.
     void lateUpdate() override;
     // Timers back to 0, no anchor, full size, hidden.
     void initObject();

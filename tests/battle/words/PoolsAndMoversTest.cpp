@@ -1,5 +1,6 @@
 // The pool getter's rule, the lives of the movers that hand their elements back, and the enemies'
 // anchors in the real scene.
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -15,11 +16,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "tests/support/BattleHarness.h"
+#include "tests/support/DrawingRenderer.h"
 
 namespace {
 
 class Movers : public ::testing::Test {
 protected:
+    // The words' placement is for the eye: it runs in drawn frames.
+    Movers() { eng.setRenderer(std::make_unique<DrawingRenderer>()); }
     engine::GameObject& hidden(const char* name) {
         engine::GameObject& object = eng.activeScene().createObject(name);
         object.hasRect = true;
