@@ -64,6 +64,11 @@ TEST(BossPanel, ATappedBossShowsThePanelOfItsKindUntilItDiesOrAnotherEnemyIsTapp
     EXPECT_EQ(h.text("MainBossHealthPercentText"), "(75.0%)");
     EXPECT_EQ(h.text("MainBossHealthText"), UIManager::shortNumber(boss.currHp));
 
+    // A press on the interface reaches no enemy: the panel stays as it is.
+    h.tap("TopBar");
+    EXPECT_TRUE(h.shown("MainBossHealthPanel"));
+    EXPECT_EQ(selector.enemy, &boss);
+
     // The hauler has the smaller panel; only one panel is open at a time.
     walkingEnemy(h, "ResHauler1");
     h.tap("ResHauler1");
