@@ -146,8 +146,10 @@ BENCHMARK(BM_BattleFrame)
     ->ArgNames({"speed", "presentation"})
     ->Unit(benchmark::kMicrosecond);
 
-// Heap requests of the steady battle with everything shown: after a warm-up, over 20 s of frames,
-// per frame and per hit (hits counted as the damage numbers that appeared).
+// Heap requests of the steady battle with everything shown: after 30 s of warm-up, over 20 s of frames,
+// per frame and per hit (hits counted as the damage numbers that appeared), and the frames that
+// asked at all: the autosave (every 90 s) and the offline sign-in's retry (every 30 s) ask in a
+// frame of their own, hits in none.
 void BM_HeapRequestsPerHit(benchmark::State& state) {
     BattleHarness h;
     readyBoard(h, true);
@@ -156,21 +158,28 @@ void BM_HeapRequestsPerHit(benchmark::State& state) {
     releaseFullWave(h);
     h.gm().gameSpeed = speed;
     DamageNumbersSeen seen;
-    // The warm-up: every pool element shown once, every lazily grown buffer at its size.
-    for (int i = 0; i < 600; ++i) h.frame();
+    // A wave near the path's end is replaced before it can end the battle, outside the count.
+    auto keepTheWaveOnThePath = [&] {
+        if (!waveNearsThePathEnd(h)) return;
+        releaseFullWave(h);
+        h.gm().gameSpeed = speed;
+        seen.newSinceLastCall();
+    };
+    // The warm-up: every pool element shown once, every pool and buffer grown to its size.
+    for (int i = 0; i < 1800; ++i) {
+        keepTheWaveOnThePath();
+        h.frame();
+    }
     seen.newSinceLastCall();
     std::size_t requests = 0;
-    long hits = 0, frames = 0;
+    long hits = 0, frames = 0, askingFrames = 0;
     for (auto _ : state) {
         for (int i = 0; i < 1200; ++i) {
-            if (waveNearsThePathEnd(h)) {
-                releaseFullWave(h);
-                h.gm().gameSpeed = speed;
-                seen.newSinceLastCall();
-            }
+            keepTheWaveOnThePath();
             const std::size_t before = heapRequests;
             h.frame();
             requests += heapRequests - before;
+            if (heapRequests != before) ++askingFrames;
             hits += seen.newSinceLastCall();
             ++frames;
         }
@@ -178,6 +187,7 @@ void BM_HeapRequestsPerHit(benchmark::State& state) {
     state.counters["heapRequestsPerFrame"] = static_cast<double>(requests) / static_cast<double>(frames);
     state.counters["heapRequestsPerHit"] = hits > 0 ? static_cast<double>(requests) / static_cast<double>(hits) : 0.0;
     state.counters["hitsSeen"] = static_cast<double>(hits);
+    state.counters["framesAskingTheHeap"] = static_cast<double>(askingFrames);
 }
 BENCHMARK(BM_HeapRequestsPerHit)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
