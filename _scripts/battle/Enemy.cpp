@@ -33,8 +33,6 @@ namespace {
 constexpr engine::Vec3 kParkedPosition{0.0f, 0.0f, -50.0f};
 // An enemy this close to its waypoint has reached it.
 constexpr float kWaypointReach = 0.15f;
-// The marker lies just above the ground so it draws over the path.
-constexpr float kTargetMarkerHeight = 0.051f;
 // Real seconds of the defeat countdown.
 constexpr float kDefeatSeconds = 10.0f;
 // Defeats of a kind that earn a secret title.
@@ -327,8 +325,6 @@ void Enemy::onPointerClick(const engine::PointerEvent& /*event*/) {
     if (IsPointerOverUIObject() || DataManager::Instance == nullptr || !DataManager::Instance->doneTut) return;
     TowerManager& towers = *TowerManager::Instance;
     towers.targetEnemy = this;
-    if (towers.targetEnemyIcon == nullptr) return;
-    const engine::Vec3 p = gameObject().worldPosition();
-    towers.targetEnemyIcon->setWorldPosition({p.x, kTargetMarkerHeight, p.z});
-    towers.targetEnemyIcon->setActive(true);
+    // The marker's TargetEnemyIcon stands it at the enemy's feet in this frame's late update.
+    if (towers.targetEnemyIcon != nullptr) towers.targetEnemyIcon->setActive(true);
 }

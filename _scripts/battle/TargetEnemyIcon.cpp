@@ -19,5 +19,3 @@ void TargetEnemyIcon::lateUpdate() {
     const engine::Vec3 feet = marked->gameObject().worldPosition();
     gameObject().setWorldPosition({feet.x, kMarkerHeight, feet.z});
 }
-
-void TargetEnemyIcon::initObject() { gameObject().setActive(false); }

@@ -7,6 +7,4 @@ class TargetEnemyIcon : public engine::Component {
 public:
     // After the enemies have walked. Real time: also while paused.
     void lateUpdate() override;
-    // Hidden, back where parked markers wait.
-    void initObject();
 };
