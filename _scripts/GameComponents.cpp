@@ -2,17 +2,21 @@
 
 #include "_scripts/battle/CommanderPlacement.h"
 #include "_scripts/battle/CommanderSelectedPanel.h"
+#include "_scripts/battle/DmgTextTemplate.h"
 #include "_scripts/battle/Enemy.h"
 #include "_scripts/battle/EnemyHpBar.h"
 #include "_scripts/battle/EnemyManager.h"
+#include "_scripts/battle/EnemyMouseSelector.h"
 #include "_scripts/battle/EnemyUiFollower.h"
 #include "_scripts/battle/GoldTextTemplate.h"
 #include "_scripts/battle/HideAfterTime.h"
 #include "_scripts/battle/ObjectPoolManager.h"
 #include "_scripts/battle/ParticlesPlayThenHide.h"
+#include "_scripts/battle/PlayMainAnimThenHide.h"
 #include "_scripts/battle/Projectile.h"
 #include "_scripts/battle/SkillsTextTemplate.h"
 #include "_scripts/battle/SpellButton.h"
+#include "_scripts/battle/TargetEnemyIcon.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/battle/TowerPlacement.h"
 #include "_scripts/battle/TowerUiFollower.h"
@@ -79,4 +83,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<SkillsTextTemplate>("SkillsTextTemplate");
     registry.add<GoldTextTemplate>("GoldTextTemplate");
     registry.add<SpellButton>("SpellButton");
+    registry.add<DmgTextTemplate>("DmgTextTemplate");
+    registry.add<PlayMainAnimThenHide>("PlayMainAnimThenHide");
+    registry.add<TargetEnemyIcon>("TargetEnemyIcon");
+    registry.add<EnemyMouseSelector>("EnemyMouseSelector");
 }

@@ -151,6 +151,7 @@ int GameApp::runWindow() {
 
 int GameApp::runHeadless() {
     boot();
+    engine_->setAudio(std::make_unique<engine::SilentAudio>());
     auto started = std::chrono::steady_clock::now();
     RunTimes times;
     NoPlayer player(*engine_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -30,40 +31,57 @@ FormatSpec parseFormat(std::string_view format) {
     return {false, format[0] == 'n' || format[0] == 'N', decimals};
 }
 
+// Decimal digits with room inline for every number a screen shows: formatting a count or a
+// short number form asks the heap for nothing (only expansions past 400 digits go there).
+using Digits = fmt::basic_memory_buffer<char, 400>;
+
+std::string_view view(const Digits& digits, std::size_t from = 0) {
+    return {digits.data() + from, digits.size() - from};
+}
+
 // The exact decimal expansion of a finite, non-negative double: digits with the decimal point
 // after `integerDigits` of them. A double is a 53-bit integer times a power of two, so its
 // expansion ends after at most 53 - exponent fraction digits (1074 for the smallest subnormal).
 struct ExactDecimal {
-    std::string digits;
+    Digits digits;
     std::size_t integerDigits = 0;
 };
 
-ExactDecimal exactDecimal(double magnitude) {
+void exactDecimal(double magnitude, ExactDecimal& out) {
     int exponent = 0;
     std::frexp(magnitude, &exponent);
     int fractionDigits = magnitude == 0.0 ? 0 : std::clamp(53 - exponent, 0, 1074);
-    std::string text = fmt::format("{:.{}f}", magnitude, fractionDigits);
-    std::size_t point = text.find('.');
-    if (point == std::string::npos) return {text, text.size()};
-    text.erase(point, 1);
-    return {text, point};
+    fmt::format_to(std::back_inserter(out.digits), "{:.{}f}", magnitude, fractionDigits);
+    const std::string_view text = view(out.digits);
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos) {
+        out.integerDigits = text.size();
+        return;
+    }
+    std::copy(out.digits.data() + point + 1, out.digits.data() + out.digits.size(), out.digits.data() + point);
+    out.digits.resize(out.digits.size() - 1);
+    out.integerDigits = point;
 }
 
 // Cuts `digits` to `keep` digits, rounding the exact value ties away from zero: the first digit cut
 // off decides alone, since the expansion is exact. Returns true when the carry ran out of the top
 // (999 -> 1000), in which case `digits` holds the carried result, one digit longer.
-bool roundToDigits(std::string& digits, std::size_t keep) {
-    char firstCut = digits.size() > keep ? digits[keep] : '0';
-    digits.resize(keep, '0');
+bool roundToDigits(Digits& digits, std::size_t keep) {
+    const std::size_t had = digits.size();
+    char firstCut = had > keep ? digits[keep] : '0';
+    digits.resize(keep);
+    for (std::size_t i = had; i < keep; ++i) digits[i] = '0';
     if (firstCut < '5') return false;
-    for (std::size_t i = digits.size(); i-- > 0;) {
+    for (std::size_t i = keep; i-- > 0;) {
         if (digits[i] != '9') {
             ++digits[i];
             return false;
         }
         digits[i] = '0';
     }
-    digits.insert(digits.begin(), '1');
+    digits.resize(digits.size() + 1);
+    std::copy_backward(digits.data(), digits.data() + digits.size() - 1, digits.data() + digits.size());
+    digits[0] = '1';
     return true;
 }
 
@@ -78,21 +96,28 @@ std::string grouped(std::string_view digits, const std::string& separator) {
 
 bool allZero(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
 
-std::string fixedText(const ExactDecimal& exact, const FormatSpec& spec, const NumberSymbols& symbols, bool& isZero) {
-    std::string digits = exact.digits;
+std::string fixedText(ExactDecimal& exact, const FormatSpec& spec, const NumberSymbols& symbols, bool& isZero) {
+    Digits& digits = exact.digits;
     std::size_t integerDigits = exact.integerDigits;
     if (roundToDigits(digits, integerDigits + static_cast<std::size_t>(spec.decimals))) ++integerDigits;
-    isZero = allZero(digits);
+    isZero = allZero(view(digits));
     std::string_view integer(digits.data(), integerDigits);
     std::string out = spec.grouped ? grouped(integer, symbols.groupSeparator) : std::string(integer);
-    if (spec.decimals > 0) out += symbols.decimalSeparator + digits.substr(integerDigits);
+    if (spec.decimals > 0) {
+        out += symbols.decimalSeparator;
+        out += view(digits, integerDigits);
+    }
     return out;
 }
 
 std::string scientificText(const ExactDecimal& exact, const FormatSpec& spec, const NumberSymbols& symbols, bool& isZero) {
-    std::size_t first = exact.digits.find_first_not_of('0');
-    isZero = first == std::string::npos;
-    std::string significant = isZero ? std::string("0") : exact.digits.substr(first);
+    const std::size_t first = view(exact.digits).find_first_not_of('0');
+    isZero = first == std::string_view::npos;
+    Digits significant;
+    if (isZero)
+        significant.push_back('0');
+    else
+        significant.append(exact.digits.data() + first, exact.digits.data() + exact.digits.size());
     int exponent = isZero ? 0 : static_cast<int>(exact.integerDigits) - 1 - static_cast<int>(first);
     std::size_t keep = 1 + static_cast<std::size_t>(spec.decimals);
     if (roundToDigits(significant, keep)) {
@@ -100,7 +125,10 @@ std::string scientificText(const ExactDecimal& exact, const FormatSpec& spec, co
         ++exponent;
     }
     std::string out(1, significant[0]);
-    if (spec.decimals > 0) out += symbols.decimalSeparator + significant.substr(1);
+    if (spec.decimals > 0) {
+        out += symbols.decimalSeparator;
+        out += view(significant, 1);
+    }
     out += 'E';
     out += exponent < 0 ? symbols.negativeSign : "+";
     out += std::to_string(exponent < 0 ? -exponent : exponent);
@@ -177,7 +205,8 @@ std::string Culture::formatNumber(double value, std::string_view format) const {
     FormatSpec spec = parseFormat(format);
     if (std::isnan(value)) return symbols_.nanSymbol;
     if (std::isinf(value)) return value > 0 ? symbols_.positiveInfinity : symbols_.negativeInfinity;
-    ExactDecimal exact = exactDecimal(std::fabs(value));
+    ExactDecimal exact;
+    exactDecimal(std::fabs(value), exact);
     bool isZero = false;
     std::string text = spec.scientific ? scientificText(exact, spec, symbols_, isZero) : fixedText(exact, spec, symbols_, isZero);
     return std::signbit(value) && !isZero ? symbols_.negativeSign + text : text;

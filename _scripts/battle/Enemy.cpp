@@ -33,8 +33,6 @@ namespace {
 constexpr engine::Vec3 kParkedPosition{0.0f, 0.0f, -50.0f};
 // An enemy this close to its waypoint has reached it.
 constexpr float kWaypointReach = 0.15f;
-// The marker lies just above the ground so it draws over the path.
-constexpr float kTargetMarkerHeight = 0.051f;
 // Real seconds of the defeat countdown.
 constexpr float kDefeatSeconds = 10.0f;
 // Defeats of a kind that earn a secret title.
@@ -66,19 +64,13 @@ void Enemy::configure(const nlohmann::json& props, engine::SceneBinding& binding
     reader.read("enemyType", enemyType);
     if (enemyType < kNormal || enemyType > kNecromancer) reader.fail("enemyType", "must be 1 to 7");
     reader.read("handicap", handicap, engine::PropertyReader::Range::Positive);
-    engine::GameObject* bar = nullptr;
-    reader.read("enemyHpBar", bar);
-    if (bar != nullptr) enemyHpBar = &binding.component<EnemyHpBar>(bar->name());
     reader.finish();
 }
 
 void Enemy::start() {
     animator = gameObject().getComponent<engine::Animator>();
     takeUiFollower();
-    if (enemyHpBar != nullptr) {
-        enemyHpBar->gameObject().setActive(true);
-        enemyHpBar->thisEnemy = this;
-    }
+    takeHpBar();
     enemyHeight = gameObject().transform.scale.y * 2.0f;
 }
 
@@ -90,6 +82,16 @@ void Enemy::takeUiFollower() {
     if (enemyUiFollower == nullptr) return;
     enemyUiFollower->setActive(true);
     enemyUiFollower->getComponent<EnemyUiFollower>()->thisEnemy = this;
+}
+
+// Kept for the whole run as well: the scene check gives each bar pool one bar per enemy of its types.
+void Enemy::takeHpBar() {
+    const ObjectPoolManager* pools = ObjectPoolManager::Instance;
+    if (pools == nullptr) return;
+    enemyHpBar = ObjectPoolManager::getEnemyHpBar(pools->hpBarsOfType(enemyType));
+    if (enemyHpBar == nullptr) return;
+    enemyHpBar->gameObject().setActive(true);
+    enemyHpBar->thisEnemy = this;
 }
 
 void Enemy::spawnEnemy() {
@@ -323,8 +325,6 @@ void Enemy::onPointerClick(const engine::PointerEvent& /*event*/) {
     if (IsPointerOverUIObject() || DataManager::Instance == nullptr || !DataManager::Instance->doneTut) return;
     TowerManager& towers = *TowerManager::Instance;
     towers.targetEnemy = this;
-    if (towers.targetEnemyIcon == nullptr) return;
-    const engine::Vec3 p = gameObject().worldPosition();
-    towers.targetEnemyIcon->setWorldPosition({p.x, kTargetMarkerHeight, p.z});
-    towers.targetEnemyIcon->setActive(true);
+    // The marker's TargetEnemyIcon stands it at the enemy's feet in this frame's late update.
+    if (towers.targetEnemyIcon != nullptr) towers.targetEnemyIcon->setActive(true);
 }

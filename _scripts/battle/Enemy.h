@@ -1,4 +1,8 @@
 #pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -42,6 +46,8 @@ public:
     // A screen-space anchor that follows the enemy, taken from its pool on the first frame; damage
     // and skill words hang on it. None when the pool had no free one: the enemy shows no words.
     engine::GameObject* enemyUiFollower = nullptr;
+    // Its health bar, the first free one of its type's pool on the first frame; none when that
+    // pool had no free bar.
     EnemyHpBar* enemyHpBar = nullptr;
     // Twice the enemy's vertical scale: where bars, words and effects stand over it.
     float enemyHeight = 0.0f;
@@ -143,6 +149,9 @@ public:
     void applyFreeze(float _freezeTime);
     void applyCripple(float _time, Tower* _fromTower);
     void clearSkillEffects();
+    // The farm perks' reward texts beside the enemy, with the reward-text setting on.
+    void petSpawnGoldText(double amount);
+    void petSpawnEnergyText(int amount);
     // The skill word over the enemy, with the skill-text setting on and a free word in the pool.
     void spawnSkillText(const std::string& _text);
     // A free effect of the pool over the enemy, with the particle setting on.
@@ -160,9 +169,9 @@ public:
     float confusedTimer = 0.0f;
     float freezeTimer = 0.0f;
 
-    // enemyType (1 to 7), handicap (above 0), and the enemy's own health bar.
+    // enemyType (1 to 7) and handicap (above 0).
     void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
-    // The first frame: its bar, its follower from the pool, and its height.
+    // The first frame: its follower and its bar from the pools, and its height.
     void start() override;
     // The frame step in game time: the entry wait, the status timers, walking and the path's end.
     void update() override;
@@ -187,9 +196,17 @@ public:
     float calcUseMoveSpeed() const;
 
 private:
+    // What killedEnemy paid and how: the flags only shape the texts.
+    struct KillReward {
+        double gold = 0.0;
+        int64_t energy = 0, gems = 0, techPts = 0;
+        bool bossText = false, swarmOrTank = false, goldLust = false, is2x = false, is10x = false, safe = false;
+    };
+
     float baseMoveSpeed = 4.0f;
 
     void takeUiFollower();
+    void takeHpBar();
 
     // ---- Walking, entry and the path's end ----
     // True while a stun or a freeze holds the enemy this frame.
@@ -222,11 +239,27 @@ private:
     void creditKiller(Tower& killer);
     void giveKillExp(Tower& killer);
     std::vector<Tower*> killExpReceivers(Tower& killer) const;
-    double rollGold(double gold, int& tankProcs);
+    double rollGold(double gold, int& tankProcs, KillReward& reward);
     void checkPerfectTank(int procs);
     int bonusEnergy();
     int blocksSpellEnergy();
-    std::vector<Enemy*> enemiesAround(float radius) const;
+    // The live enemies of the game area within the radius, gathered before any of them is hit (a
+    // hit may end a life and take it out of the registry). Kept in the object itself for a field
+    // of up to 64 enemies: a splash asks the heap for nothing.
+    class EnemiesAround {
+    public:
+        EnemiesAround(const Enemy& centre, float radius);
+        EnemiesAround(const EnemiesAround&) = delete;
+        EnemiesAround& operator=(const EnemiesAround&) = delete;
+        auto begin() const { return list_.begin(); }
+        auto end() const { return list_.end(); }
+
+    private:
+        alignas(Enemy*) std::array<std::byte, 64 * sizeof(Enemy*)> buffer_;
+        std::pmr::monotonic_buffer_resource resource_{buffer_.data(), buffer_.size()};
+        std::pmr::vector<Enemy*> list_{&resource_};
+    };
+    EnemiesAround enemiesAround(float radius) const { return EnemiesAround(*this, radius); }
     void takeSkillHit(double dmg, bool isCrit, Tower* fromTower, bool isPctDmg);
     engine::Routine berserkHit(float delayTime, int life, int battle, Tower* fromTower, double dmg, bool isCrit);
     void turnBack(float confusionTime);
@@ -236,4 +269,9 @@ private:
     static void showRestored(Tower& restored);
     // The teleport's particles where the enemy stands, before and after the move.
     void showTeleportParticles();
+
+    // ---- What a hit and a kill show ----
+    void showCritHit();
+    void spawnDmgText(double dmg, bool isCrit, bool isSkillHit);
+    void showKillReward(const KillReward& reward);
 };

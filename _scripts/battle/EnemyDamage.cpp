@@ -38,7 +38,7 @@ float splashShare(Tower& tower, float skillPower) {
 
 }  // namespace
 
-void Enemy::takeDamage(double _dmg, bool _isCrit, Tower* _fromTower, bool _allowSplash, bool /*_fromSkill*/,
+void Enemy::takeDamage(double _dmg, bool _isCrit, Tower* _fromTower, bool _allowSplash, bool _fromSkill,
                        bool _isPctDmg, bool _fromPet) {
     if (currHp <= 0.0 || isDefeatShown()) return;
     const float skillPower = _fromTower != nullptr ? _fromTower->getSkillBonusAmt(kPlainSkill) : 1.0f;
@@ -47,12 +47,14 @@ void Enemy::takeDamage(double _dmg, bool _isCrit, Tower* _fromTower, bool _allow
     if (_fromTower != nullptr && !_fromPet) payFarmPerks(*_fromTower);
 
     double dmg = _dmg;
+    bool isSkillHit = _fromSkill;
     if (_fromTower != nullptr && !_fromTower->targetSkillSupport && enemyType != kMiniBoss &&
         enemyType != kStageBoss && enemyType != kTank && enemyType != kNecromancer) {
         double threshold = static_cast<double>(skillPower) * executeShare(_fromTower);
         if (enemyType != kNormal) threshold *= 0.5;
         if (currHp <= maxHp * threshold) {
             dmg = currHp;
+            isSkillHit = true;
             ++specialSkillTags;
             showSkillEffect("Executed!", &ObjectPoolManager::skillExecute);
         }
@@ -74,31 +76,37 @@ void Enemy::takeDamage(double _dmg, bool _isCrit, Tower* _fromTower, bool _allow
         if (share > 0.0f) dealSplashDmg(3.0f, share, dmg, _fromTower);
     }
 
-    if (_isCrit) gm.achCritHitsValue = NumberRules::addSaturated(gm.achCritHitsValue, 1);
+    if (_isCrit) {
+        showCritHit();
+        gm.achCritHitsValue = NumberRules::addSaturated(gm.achCritHitsValue, 1);
+    }
+    spawnDmgText(dmg, _isCrit, isSkillHit);
 
     if (currHp <= 0.0) die(_fromTower);
 }
 
 void Enemy::payFarmPerks(Tower& tower) {
     GameManager& gm = *GameManager::Instance;
-    int energy = 0;
     if (tower.perkGoldFarmTimer > 0.0f) {
         const double gold = 5.0 * getPetPerkGoldDrop();
         gm.resGold += gold;
         gm.statCurrRunGold += gold;
-    } else if (tower.perkEnergyFarmTimer > 0.0f) {
-        energy = 1;
-    } else if (tower.perkEnergyFactoryTimer > 0.0f) {
-        energy = 2;
-    } else {
+        UIManager::Instance->updateResPanel();
+        petSpawnGoldText(gold);
         return;
     }
-    if (energy > 0) {
-        gm.addEnergy(energy);
-        gm.statCurrRunEnergy += energy;
-        gm.leadEnergyEarned += energy;
-    }
+    int energy = 0;
+    if (tower.perkEnergyFarmTimer > 0.0f)
+        energy = 1;
+    else if (tower.perkEnergyFactoryTimer > 0.0f)
+        energy = 2;
+    else
+        return;
+    gm.addEnergy(energy);
+    gm.statCurrRunEnergy += energy;
+    gm.leadEnergyEarned += energy;
     UIManager::Instance->updateResPanel();
+    petSpawnEnergyText(energy);
 }
 
 float Enemy::weakenFactor() const {

@@ -18,6 +18,7 @@
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/NumberRules.h"
 #include "_scripts/record/LeaderboardTitles.h"
+#include "_scripts/screen/SoundManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -127,6 +128,7 @@ int killExpFontSize(const Enemy& enemy) {
 
 void Enemy::die(Tower* killer) {
     currHp = 0.0;
+    SoundManager::play("enemyDeath");
     if (animator != nullptr) animator->play("Die");
     GameManager& gm = *GameManager::Instance;
 

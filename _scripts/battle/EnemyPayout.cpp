@@ -12,6 +12,7 @@
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/record/NumberRules.h"
+#include "_scripts/screen/SoundManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
 
@@ -36,12 +37,15 @@ void Enemy::killedEnemy() {
     if (EnemyManager::battleEndedSince(deathGeneration)) return;
     awaitsPayout = false;
     GameManager& gm = *GameManager::Instance;
+    SoundManager::play(enemyType == kNormal || enemyType == kSwarm ? "coin" : "chest");
     const int w = gm.onWaveNum;
     const bool firstTimeBoss = w > gm.highestBossWave;
-    double gold = 0.0;
-    int64_t energy = 0;
-    int64_t gems = 0;
-    int64_t techPts = 0;
+    KillReward reward;
+    double& gold = reward.gold;
+    int64_t& energy = reward.energy;
+    int64_t& gems = reward.gems;
+    int64_t& techPts = reward.techPts;
+    reward.swarmOrTank = enemyType == kSwarm || enemyType == kTank;
 
     switch (enemyType) {
         case kMiniBoss:
@@ -53,6 +57,7 @@ void Enemy::killedEnemy() {
             gold = gm.calcKillGold(enemyType, false);
             energy = (enemyType == kMiniBoss ? 3 : 5) + int64_t{gm.getBossEnergyGlobalBonus()};
             gm.highestBossWave = w;
+            reward.bossText = true;
             break;
         case kResHauler:
             if (!firstTimeBoss) {
@@ -62,6 +67,7 @@ void Enemy::killedEnemy() {
             gold = gm.calcKillGold(kResHauler, false);
             energy = 1 + int64_t{gm.getResHaulerEnergyGlobalBonus()};
             if (isLastHaulerPaid()) gm.highestBossWave = w;
+            reward.bossText = true;
             break;
         case kSwarm: gold = gm.calcKillGold(kSwarm, false); break;
         case kTank:
@@ -69,6 +75,7 @@ void Enemy::killedEnemy() {
             energy = 50 + int64_t{gm.getTankEnergyGlobalBonus()};
             gems = 10 + int64_t{gm.getTankGemsGlobalBonus()};
             gm.tankEnemyMaxHp = gm.tankEnemyCurrHp = gm.calcTankEnemyMaxHp();
+            reward.bossText = true;
             break;
         case kNecromancer:
             techPts = 1 + int64_t{gm.getTechPtsGlobalBonus()};
@@ -83,8 +90,9 @@ void Enemy::killedEnemy() {
     if (goldLustAmt > 0.0f) {
         gold *= static_cast<double>(1.0f + goldLustAmt);
         ++tankProcs;
+        reward.goldLust = true;
     }
-    gold = rollGold(gold, tankProcs);
+    gold = rollGold(gold, tankProcs, reward);
     const float aura = goldAura();
     gold = std::nearbyint(gold * static_cast<double>(aura));
 
@@ -109,18 +117,23 @@ void Enemy::killedEnemy() {
     gm.statCurrRunEnemiesKilled = NumberRules::addSaturated(gm.statCurrRunEnemiesKilled, 1);
     gm.statCurrRunHighestGoldDrop = std::max(gm.statCurrRunHighestGoldDrop, gold);
     UIManager::Instance->updateResPanel();
+    showKillReward(reward);
 
     if (enemyType == kTank) DataManager::Instance->saveData(false);
     initEnemy();
 }
 
-double Enemy::rollGold(double gold, int& tankProcs) {
-    if (enemyType == kTank && UIManager::Instance->tankSpawnSafe) return gold * 3.0;
+double Enemy::rollGold(double gold, int& tankProcs, KillReward& reward) {
+    if (enemyType == kTank && UIManager::Instance->tankSpawnSafe) {
+        reward.safe = true;
+        return gold * 3.0;
+    }
     // Both rolls are always drawn, the double one first.
-    const bool is2x = engine().random.range(0, 100) < getGold2xChanceGlobalBonus();
-    if (is2x) gold *= 2.0;
-    if (engine().random.range(0, 100) < getGold10xChanceGlobalBonus()) {
-        gold *= is2x ? 6.0 : 10.0;
+    reward.is2x = engine().random.range(0, 100) < getGold2xChanceGlobalBonus();
+    if (reward.is2x) gold *= 2.0;
+    reward.is10x = engine().random.range(0, 100) < getGold10xChanceGlobalBonus();
+    if (reward.is10x) {
+        gold *= reward.is2x ? 6.0 : 10.0;
         if (enemyType == kTank) ++tankProcs;
     }
     return gold;

@@ -128,16 +128,15 @@ void Enemy::useSkill(Tower* _fromTower, int _skillNum, double _dmg, bool _isCrit
     if (CommanderCells::isPlaced(supportCommander)) gm.giveCommanderExp(*supportCommander, 2);
 }
 
-std::vector<Enemy*> Enemy::enemiesAround(float radius) const {
-    std::vector<Enemy*> around;
+Enemy::EnemiesAround::EnemiesAround(const Enemy& centre, float radius) {
     const std::vector<Enemy*>& registry = EnemyManager::Instance->listCurrEnemies;
-    const engine::Vec3 here = gameObject().worldPosition();
+    list_.reserve(registry.size());
+    const engine::Vec3 here = centre.gameObject().worldPosition();
     for (auto it = registry.rbegin(); it != registry.rend(); ++it) {
         Enemy* other = *it;
         if (other->currHp <= 0.0 || !other->isInGameArea) continue;
-        if (engine::Vec3::distance(other->gameObject().worldPosition(), here) <= radius) around.push_back(other);
+        if (engine::Vec3::distance(other->gameObject().worldPosition(), here) <= radius) list_.push_back(other);
     }
-    return around;
 }
 
 void Enemy::takeSkillHit(double dmg, bool isCrit, Tower* fromTower, bool isPctDmg) {

@@ -21,6 +21,17 @@ void GoldTextTemplate::spawnAt(engine::Vec3 worldPoint) {
     gameObject().setActive(true);
 }
 
+void GoldTextTemplate::setLook(const std::string& iconSprite, float iconScale, engine::Color color, float fontSize) {
+    if (icon != nullptr) {
+        icon->sprite = iconSprite;
+        icon->gameObject().rect.scale = iconScale;
+    }
+    if (text != nullptr) {
+        text->color = color;
+        text->fontSize = fontSize;
+    }
+}
+
 void GoldTextTemplate::fixedUpdate() {
     const float s = engine::Time::fixedDeltaTime;
     moveAmt += moveSpeed * s;

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "_scripts/battle/WholeDigits.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -17,8 +20,12 @@ public:
     engine::Image* icon = nullptr;
     float spawnLength = 1.0f;
 
-    // Shows the element over the screen point of `worldPoint`.
+    // Shows the element over the screen point of `worldPoint`; it stays at that screen point.
     void spawnAt(engine::Vec3 worldPoint);
+    // A reward's look: the icon's sprite and scale, the text's colour and size.
+    void setLook(const std::string& iconSprite, float iconScale, engine::Color color, float fontSize);
+    // Where the reward's digits are written before their short form is shown.
+    WholeDigits digits;
     void fixedUpdate() override;
     // Both timers back to 0, hidden.
     void initObject();

@@ -1,4 +1,5 @@
 #include "_scripts/battle/ByTowerType.h"
+#include "_scripts/battle/EnemyHpBar.h"
 #include "_scripts/battle/GoldTextTemplate.h"
 #include "_scripts/battle/ObjectPoolManager.h"
 #include "_scripts/battle/Projectile.h"
@@ -30,6 +31,8 @@ engine::Text* ObjectPoolManager::getText(const std::vector<engine::Text*>& pool)
 GoldTextTemplate* ObjectPoolManager::getGoldText(const std::vector<GoldTextTemplate*>& pool) { return firstHidden(pool); }
 
 Projectile* ObjectPoolManager::getProjectile(const std::vector<Projectile*>& pool) { return firstHidden(pool); }
+
+EnemyHpBar* ObjectPoolManager::getEnemyHpBar(const std::vector<EnemyHpBar*>& pool) { return firstHidden(pool); }
 
 void ObjectPoolManager::showAt(ObjectPool pool, engine::Vec3 at) {
     if (Instance == nullptr) return;

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+class EnemyHpBar;
 class GoldTextTemplate;
 class Projectile;
 namespace engine {
@@ -24,6 +25,8 @@ public:
     void awake() override;
     // Each pool key names a parent object of the scene; its children, in order, are the pool.
     void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
+    // Every health-bar pool holds a bar for each enemy of the scene of its types.
+    void checkConfigured(engine::SceneBinding& binding) override;
 
     // ---- Getters ----
     // The first element whose object is hidden, in list order, or none when all are in use; a pool
@@ -32,10 +35,13 @@ public:
     static engine::Text* getText(const std::vector<engine::Text*>& pool);
     static GoldTextTemplate* getGoldText(const std::vector<GoldTextTemplate*>& pool);
     static Projectile* getProjectile(const std::vector<Projectile*>& pool);
+    static EnemyHpBar* getEnemyHpBar(const std::vector<EnemyHpBar*>& pool);
 
     // ---- Parents ----
     // Where the skill words stand; they never leave it (see SkillsTextTemplate).
     engine::GameObject* parentTextSkills = nullptr;
+    // Where the damage numbers stand; they never leave it either (see FloatingWord).
+    engine::GameObject* parentTextDmg = nullptr;
 
     // ---- Texts ----
     // Skill words over enemies and restored towers; each carries a SkillsTextTemplate.
@@ -44,10 +50,24 @@ public:
     std::vector<GoldTextTemplate*> textExp, textExpBoss;
     // The ready-to-evolve marker over a tower whose bar was already full: the evolve icon rising.
     std::vector<GoldTextTemplate*> readyToEvolve;
+    // Damage numbers over enemies; each carries a DmgTextTemplate.
+    std::vector<engine::Text*> textDmg;
+    // Reward texts of kills and farm hits: gold, boss gold, energy, the energy of bosses, haulers
+    // and the tank, and the single gem and tech texts.
+    std::vector<GoldTextTemplate*> textGold, textGoldBoss, textEnergy, textEnergyBoss, textGem, textTech;
+    // Pet perk words over towers; each carries a SkillsTextTemplate.
+    std::vector<engine::Text*> textPerks;
 
     // ---- Enemy UI things ----
     // One screen anchor per enemy, each with an EnemyUiFollower; taken once, on the enemy's first frame.
     std::vector<engine::GameObject*> enemyUiFollowers;
+    // Health bars by enemy type, each enemy taking one on its first frame: normal enemies (type 1),
+    // mini and stage bosses (2, 3), resource haulers (4), swarm enemies (5), tank and necromancer
+    // (6, 7).
+    std::vector<EnemyHpBar*> enemyHpBarsNormal, enemyHpBarsBoss, enemyHpBarsResHauler, enemyHpBarsSwarm,
+        enemyHpBarsSpecial;
+    // The bar pool of an enemy type; an empty list for any other type.
+    const std::vector<EnemyHpBar*>& hpBarsOfType(int enemyType) const;
 
     // ---- Particles ----
     // The ready-to-evolve markers: element k - 1 belongs to slot number k (tower slots from 1,
@@ -61,6 +81,8 @@ public:
     std::vector<engine::GameObject*> skillPierceShot, skillBerserk, skillExplosiveShot, skillHeadshot, skillDrain,
         skillNuke, skillBleed, skillSlow, skillWeaken, skillStun, skillPoison, skillTeleport, skillConfuse,
         skillAssassinate, skillGoldLust, skillRestore, skillExpBoost, skillBlockMaker, skillExecute;
+    // A critical hit over the enemy; a kill's reward where the enemy fell; a pet's perk fired.
+    std::vector<engine::GameObject*> enemyCritHit, goldDrop, petPerkTriggered;
 
     // ---- Spell effects ----
     // A spell's effect over the field at its cast: pools of one object each, spell 1 to 12 in

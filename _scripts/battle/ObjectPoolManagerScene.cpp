@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "_scripts/battle/DmgTextTemplate.h"
+#include "_scripts/battle/Enemy.h"
+#include "_scripts/battle/EnemyHpBar.h"
 #include "_scripts/battle/EnemyUiFollower.h"
 #include "_scripts/battle/GoldTextTemplate.h"
 #include "_scripts/battle/ObjectPoolManager.h"
@@ -13,6 +16,8 @@
 #include "_scripts/battle/SkillsTextTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PropertyReader.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneBinding.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -22,8 +27,9 @@ using ObjectPool = M::ObjectPool;
 using TextPool = std::vector<engine::Text*> M::*;
 using GoldTextPool = std::vector<GoldTextTemplate*> M::*;
 using ShotPool = std::vector<Projectile*> M::*;
+using HpBarPool = std::vector<EnemyHpBar*> M::*;
 
-constexpr std::array<std::pair<const char*, ObjectPool>, 27> kObjectPools{{
+constexpr std::array<std::pair<const char*, ObjectPool>, 30> kObjectPools{{
     {"enemyUiFollowers", &M::enemyUiFollowers},
     {"towerReadyToEvolve", &M::towerReadyToEvolve},
     {"towerPlaced", &M::towerPlaced},
@@ -51,6 +57,9 @@ constexpr std::array<std::pair<const char*, ObjectPool>, 27> kObjectPools{{
     {"impactSupport", &M::impactSupport},
     {"impactDebuff", &M::impactDebuff},
     {"impactSpecial", &M::impactSpecial},
+    {"enemyCritHit", &M::enemyCritHit},
+    {"goldDrop", &M::goldDrop},
+    {"petPerkTriggered", &M::petPerkTriggered},
 }};
 // ---- Spell effects: each element is a burst that hides itself, which hands it back ----
 constexpr auto kSpellEffectPools = std::to_array<std::pair<const char*, ObjectPool>>({
@@ -72,11 +81,35 @@ constexpr auto kSpellEffectPools = std::to_array<std::pair<const char*, ObjectPo
     {"spellCritChance", &M::spellCritChance},
 });
 // ---- end of spell effects ----
-constexpr std::array<std::pair<const char*, GoldTextPool>, 3> kGoldTextPools{{
+constexpr std::array<std::pair<const char*, GoldTextPool>, 9> kGoldTextPools{{
     {"textExp", &M::textExp},
     {"textExpBoss", &M::textExpBoss},
     {"readyToEvolve", &M::readyToEvolve},
+    {"textGold", &M::textGold},
+    {"textGoldBoss", &M::textGoldBoss},
+    {"textEnergy", &M::textEnergy},
+    {"textEnergyBoss", &M::textEnergyBoss},
+    {"textGem", &M::textGem},
+    {"textTech", &M::textTech},
 }};
+// Each bar pool with the enemy types it serves.
+struct HpBarPoolOf {
+    const char* key;
+    HpBarPool pool;
+    int firstType, lastType;
+};
+constexpr std::array<HpBarPoolOf, 5> kHpBarPools{{
+    {"enemyHpBarsNormal", &M::enemyHpBarsNormal, Enemy::kNormal, Enemy::kNormal},
+    {"enemyHpBarsBoss", &M::enemyHpBarsBoss, Enemy::kMiniBoss, Enemy::kStageBoss},
+    {"enemyHpBarsResHauler", &M::enemyHpBarsResHauler, Enemy::kResHauler, Enemy::kResHauler},
+    {"enemyHpBarsSwarm", &M::enemyHpBarsSwarm, Enemy::kSwarm, Enemy::kSwarm},
+    {"enemyHpBarsSpecial", &M::enemyHpBarsSpecial, Enemy::kTank, Enemy::kNecromancer},
+}};
+
+std::string typesText(const HpBarPoolOf& p) {
+    if (p.firstType == p.lastType) return "type " + std::to_string(p.firstType);
+    return "types " + std::to_string(p.firstType) + " and " + std::to_string(p.lastType);
+}
 constexpr std::array<std::pair<const char*, ShotPool>, 4> kShotPools{{
     {"projectileDamage", &M::projectileDamage},
     {"projectileSupport", &M::projectileSupport},
@@ -115,11 +148,16 @@ std::vector<T*> typedPool(engine::PropertyReader& reader, const char* key, const
 void ObjectPoolManager::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
     engine::PropertyReader reader(props, binding, "ObjectPoolManager");
     reader.read("parentTextSkills", parentTextSkills);
+    reader.read("parentTextDmg", parentTextDmg);
     for (const auto& [key, pool] : kObjectPools) this->*pool = poolChildren(reader, key);
     // The enemy takes its anchor's follower without asking.
     for (engine::GameObject* follower : enemyUiFollowers)
         require<EnemyUiFollower>(reader, "enemyUiFollowers", *follower, "an EnemyUiFollower");
     textSkills = typedPool<engine::Text, SkillsTextTemplate>(reader, "textSkills", "a Text and a SkillsTextTemplate");
+    textPerks = typedPool<engine::Text, SkillsTextTemplate>(reader, "textPerks", "a Text and a SkillsTextTemplate");
+    textDmg = typedPool<engine::Text, DmgTextTemplate>(reader, "textDmg", "a Text and a DmgTextTemplate");
+    for (const HpBarPoolOf& bars : kHpBarPools)
+        this->*bars.pool = typedPool<EnemyHpBar>(reader, bars.key, "an EnemyHpBar");
     for (const auto& [key, pool] : kGoldTextPools)
         this->*pool = typedPool<GoldTextTemplate>(reader, key, "a GoldTextTemplate");
     for (const auto& [key, pool] : kShotPools) this->*pool = typedPool<Projectile>(reader, key, "a Projectile");
@@ -131,4 +169,27 @@ void ObjectPoolManager::configure(const nlohmann::json& props, engine::SceneBind
     }
     // ---- end of spell effects ----
     reader.finish();
+}
+
+void ObjectPoolManager::checkConfigured(engine::SceneBinding& binding) {
+    std::array<std::size_t, Enemy::kNecromancer + 1> enemiesOfType{};
+    gameObject().scene().forEachObject([&](engine::GameObject& object) {
+        if (const Enemy* enemy = object.getComponent<Enemy>()) ++enemiesOfType[static_cast<std::size_t>(enemy->enemyType)];
+    });
+    for (const HpBarPoolOf& bars : kHpBarPools) {
+        std::size_t enemies = 0;
+        for (int type = bars.firstType; type <= bars.lastType; ++type) enemies += enemiesOfType[static_cast<std::size_t>(type)];
+        const std::size_t held = (this->*bars.pool).size();
+        if (held < enemies)
+            binding.fail(std::string("ObjectPoolManager.") + bars.key + ": holds " + std::to_string(held) +
+                         " bars; the scene has " + std::to_string(enemies) + " enemies of " + typesText(bars) +
+                         ", each keeping a bar of its own");
+    }
+}
+
+const std::vector<EnemyHpBar*>& ObjectPoolManager::hpBarsOfType(int enemyType) const {
+    static const std::vector<EnemyHpBar*> none;
+    for (const HpBarPoolOf& bars : kHpBarPools)
+        if (enemyType >= bars.firstType && enemyType <= bars.lastType) return this->*bars.pool;
+    return none;
 }

@@ -88,6 +88,12 @@ constexpr std::array spriteFields{
     SpriteFieldName{"techFlatSprite", &UIManager::techFlatSprite},
     SpriteFieldName{"evolveSprite", &UIManager::evolveSprite},
     SpriteFieldName{"moveSpeedSprite", &UIManager::moveSpeedSprite},
+    // ---- Reward texts ----
+    SpriteFieldName{"goldSprite", &UIManager::goldSprite},
+    SpriteFieldName{"gold2xSprite", &UIManager::gold2xSprite},
+    SpriteFieldName{"gold3xSprite", &UIManager::gold3xSprite},
+    SpriteFieldName{"gold10xSprite", &UIManager::gold10xSprite},
+    SpriteFieldName{"gold12xSprite", &UIManager::gold12xSprite},
     SpriteFieldName{"buttonBrown", &UIManager::buttonBrown},
     SpriteFieldName{"buttonCream", &UIManager::buttonCream},
     SpriteFieldName{"buttonBlue", &UIManager::buttonBlue},

@@ -80,6 +80,7 @@ public:
     static inline const engine::Color green = engine::Color::fromRgba8(0, 255, 0, 255);
     static inline const engine::Color cyan = engine::Color::fromRgba8(0, 255, 255, 255);
     static inline const engine::Color blue = engine::Color::fromRgba8(0, 0, 255, 255);
+    static inline const engine::Color red = engine::Color::fromRgba8(255, 0, 0, 255);
     static inline const engine::Color yellow = engine::Color::fromRgba8(255, 235, 4, 255);
     static inline const engine::Color transparent = engine::Color::fromRgba8(0, 0, 0, 0);
 
@@ -153,6 +154,8 @@ public:
     std::string techFlatSprite;
     std::string evolveSprite;
     std::string moveSpeedSprite;
+    // ---- Reward texts: the gold icon of a plain, double, safe-tank, ten-fold and twelve-fold kill ----
+    std::string goldSprite, gold2xSprite, gold3xSprite, gold10xSprite, gold12xSprite;
 
     // ---- Number formats ----
     // The short form of a whole number given as its plain digit string ("0" format): "999",

@@ -185,4 +185,13 @@ public:
     std::vector<std::string> stopped;  // source names, in order
 };
 
+// Plays and keeps nothing: for a headless run, whose sounds nobody hears and whose hours of game
+// time would make a recording grow without end.
+class SilentAudio final : public AudioBackend {
+public:
+    void play(const AudioStart&) override {}
+    void stop(const AudioOwner&) override {}
+    void setSourceVolume(const AudioOwner&, float) override {}
+};
+
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <exception>
+#include <memory_resource>
 #include <utility>
 
 namespace engine {
@@ -24,7 +26,14 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        // Frames come from a pool that keeps what finished routines gave back: a routine started
+        // for every hit (a shot in flight) asks the heap for nothing once the pool has grown.
+        static void* operator new(std::size_t size) { return framePool().allocate(size); }
+        static void operator delete(void* frame, std::size_t size) { framePool().deallocate(frame, size); }
     };
+    // Main thread only, as every routine; never destroyed, so a routine that outlives the program's
+    // statics can still give its frame back.
+    static std::pmr::memory_resource& framePool();
     using Handle = std::coroutine_handle<promise_type>;
 
     Routine() = default;
@@ -63,6 +72,11 @@ struct WaitSeconds {
 
 inline WaitSeconds waitSeconds(float seconds) { return {seconds}; }
 inline WaitSeconds nextFrame() { return {0.0f}; }
+
+inline std::pmr::memory_resource& Routine::framePool() {
+    static auto* pool = new std::pmr::unsynchronized_pool_resource();
+    return *pool;
+}
 
 inline float Routine::resume() {
     if (done()) return -1.0f;

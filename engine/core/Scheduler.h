@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 #include <string>
 #include <utility>
 
@@ -45,7 +46,10 @@ private:
     template <class Pred>
     void eraseIf(Pred pred);
 
-    std::map<Key, Entry> entries_;
+    // The queue's nodes come back to this pool when an entry runs, so a steady battle, which
+    // schedules a step for every hit, asks the heap for nothing.
+    std::pmr::unsynchronized_pool_resource nodes_;
+    std::pmr::map<Key, Entry> entries_{&nodes_};
     std::uint64_t nextSeq_ = 0;
     int nextRoutineId_ = 1;
     // Set when the running routine is stopped or its owner forgotten while it runs.

@@ -91,9 +91,24 @@ void CanvasPainter::drawText(const Text& text, const Canvas& canvas, const GameO
     // Text may run past its rect, so only a rect far off screen is skipped.
     float margin = std::max(rect.w, rect.h) + text.fontSize * scale;
     if (!onScreen({rect.x - margin, rect.y - margin, rect.w + 2.0f * margin, rect.h + 2.0f * margin}, screen)) return;
+    // A text grown or shrunk by its own scale (a floating word shrinking as it rises) is laid out at
+    // its parents' scale and drawn zoomed about its pivot: the textures of that size serve every
+    // frame of the shrinking, where laying out at each new size would render new ones.
+    const float own = object.rect.scale;
+    TextPainter::Zoom zoom;
+    float layoutScale = scale;
+    Rect layoutRect = rect;
+    if (own > 0.0f && own != 1.0f) {
+        zoom.factor = own;
+        zoom.about = {rect.x + object.rect.pivot.x * rect.w, rect.y + object.rect.pivot.y * rect.h};
+        layoutScale = scale / own;
+        layoutRect = {zoom.about.x - object.rect.pivot.x * rect.w / own, zoom.about.y - object.rect.pivot.y * rect.h / own,
+                      rect.w / own, rect.h / own};
+    }
     std::optional<TextPainter::Shadow> shadow;
-    if (const Outline* outline = text.outline()) shadow = TextPainter::Shadow{outline->effectColor, outline->effectDistance * scale};
-    auto placed = text_.draw(text.runs(), rect, {text.alignment, text.wrap, scale}, text.tint(), shadow);
+    if (const Outline* outline = text.outline())
+        shadow = TextPainter::Shadow{outline->effectColor, outline->effectDistance * layoutScale};
+    auto placed = text_.draw(text.runs(), layoutRect, {text.alignment, text.wrap, layoutScale}, text.tint(), shadow, zoom);
 
     // The field is the display's parent in every scene; the caret shows half of each second.
     const auto* field = object.parent() ? object.parent()->getComponent<InputField>() : nullptr;

@@ -22,6 +22,8 @@ namespace engine {
 SdlRenderer::SdlRenderer(Looks looks, SDL_Window* window)
     : looks_(std::move(looks)), window_(window), fonts_(std::make_unique<FontCache>()) {}
 
+std::size_t SdlRenderer::textTextureCount() const { return text_ ? text_->textures().size() : 0; }
+
 SdlRenderer::~SdlRenderer() { releaseFrame(); }
 
 void SdlRenderer::releaseFrame() {

@@ -34,6 +34,8 @@ public:
     // The last frame, RGBA32; nullptr before the first.
     SDL_Surface* frame() const { return surface_; }
     const Looks& looks() const { return looks_; }
+    // Pieces of text with a texture of their own just now: what a frame's texts cost the renderer.
+    std::size_t textTextureCount() const;
     // Drawn where no camera shows the world.
     Color background = Color::fromRgba8(0x14, 0x17, 0x1c);
 

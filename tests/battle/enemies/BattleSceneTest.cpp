@@ -1,11 +1,13 @@
 // The real battlefield scene: it loads with every binding, holds what the waves need, and a whole
 // wave plays through it.
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "_scripts/battle/Enemy.h"
+#include "_scripts/battle/EnemyHpBar.h"
 #include "_scripts/battle/EnemyManager.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/record/GameManager.h"
@@ -37,8 +39,13 @@ TEST(BattleScene, AWholeWavePlaysThroughWithATowerOnSlotThree) {
     // Mid-wave: walking enemies carry their bars on screen, the parked ones' bars are far off it.
     ASSERT_TRUE(h.advanceUntil([&] { return wave.back()->isInGameArea; }, 20.0f));
     const engine::Rect screen{0.0f, 0.0f, 1080.0f, 1920.0f};
-    const engine::Rect walking = engine::Canvas::rectOf(h.object("Enemy1_1HpBar"));
-    const engine::Rect parked = engine::Canvas::rectOf(h.object("StageBoss1HpBar"));
+    const auto walkingNow = h.waveEnemies();
+    const auto walker = std::find_if(walkingNow.begin(), walkingNow.end(), [](const Enemy* e) { return e->isInGameArea; });
+    ASSERT_NE(walker, walkingNow.end());
+    ASSERT_NE((*walker)->enemyHpBar, nullptr);
+    ASSERT_NE(h.enemies().stageBosses.front()->enemyHpBar, nullptr);
+    const engine::Rect walking = engine::Canvas::rectOf((*walker)->enemyHpBar->gameObject());
+    const engine::Rect parked = engine::Canvas::rectOf(h.enemies().stageBosses.front()->enemyHpBar->gameObject());
     EXPECT_TRUE(screen.contains({walking.x, walking.y}));
     EXPECT_FALSE(screen.contains({parked.x, parked.y}));
 
@@ -65,9 +72,13 @@ TEST(BattleScene, WithoutTowersTheWaveWalksToTheEndAndTheStageStartsOver) {
 }
 
 // Bosses are clearly tougher than their wave, yet the starting tower alone, never upgraded, beats
-// the first stage boss within its first tries (this seed loses the first try).
+// the first stage boss within its first tries (this seed loses the first try). The fight is close:
+// across seeds it takes from one to several tries, and every draw the battle adds (a damage
+// number's jitter) moves which seed loses how often.
 TEST(BattleScene, TheStartingTowerAloneBeatsTheFirstStageBossWithinItsFirstTries) {
-    BattleHarness h;
+    BattleHarness::Options options;
+    options.seed = 9;
+    BattleHarness h(options);
     h.startBattle();
     h.placeTower("bee", 3);
     ASSERT_TRUE(h.advanceUntil([&] { return h.gm().onWaveNum == 10 && !h.waveEnemies().empty(); }, 120.0f));

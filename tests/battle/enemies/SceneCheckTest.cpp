@@ -106,6 +106,14 @@ TEST(SceneCheck, FaultsStopTheLoadWithTheirReason) {
          "ObjectPoolManager.enemyUiFollowers: element \"SkillWord1\" needs an EnemyUiFollower"},
         {"spell effects that never hide", [&](ordered_json& s) { pools(s)["spellDps"] = "SkillWords"; },
          "ObjectPoolManager.spellDps: element \"SkillWord1\" needs a ParticlesPlayThenHide"},
+        {"too few swarm bars", [&](ordered_json& s) { pools(s)["enemyHpBarsSwarm"] = "EnemyHpBarsBoss"; },
+         "ObjectPoolManager.enemyHpBarsSwarm: holds 2 bars; the scene has 12 enemies of type 5"},
+        {"no boss bars", [&](ordered_json& s) { pools(s).erase("enemyHpBarsBoss"); },
+         "ObjectPoolManager.enemyHpBarsBoss: holds 0 bars; the scene has 2 enemies of types 2 and 3"},
+        {"bars that are no bars", [&](ordered_json& s) { pools(s)["enemyHpBarsNormal"] = "SkillWords"; },
+         "ObjectPoolManager.enemyHpBarsNormal: element \"SkillWord1\" needs an EnemyHpBar"},
+        {"damage numbers that never hide", [&](ordered_json& s) { pools(s)["textDmg"] = "SkillWords"; },
+         "ObjectPoolManager.textDmg: element \"SkillWord1\" needs a Text and a DmgTextTemplate"},
     };
     for (const Fault& fault : faults)
         EXPECT_THAT(loadError(fault.change), ::testing::HasSubstr(fault.message)) << fault.what;

@@ -122,6 +122,28 @@ TEST_F(SdlRendererTest, TextUnderAUiScaleIsDrawnAtTheScaledSize) {
     EXPECT_NEAR(b.y - a.y, 200.0f, 1.0f);  // canvas 400 at the frame's scale of 0.5
 }
 
+TEST_F(SdlRendererTest, AShrinkingTextIsDrawnFromTheTexturesOfItsSizeScaled) {
+    // Its pivot at its centre, canvas (400, 200).
+    GameObject& word = uiObject("Word", {400.0f, 200.0f, 600.0f, 200.0f});
+    word.rect.pivot = {0.5f, 0.5f};
+    Text& text = word.addComponent<Text>();
+    text.alignment = Alignment::Center;
+    text.fontSize = 80.0f;
+    text.text = "-1.23M";
+    const Rect area{0.0f, 0.0f, 540.0f, 300.0f};
+    const Rect full = inkOf(frame(), area);
+    const std::size_t textures = renderer->textTextureCount();
+    ASSERT_GT(textures, 0u);
+    for (float scale = 0.99f; scale > 0.84f; scale -= 0.01f) {
+        word.rect.scale = scale;
+        frame();
+        EXPECT_EQ(renderer->textTextureCount(), textures) << "at " << scale;
+    }
+    const Rect small = inkOf(frame(), area);
+    EXPECT_NEAR(small.w, full.w * word.rect.scale, 3.0f) << "drawn at its scale";
+    EXPECT_NEAR(small.x + small.w / 2.0f, full.x + full.w / 2.0f, 2.0f) << "about its pivot";
+}
+
 TEST_F(SdlRendererTest, HorizontalFillOfAHalfFillsTheLeftHalf) {
     Image& bar = uiObject("Bar", {0.0f, 600.0f, 400.0f, 100.0f}).addComponent<Image>();  // screen 0,300 200x50
     bar.fillMethod = Image::FillMethod::Horizontal;
