@@ -96,7 +96,7 @@ void Enemy::payFarmPerks(Tower& tower) {
     if (energy > 0) {
         gm.addEnergy(energy);
         gm.statCurrRunEnergy += energy;
-        gm.leadEnergyEarned += energy;
+        gm.leadEnergyEarned = NumberRules::addSaturated(gm.leadEnergyEarned, energy);
     }
     UIManager::Instance->updateResPanel();
 }
