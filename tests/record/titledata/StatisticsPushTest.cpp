@@ -170,6 +170,23 @@ TEST_F(StatisticsPush, APrestigeSendsTheOldRunsWaveAndItsPrestige) {
     EXPECT_GE(h.ui().updateLeaderboardTimer, 999.0f);
 }
 
+TEST_F(StatisticsPush, AnEndedTournamentSendsItsScoreOnceBeforeItCloses) {
+    gm().tournCurrDate = gm().tournLastDate = "12/19/2026 12:00:00 AM";  // joined yesterday
+    gm().tournClaimedReward = false;
+    gm().tournActive = true;
+    gm().tournBracket = 3;
+    gm().tournScore = 5500;
+    GameManagerProbe::updateLeaderboardsTimer(gm()) = 999.0f;
+    gm().checkTournStatus();
+    h.frame();
+    EXPECT_EQ(sent(h).back(), (std::pair<std::string, int>{"A_Tourn B3", 5500}));
+    EXPECT_EQ(gm().tournStatus, 4);
+    const int pushes = h.services().backend.statisticsUpdateCount();
+    GameManagerProbe::updateLeaderboardsTimer(gm()) = 999.0f;
+    gm().checkTournStatus();  // no longer active: no second push
+    EXPECT_EQ(h.services().backend.statisticsUpdateCount(), pushes);
+}
+
 TEST_F(StatisticsPush, TheFrameDriverPushesAtItsPeriod) {
     const int pushes = h.services().backend.statisticsUpdateCount();
     h.advance(599.0f, 0.25f);
