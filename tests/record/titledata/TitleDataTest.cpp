@@ -63,6 +63,19 @@ TEST(TitleData, OnlyAVersionAboveTheAppsIsOfferedAndTheOfferComesOncePerRun) {
     EXPECT_TRUE(h.data().gameIsLoaded);
 }
 
+TEST(TitleData, APhoneShowsTheMobilePartsWithoutAStoreButton) {
+    BattleHarness h({.platform = "android"});
+    signedin::start(h);
+    h.services().settings.storeDesktop = "https://vorlanth.example/get";  // the desktop's page only
+    h.services().backend.setTitleData("Z_VersionNumCurrent", "1.0.1");
+    askTitleData(h);
+    EXPECT_TRUE(h.shown("OptionalUpdateMobileDesc"));
+    EXPECT_FALSE(h.shown("OptionalUpdateSteamDesc"));
+    EXPECT_FALSE(h.shown("OptionalUpdateMobileButton"));
+    EXPECT_FALSE(h.shown("OptionalUpdateSteamButton"));
+    EXPECT_TRUE(h.shown("OptionalUpdateLaterButton"));
+}
+
 TEST(TitleData, OfBothForcedKeysTheLaterInKeyOrderWins) {
     for (const bool laterForces : {false, true}) {
         BattleHarness h;
