@@ -1,5 +1,6 @@
 #include "app/CheckData.h"
 
+#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -7,6 +8,8 @@
 
 #include "_scripts/battle/CommanderDefinitions.h"
 #include "_scripts/battle/TowerDefinitions.h"
+#include "_scripts/online/BannedNames.h"
+#include "_scripts/record/GameManager.h"
 #include "_scripts/screen/MusicManager.h"
 #include "_scripts/screen/SoundManager.h"
 #include "app/GameApp.h"
@@ -16,6 +19,7 @@
 #include "engine/render/Looks.h"
 #include "engine/scene/LoadSceneOnNextFrame.h"
 #include "engine/scene/SceneLoader.h"
+#include "platform/Culture.h"
 #include "platform/ServiceSettings.h"
 #include "platform/backend/BackendSeedFiles.h"
 
@@ -59,6 +63,33 @@ void checkSceneSounds(const engine::Scene& scene, const std::filesystem::path& s
     }
 }
 
+// The shipped title data must never stop its own build: the versions read as versions and none is
+// above the app's (a forced one would stop every start), and the dates and the event type read.
+void checkTitleData(const std::filesystem::path& file, const std::string& appVersion, std::vector<std::string>& errors) {
+    const auto app = GameManager::parseVersion(appVersion);
+    // A version that reads 0 would count every saved game as made by a newer one.
+    if (!app || *app <= 0.0) {
+        errors.push_back("the app's version \"" + appVersion + "\" does not read as a version");
+        return;
+    }
+    collect(errors, file, [&] {
+        for (const auto& [key, value] : platform::readTitleDataFile(file)) {
+            const std::string where = file.string() + ": \"" + key + "\" = \"" + value + "\"";
+            if (key == "Z_OnVersionNum" || key == "Z_VersionNumForce" || key == "Z_VersionNumCurrent") {
+                const auto version = GameManager::parseVersion(value);
+                if (!version) errors.push_back(where + " does not read as a version");
+                else if (*version > *app) errors.push_back(where + " is above the app's version " + appVersion);
+            } else if (key == "A_TournDate" || key == "B_EventDateBegin" || key == "B_EventDateEnd") {
+                if (!platform::Culture::parseDate(value)) errors.push_back(where + " is not an en-US date");
+            } else if (key == "B_EventType") {
+                int type = 0;
+                const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), type);
+                if (ec != std::errc() || end != value.data() + value.size()) errors.push_back(where + " is not a whole number");
+            }
+        }
+    });
+}
+
 void checkScenes(const std::filesystem::path& sceneDir, const engine::SoundBank* sounds, std::vector<std::string>& errors) {
     engine::ComponentRegistry registry;
     registerAllComponents(registry);
@@ -84,7 +115,8 @@ void checkScenes(const std::filesystem::path& sceneDir, const engine::SoundBank*
 std::vector<std::string> findDataErrors(const std::filesystem::path& dataDir) {
     std::vector<std::string> errors;
     engine::Looks::load((dataDir / "looks.json").string(), errors);
-    collect(errors, dataDir / "title-data.json", [&] { platform::readTitleDataFile(dataDir / "title-data.json"); });
+    checkTitleData(dataDir / "title-data.json", engine::kVorlanthVersion, errors);
+    collect(errors, dataDir / "banned-names.json", [&] { BannedNames::load(dataDir / "banned-names.json"); });
     collect(errors, dataDir / "backend-statistics.json",
             [&] { platform::readStatisticRulesFile(dataDir / "backend-statistics.json"); });
     collect(errors, dataDir / "towers.json", [&] { TowerDefinitions::load(dataDir / "towers.json"); });

@@ -12,6 +12,18 @@
 namespace app {
 
 namespace {
+const char* pushOutcomeName(GameManager::PushOutcome outcome) {
+    switch (outcome) {
+        case GameManager::PushOutcome::None: return "none";
+        case GameManager::PushOutcome::Sent: return "sent, no answer yet";
+        case GameManager::PushOutcome::Ok: return "ok";
+        case GameManager::PushOutcome::Failed: return "failed";
+        case GameManager::PushOutcome::Offline: return "offline";
+        case GameManager::PushOutcome::Skipped: return "skipped";
+    }
+    return "none";
+}
+
 std::int64_t allKills(const GameManager& gm) {
     return std::int64_t{gm.achEnemyKillsValue} + gm.achBossKillsValue + gm.achResHaulerKillsValue + gm.achSwarmKillsValue +
            gm.achTankKillsValue + gm.achTechKillsValue;
@@ -29,6 +41,7 @@ std::string gameSummary(const engine::Engine& engine, const RunTimes& times) {
         out += fmt::format("skills     {}\n", gm->statCurrRunSkills);
         out += fmt::format("spells     {}\n", gm->statCurrRunSpells);
         out += fmt::format("game speed {}\n", gm->gameSpeed);
+        out += fmt::format("leaderboard  {} pushes (last: {})\n", gm->pushesSent, pushOutcomeName(gm->lastPushOutcome));
         if (gm->lastOfflineProgress) out += fmt::format("offline    {}\n", gm->lastOfflineProgress->describe());
     }
     if (const LoginManager* login = LoginManager::Instance) {

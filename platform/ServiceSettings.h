@@ -10,6 +10,8 @@ struct ServiceSettings {
 
     // The title the game signs in to: five upper-case hexadecimal digits.
     std::string backendTitleId;
+    // The desktop build's store page (an https:// address), where "Get Update" leads; empty: none.
+    std::string storeDesktop;
 
     // Throws std::runtime_error naming the file and the fault.
     static ServiceSettings load(const std::filesystem::path& file);

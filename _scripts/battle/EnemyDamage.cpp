@@ -104,7 +104,7 @@ void Enemy::payFarmPerks(Tower& tower) {
         return;
     gm.addEnergy(energy);
     gm.statCurrRunEnergy += energy;
-    gm.leadEnergyEarned += energy;
+    gm.leadEnergyEarned = NumberRules::addSaturated(gm.leadEnergyEarned, energy);
     UIManager::Instance->updateResPanel();
     petSpawnEnergyText(energy);
 }

@@ -118,6 +118,16 @@ public:
     static EvolutionExp rebasedEvolutionExp(int rarity, int evolveLvl, double evolveCurrExp);
     // ---- end of loading ----
 
+    // ---- Backend profile: how other players see this one on the leaderboards ----
+    // The display name, sent as "NewPlayer" when it is a banned word or only blanks; the
+    // record's playerName is not changed. Not signed in: nothing is sent, now or later.
+    void updateBackendDisplayName(std::string _name);
+    // "icon,title" of the record's chosen leaderboard icon and title as the avatar text.
+    void updateBackendAvatarUrl();
+    // The name updateBackendDisplayName sends for `name`.
+    static std::string filteredDisplayName(const std::string& name);
+    // ---- end of backend profile ----
+
 private:
     friend struct DataManagerProbe;  // tests set the timers
 

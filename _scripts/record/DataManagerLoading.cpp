@@ -53,6 +53,7 @@ void stopLoading(DataManager& data, const std::string& text) {
 }
 
 constexpr const char* kUnreadableText = "Saved game unreadable, nothing was changed";
+constexpr const char* kNewPlayerName = "NewPlayer";
 
 struct LoadoutNames {
     std::string GameManager::*first;
@@ -350,6 +351,9 @@ void DataManager::finishLoadingScene() {
 // towers and saves the record at its end; until then nothing is saved, so a player who quits
 // midway starts as a new player again. There is nothing old to upgrade.
 void DataManager::startNewPlayer() {
+    // A new record shows on the leaderboards with the default name, icon and title.
+    updateBackendDisplayName(kNewPlayerName);
+    updateBackendAvatarUrl();
     if (UIManager* ui = UIManager::Instance) ui->startNewPlayerScreens();
     for (bool* flag : {&hasV1, &hasV2, &hasV3, &hasV4, &hasV5, &hasV6, &hasV7, &hasV8}) *flag = true;
 }

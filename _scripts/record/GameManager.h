@@ -9,9 +9,13 @@
 
 #include "engine/core/Component.h"
 #include "platform/Culture.h"
+#include "platform/backend/BackendTypes.h"
 
 class Commander;
 class Pet;
+namespace platform {
+class GameBackend;
+}
 
 // The game record: every currency, upgrade level, counter, setting and date of the player lives in
 // its public fields, and the rest of the game reads and writes them directly. The fields and their
@@ -37,9 +41,11 @@ public:
     // object (nothing is changed then).
     bool loadData(std::string_view loadData, std::string* error = nullptr);
     // A version text as one comparable number: every '.' after the first is dropped and the first
-    // becomes ',', parsed with the running culture, so with en-US "6.8" gives 68 and "1.2.3" 123.
-    // 0 for a text that does not parse.
+    // becomes ',', parsed as en-US whatever the running culture, so "6.8" gives 68 and "1.2.3" 123.
+    // Only digits and dots, with blanks around, make a version; any other text gives 0.
     static double VersionToDouble(std::string_view version);
+    // The same, nullopt for a text that is no version.
+    static std::optional<double> parseVersion(std::string_view version);
 
     // ---- Frame driver and waves ----
     // Energy never leaves 0 ... 1,500,000,000; the wave number never passes 20,999.
@@ -235,6 +241,24 @@ public:
     void doPrestige();
     // ---- end of prestige ----
 
+    // ---- Title data and the statistics push ----
+    // Asks the backend for the title data when signed in: the tournament day, the event window and
+    // type, and the versions that must or may update. The answer may stop play behind the forced
+    // update panel.
+    void checkTitleData();
+    // The answer's six steps (public for the tests that hand in an answer).
+    void applyTitleData(const platform::TitleData& titleData);
+    // Sends the run's and the record's statistics and the counts since the last successful push;
+    // with updTournLb also the tournament score. At most one push in 10 s.
+    void updateLeaderboards(bool updTournLb);
+    // How the last push that passed the throttle ended, and how many were sent (not saved).
+    enum class PushOutcome { None, Sent, Ok, Failed, Offline, Skipped };
+    PushOutcome lastPushOutcome = PushOutcome::None;
+    int pushesSent = 0;
+    // The backend the record talks to: the loading's, else the installed services' one.
+    static platform::GameBackend* backendService();
+    // ---- end of title data and the statistics push ----
+
 private:
     // The leaderboard icons 1..14 of one kind that the player owns, their values summed in icon
     // order in single precision (every kind has the same values).
@@ -255,4 +279,7 @@ private:
 
     // ---- Misc ----
     int savedEnergy = 0;
+    // Counts the loads of saved fields, so an answer asked for by an earlier record (a cloud
+    // take-over loads another) changes nothing.
+    int recordLoads = 0;
 };

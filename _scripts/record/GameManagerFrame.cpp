@@ -94,6 +94,7 @@ void GameManager::frameStep(float realDeltaSeconds) {
     // Offline, the poll is also the reconnect timer (checkTimes signs in again).
     if (getTimeTimer >= kServerTimeSeconds) checkTimes(false);
     updateLeaderboardsTimer += realDeltaSeconds;
+    if (updateLeaderboardsTimer >= getStatisticsPushPeriod()) updateLeaderboards(tournActive);
 
     resEnergy = std::clamp(resEnergy, 0, kEnergyCeiling);
 

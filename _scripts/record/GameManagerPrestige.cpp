@@ -171,14 +171,15 @@ void GameManager::doPrestige() {
         ui->updUpgPanelNotif();
     }
 
-    // A tournament join: the record is joined whole; its ranking, title data and the achievement
-    // notice arrive with the tournament screens.
+    // A tournament join: the record is joined whole; its ranking and the achievement notice
+    // arrive with the tournament screens.
     if (ui != nullptr && ui->tournDoJoin) {
         tournActive = true;
         tournScore = 0;
         tournStatus = 3;
         tournClaimedReward = false;
         tournLastDate = platform::Culture::formatDate(std::chrono::sys_seconds(std::chrono::floor<std::chrono::days>(currTime)));
+        checkTitleData();
         achTournamentsValue = NumberRules::addSaturated(achTournamentsValue, 1);
         // The first join reaches the ladder's first requirement, one tournament.
         if (achTournamentsValue == 1) {
@@ -226,6 +227,8 @@ void GameManager::doPrestige() {
 
     prestigeReqWave = nextPrestigeReqWave(currHighestWave);
     leadPrestiges = NumberRules::addSaturated(leadPrestiges, 1);
+    // Before the reset: the push carries the old run's highest wave.
+    updateLeaderboards(tournActive);
     if (ui != nullptr) {
         ui->updateLeaderboardTimer = 999.0f;
         ui->updateTournLeaderboardTimer = 999.0f;

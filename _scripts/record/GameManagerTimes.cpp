@@ -49,13 +49,17 @@ constexpr std::array<std::pair<const char*, std::string GameManager::*>, 8> kSto
 
 }  // namespace
 
+platform::GameBackend* GameManager::backendService() {
+    const DataManager* data = DataManager::Instance;
+    return data != nullptr && data->backend != nullptr ? data->backend : platform::Services::current().backend;
+}
+
 void GameManager::checkTimes(bool loadScene) {
     getTimeTimer = 0.0f;
     LoginManager* login = LoginManager::Instance;
     if (loadScene && login != nullptr) login->setLoading(0.90f, "Starting Game");
     DataManager* data = DataManager::Instance;
-    platform::GameBackend* backend = data != nullptr && data->backend != nullptr ? data->backend
-                                                                                 : platform::Services::current().backend;
+    platform::GameBackend* backend = backendService();
     if (!signedIn() || backend == nullptr) {
         if (!loadScene) {
             if (login != nullptr) login->loginToBackend();
@@ -155,11 +159,16 @@ void GameManager::fillFirstRunDates() {
 // which the first answer of a run always is. Only the title data's own answer resets the count.
 void GameManager::countTitleDataAnswer() {
     const bool idle = DataManager::Instance != nullptr && DataManager::Instance->playerIsIdle;
+    const int due = idle ? 20 : 10;
     getTitleDataTimer += 1;
     const int weekday = static_cast<int>(std::chrono::weekday(std::chrono::floor<days>(currTime)).c_encoding());
-    if (weekday == lastDayNum) return;
+    if (weekday == lastDayNum) {
+        if (getTitleDataTimer >= due) checkTitleData();
+        return;
+    }
     if (UIManager* ui = UIManager::Instance) ui->tournHudButtonShowNotif = true;
-    getTitleDataTimer = idle ? 20 : 10;
+    getTitleDataTimer = due;
+    checkTitleData();
     lastDayNum = weekday;
 }
 
@@ -185,6 +194,8 @@ void GameManager::checkTournStatus() {
             tournActive = true;
         }
     } else if (!tournClaimedReward && joined && *joined == day) {
+        // The score of the tournament's last minutes goes out before the tournament closes.
+        if (tournActive) updateLeaderboards(true);
         tournActive = false;
         tournStatus = 4;
         if (UIManager* ui = UIManager::Instance) ui->tournHudButtonShowNotif = true;

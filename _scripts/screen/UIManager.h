@@ -396,6 +396,23 @@ public:
     engine::GameObject* ccpaPanel = nullptr;
     engine::GameObject* rateMePanel = nullptr;
     engine::GameObject* optionalUpdatePanel = nullptr;
+    // ---- title data: the update panels ----
+    // Each shows its desktop part on the desktop player and its mobile part elsewhere.
+    engine::GameObject* optionalUpdatePanelSteamDesc = nullptr;
+    engine::GameObject* optionalUpdatePanelSteamButton = nullptr;
+    engine::GameObject* optionalUpdatePanelMobileDesc = nullptr;
+    engine::GameObject* optionalUpdatePanelMobileButton = nullptr;
+    engine::GameObject* forceUpdatePanel = nullptr;
+    engine::GameObject* forceUpdatePanelSteam = nullptr;
+    engine::GameObject* forceUpdatePanelMobile = nullptr;
+    // Shows one of the two panels with the part of this platform; "Get Update" only where there
+    // is a store page to open.
+    void showUpdatePanel(bool forced);
+    // "Get Update": the store page of this platform.
+    void clickedGetUpdate();
+    // The store page "Get Update" opens here; empty when there is none.
+    static std::string updateStoreUrl();
+    // ---- end of the update panels ----
     engine::GameObject* newTowerPanel = nullptr;
     engine::GameObject* newArtifactPanel = nullptr;
     engine::GameObject* newPrestigePanel = nullptr;

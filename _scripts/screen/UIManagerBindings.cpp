@@ -79,6 +79,15 @@ constexpr auto kObjectFields = std::to_array<Field<engine::GameObject>>({
     {"ccpaPanel", &UIManager::ccpaPanel},
     {"rateMePanel", &UIManager::rateMePanel},
     {"optionalUpdatePanel", &UIManager::optionalUpdatePanel},
+    // ---- title data: the update panels ----
+    {"optionalUpdatePanelSteamDesc", &UIManager::optionalUpdatePanelSteamDesc},
+    {"optionalUpdatePanelSteamButton", &UIManager::optionalUpdatePanelSteamButton},
+    {"optionalUpdatePanelMobileDesc", &UIManager::optionalUpdatePanelMobileDesc},
+    {"optionalUpdatePanelMobileButton", &UIManager::optionalUpdatePanelMobileButton},
+    {"forceUpdatePanel", &UIManager::forceUpdatePanel},
+    {"forceUpdatePanelSteam", &UIManager::forceUpdatePanelSteam},
+    {"forceUpdatePanelMobile", &UIManager::forceUpdatePanelMobile},
+    // ---- end of the update panels ----
     {"newTowerPanel", &UIManager::newTowerPanel},
     {"newArtifactPanel", &UIManager::newArtifactPanel},
     {"newPrestigePanel", &UIManager::newPrestigePanel},
@@ -351,6 +360,7 @@ void UIManager::awake() {
     defineMethod("clickedLayoutsButton", &UIManager::clickedLayoutsButton);
     // ---- end of the main menus ----
     defineMethod("quitGame", &UIManager::quitGame);
+    defineMethod("clickedGetUpdate", &UIManager::clickedGetUpdate);
     // ---- prestige menu and boss rush ----
     defineMethod("openPrestigeMenu", &UIManager::openPrestigeMenu);
     defineMethod("prestigeClickedMapCell", &UIManager::prestigeClickedMapCell);

@@ -341,6 +341,8 @@ void LocalBackend::updateUserData(const std::map<std::string, std::string>& valu
 
 void LocalBackend::updateStatistics(const std::vector<StatisticValue>& statistics, BackendDone onSuccess,
                                     BackendErrorHandler onError) {
+    lastStatisticsUpdate_ = statistics;
+    ++statisticsUpdateCount_;
     respondDone(
         BackendCall::UpdateStatistics,
         [&] {

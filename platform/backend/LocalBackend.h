@@ -86,6 +86,11 @@ public:
     void setTitleData(const std::string& key, const std::string& value) { store_->setTitleData(key, value); }
     std::vector<PlayerEvent> playerEvents() { return store_->playerEvents(); }
     const std::string& signedInPlayerId() const { return signedIn_; }
+    // ---- statistics push ----
+    // The statistics of the last update request exactly as it came, also one that then failed.
+    const std::vector<StatisticValue>& lastStatisticsUpdate() const { return lastStatisticsUpdate_; }
+    int statisticsUpdateCount() const { return statisticsUpdateCount_; }
+    // ---- end of statistics push ----
     // Drops the sign-in, as a hosted backend whose session ticket runs out: every request but a
     // sign-in answers NotAuthenticated until the game signs in again.
     void forgetSignIn() { signedIn_.clear(); }
@@ -118,6 +123,8 @@ private:
     std::map<BackendCall, std::deque<int>> injected_;
     bool holding_ = false;
     std::deque<std::function<void()>> held_;
+    std::vector<StatisticValue> lastStatisticsUpdate_;
+    int statisticsUpdateCount_ = 0;
 };
 
 }  // namespace platform

@@ -109,6 +109,17 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
          "commanders.json: each type 1 to 5 needs exactly one commander: type 1 has 2, type 2 has 0"},
         {"commanders.json", R"("name": "Sage Olren", )", R"("name": "", )",
          "commander \"CommanderSupport\" (entry 2): field \"name\": must be a text that is not empty"},
+        // The shipped title data never stops its own build, and every value it holds reads.
+        {"title-data.json", R"("Z_VersionNumForce": "1.0.0")", R"("Z_VersionNumForce": "1.0.1")",
+         "title-data.json: \"Z_VersionNumForce\" = \"1.0.1\" is above the app's version"},
+        {"title-data.json", R"("Z_VersionNumCurrent": "1.0.0")", R"("Z_VersionNumCurrent": "1.0-rc")",
+         "\"Z_VersionNumCurrent\" = \"1.0-rc\" does not read as a version"},
+        {"title-data.json", R"("B_EventType": "1")", R"("B_EventType": "one")", "\"B_EventType\" = \"one\" is not a whole number"},
+        {"title-data.json", R"("1/10/2025 12:00:00 AM")", R"("10.1.2025")", "\"B_EventDateBegin\" = \"10.1.2025\" is not an en-US date"},
+        // The banned display names: 29 unique lower-case words.
+        {"banned-names.json", R"("fuck")", R"("Fuck")", "banned-names.json: entry 1 is not a lower-case ASCII word"},
+        {"banned-names.json", R"("shit")", R"("fuck")", "banned-names.json: entry 2 repeats an earlier word"},
+        {"banned-names.json", R"("shit",)", "", "banned-names.json: 28 words; it needs exactly 29"},
         // The collection: every roster tower once in each form, in its rarity's section.
         {"scene/menus/Collection.json", R"("flower", "sunflower"])", R"("flower", "sunflowr"])",
          "the full common section's cell for \"sunflowr\": no roster tower has that id"},

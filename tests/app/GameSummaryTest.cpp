@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "_scripts/record/GameManager.h"
 #include "app/GameSummary.h"
@@ -31,6 +32,21 @@ TEST(GameSummary, CountsEveryKillAndNamesEachClock) {
     EXPECT_NE(summary.find("real time  1800.0 s\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("game time  4050.0 s\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("gold       -1797693134862315"), std::string::npos) << summary;
+}
+
+// The statistics push: how many went out and how the last one ended.
+TEST(GameSummary, NamesThePushesAndTheLastOutcome) {
+    engine::Engine engine;
+    GameManager record;
+    record.awake();
+    EXPECT_NE(app::gameSummary(engine, {}).find("leaderboard  0 pushes (last: none)\n"), std::string::npos);
+    record.pushesSent = 2;
+    for (const auto& [outcome, text] : {std::pair{GameManager::PushOutcome::Ok, "ok"}, {GameManager::PushOutcome::Failed, "failed"},
+                                        {GameManager::PushOutcome::Offline, "offline"}, {GameManager::PushOutcome::Skipped, "skipped"}}) {
+        record.lastPushOutcome = outcome;
+        const std::string summary = app::gameSummary(engine, {});
+        EXPECT_NE(summary.find(std::string("leaderboard  2 pushes (last: ") + text + ")\n"), std::string::npos) << summary;
+    }
 }
 
 }  // namespace

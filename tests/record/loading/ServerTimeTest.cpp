@@ -145,6 +145,9 @@ TEST(ServerTime, ThePollAsksEveryNinetySecondsAndCountsTowardsTitleData) {
         EXPECT_EQ(GameManagerProbe::lastDayNum(gm), 0) << idle;  // Sunday
         EXPECT_EQ(GameManagerProbe::getTitleDataTimer(gm), firstCount) << idle;
         EXPECT_EQ(gm.missionsLastDate, dayText(kToday));
+        // The new day asked for the title data; its answer starts the count again.
+        h.frame();
+        EXPECT_EQ(GameManagerProbe::getTitleDataTimer(gm), 0) << idle;
 
         h.ui().tournHudButtonShowNotif = false;
         h.services().backend.setClock(at(kToday, 11));
@@ -154,7 +157,7 @@ TEST(ServerTime, ThePollAsksEveryNinetySecondsAndCountsTowardsTitleData) {
         EXPECT_EQ(gm.currTime, at(kToday, 11));
         EXPECT_LT(GameManagerProbe::getTimeTimer(gm), 1.0f);
         // The second answer of the day: counted, the missions' day kept, no new-day notice.
-        EXPECT_EQ(GameManagerProbe::getTitleDataTimer(gm), firstCount + 1);
+        EXPECT_EQ(GameManagerProbe::getTitleDataTimer(gm), 1);
         EXPECT_EQ(gm.missionsLastDate, dayText(kToday));
         EXPECT_FALSE(h.ui().tournHudButtonShowNotif);
     }

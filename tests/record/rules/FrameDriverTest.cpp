@@ -243,6 +243,8 @@ TEST_F(FrameDriver, PauseFreezesGameTimeButNotThePollsOrTheClamp) {
     gm->swarmEnemyActiveTime = 3;
     gm->spellDpsActiveTime = 4.0f;
     const float pollBefore = GameManagerProbe::getTimeTimer(*gm);
+    // Short of the push period, so the push timer only counts.
+    GameManagerProbe::updateLeaderboardsTimer(*gm) = 100.0f;
     const float pushBefore = GameManagerProbe::updateLeaderboardsTimer(*gm);
     gm->frameStep(2.0f);
     EXPECT_FLOAT_EQ(GameManagerProbe::getTimeTimer(*gm), pollBefore + 2.0f);
