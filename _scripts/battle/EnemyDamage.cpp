@@ -74,7 +74,11 @@ void Enemy::takeDamage(double _dmg, bool _isCrit, Tower* _fromTower, bool _allow
         if (share > 0.0f) dealSplashDmg(3.0f, share, dmg, _fromTower);
     }
 
-    if (_isCrit) gm.achCritHitsValue = NumberRules::addSaturated(gm.achCritHitsValue, 1);
+    if (_isCrit) {
+        gm.achCritHitsValue = NumberRules::addSaturated(gm.achCritHitsValue, 1);
+        if (gm.achCritHitsValue == gm.getAchNeededValues("critHits")) gm.announceAchievement("critHits");
+        gm.addValToMission("critHits", 1);
+    }
 
     if (currHp <= 0.0) die(_fromTower);
 }

@@ -47,6 +47,8 @@ void SpellButton::useSpell() {
         gm.giveCommanderExp(*towers->commanderSpecial, 2);
     gm.statCurrRunSpells = NumberRules::addSaturated(gm.statCurrRunSpells, 1);
     gm.achSpellsUsedValue = NumberRules::addSaturated(gm.achSpellsUsedValue, 1);
+    if (gm.achSpellsUsedValue == gm.getAchNeededValues("spellsUsed")) gm.announceAchievement("spellsUsed");
+    gm.addValToMission("spellsUsed", 1);
 
     gm.*spell->activeTime = UIManager::getSpellActiveTime(n);
     gm.*spell->cooldownTime = UIManager::getSpellCooldownTime(n);
