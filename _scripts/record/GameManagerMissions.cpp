@@ -8,6 +8,7 @@
 #include "_scripts/battle/Commander.h"
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
+#include "_scripts/menus/DailyMissionsPanel.h"
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/MissionKinds.h"
@@ -133,6 +134,7 @@ void GameManager::resetDailyMissions() {
         this->*slot.title = std::string(id);
         this->*slot.reqValue = getMissionNeededValues(id, k);
     }
+    if (DailyMissionsPanel* panel = DailyMissionsPanel::onScreen()) panel->updPanel();
 }
 
 int GameManager::getPetsUnlockedAmt() const {

@@ -461,6 +461,8 @@ public:
     // either is shown; a badge is written only when its state changes, and nothing happens without
     // a main screen or with the badge unbound.
     static void setChallengeBadge(engine::GameObject* UIManager::*badge, bool shown);
+    // listAchCells, when the scene gives it, holds one cell for each of the 20 ladders.
+    void checkConfigured(engine::SceneBinding& binding) override;
     // The icons of the mission cells, the third star colour of the ladders, and the toasts' daily
     // and pet-perk icons.
     std::string starGreen;

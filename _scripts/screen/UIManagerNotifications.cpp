@@ -108,18 +108,3 @@ void UIManager::updUpgPanelNotif() {
     if (upgPanelNotif == nullptr) return;
     upgPanelNotif->setActive(isShown(artPanelNotif) || isShown(prestigePanelNotif));
 }
-
-namespace {
-
-void showWhenChanged(engine::GameObject* badge, bool shown) {
-    if (badge != nullptr && badge->activeSelf() != shown) badge->setActive(shown);
-}
-
-}  // namespace
-
-void UIManager::setChallengeBadge(engine::GameObject* UIManager::*badge, bool shown) {
-    UIManager* screen = Instance;
-    if (screen == nullptr) return;
-    showWhenChanged(screen->*badge, shown);
-    showWhenChanged(screen->chalNotifIcon, isShown(screen->chalAchNotifIcon) || isShown(screen->chalMisNotifIcon));
-}
