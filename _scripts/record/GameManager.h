@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "_scripts/record/LeaderboardTitles.h"
 #include "engine/core/Component.h"
 #include "platform/Culture.h"
 
@@ -123,6 +124,8 @@ public:
     // Counts gems the player spent and climbs the Gems Spent title ladder as far as the total
     // reaches, one toast a step; an amount of 0 or less is a caller's fault and changes nothing.
     void addGemsSpent(int amt);
+    // The Gems Spent title ladder; the loading's grant of a missing top step reads it too.
+    static const std::array<LeaderboardTitles::LadderStep, 5> kGemsSpentLadder;
     void calcBaseKillExp();
     // Gold of a normal kill at that wave. With isReward, the value the resource packs use: the
     // roster's best ten towers instead of the placed ones, without commanders or temporary boosts.

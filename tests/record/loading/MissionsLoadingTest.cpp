@@ -65,11 +65,12 @@ TEST(MissionsLoading, ANinthSlotWithProgressKeepsItsMission) {
     EXPECT_TRUE(h.data().hasV4);
 }
 
-TEST(MissionsLoading, ADamagedSlotIsNeverCompleteAndIsNamedOnce) {
+TEST(MissionsLoading, ADamagedSlotOrLevelIsNamedOnceAndNeverPays) {
     BattleHarness h;
     nlohmann::ordered_json record = eightMissions();
     record["misTitle9"] = "";
     record["misReqValue3"] = 0;
+    record["achPrestigesLevel"] = -3;
     startSignedIn(h, kToday + hours(10),
                   {{"doneTut", true}, {"hasV3", true}, {"hasV4", true}, {"GameManagerData", record.dump()}});
     const auto& lines = h.logLines();
@@ -79,6 +80,9 @@ TEST(MissionsLoading, ADamagedSlotIsNeverCompleteAndIsNamedOnce) {
     EXPECT_EQ(count("daily mission slot 9"), 1);
     EXPECT_EQ(count("daily mission slot 3"), 1);
     EXPECT_FALSE(h.gm().isMissionReady(3));
+    // A negative ladder level is repaired to 0 with a warning that names the field.
+    EXPECT_EQ(h.gm().achPrestigesLevel, 0);
+    EXPECT_EQ(count("achPrestigesLevel"), 1);
     EXPECT_FALSE(h.object("ChalMissionsTabNotif").activeSelf());
 }
 
