@@ -102,6 +102,11 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
         {"scene/menus/CardDecks.json", R"("cardsInDeckBase": 3, "rarityNum": [1, 2, 3])", R"("cardsInDeckBase": 3, "rarityNum": [1, 0, 3])",
          "deck 1 \"Starter Deck\": tier 2 has a chance, so its rarity must be 1 to 8, is 0"},
         {"scene/menus/CardDecks.json", R"("deckId": 2,)", R"("deckId": 13,)", "position 1 must be energy deck 2, is deck 13"},
+        // The challenges menu: one achievement cell for each ladder, one mission cell for each slot.
+        {"scene/GameScene.json", R"("AchCell_timePlayed", "AchCell_highestWave")", R"("AchCell_timePlayed", "AchCell_timePlayed")",
+         "UIManager.listAchCells: \"AchCell_timePlayed\" repeats the cellId \"timePlayed\""},
+        {"scene/menus/DailyMissions.json", R"("misNum": "{#n}")", R"("misNum": 10)",
+         "DailyMissionsPanel.listCells: \"MisCell1\" has misNum 10; the slots are 1 to 9"},
         // The collection: every roster tower once in each form, in its rarity's section.
         {"scene/menus/Collection.json", R"("flower", "sunflower"])", R"("flower", "sunflowr"])",
          "the full common section's cell for \"sunflowr\": no roster tower has that id"},

@@ -116,6 +116,12 @@ TEST_F(ChallengesMenu, ThePlayerClaimsALevelAndAMissionWithTheMouse) {
     EXPECT_FALSE(h.shown("ChalAchTabNotif")) << "nothing else is ready";
     EXPECT_TRUE(h.shown("ChallengesTabNotif")) << "the mission still is";
 
+    // The mouse wheel brings the last ladder into the list's view.
+    EXPECT_FALSE(h.inViewport("AchCell_spellsUsedClaim"));
+    for (int turn = 0; turn < 40 && !h.inViewport("AchCell_spellsUsedClaim"); ++turn) h.wheel("AchList", -3.0f);
+    EXPECT_TRUE(h.inViewport("AchCell_spellsUsedClaim"));
+    h.writeFramePng(picture("challenges-achievements-end"));
+
     h.tap("ChalMissionsTab");
     ASSERT_TRUE(h.shown("MisCell3"));
     EXPECT_EQ(h.text("MissionsInfoText"), "Missions reset in <b>5h 30m</b>");
@@ -190,6 +196,7 @@ TEST_F(ChallengesMenu, TheCellsShowEachLevelAndEveryForm) {
     EXPECT_EQ(h.text("AchCell_bossKillsClaimText"), "+39");
     const int gems = gm.resGems;
     h.scrollIntoView("AchCell_bossKillsClaim");
+    h.writeFramePng(picture("challenges-achievements-stars"));
     h.tap("AchCell_bossKillsClaim");
     EXPECT_EQ(gm.resGems, gems + 39);
     EXPECT_EQ(gm.achBossKillsLevel, 13);
