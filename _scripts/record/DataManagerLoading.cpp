@@ -253,7 +253,6 @@ void DataManager::loadScene() {
     // A record without missions (a new player's first start) draws them now; the badges show
     // what the stored record has ready.
     if (gm->misTitle1.empty()) gm->resetDailyMissions();
-    gm->warnDamagedMissionSlots();
     gm->checkAchievementsCompleted();
     gm->checkMissionsCompleted();
     if (UIManager* ui = UIManager::Instance) {
@@ -334,6 +333,8 @@ void DataManager::finishLoadingScene() {
     } else {
         startNewPlayer();
     }
+    // After the upgrades, which fill the ninth slot of an old record.
+    gm.warnDamagedMissionSlots();
     // The hint arrow to the play button, during a player's first starts.
     if (gm.showedPauseArrowStart < 3 || gm.achHighestWaveValue <= 99) {
         gm.showedPauseArrowStart = NumberRules::addSaturated(gm.showedPauseArrowStart, 1);

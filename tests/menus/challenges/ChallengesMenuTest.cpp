@@ -239,6 +239,27 @@ TEST_F(ChallengesMenu, TheLastLadderToTenGrantsTheCompletionistOnce) {
     EXPECT_EQ(h.toasts()[1].desc.find("Completionist"), std::string::npos) << "granted once";
 }
 
+TEST_F(ChallengesMenu, TheFifthClaimedMissionCompletesTheDailyMissionsLevel) {
+    startSignedIn(kToday + hours(12), recordWithAnHourAndAMission());
+    GameManager& gm = h.gm();
+    gm.achDailyMissionsValue = 4;
+    gm.misValue5 = gm.misReqValue5;  // a second mission done while the menu is closed
+    h.tap("ChallengesTab");
+    h.tap("ChalMissionsTab");
+    const int gems = gm.resGems;
+    h.tap("MisCell1Claim");  // dimmed: nothing is paid, nothing claimed
+    EXPECT_EQ(gm.resGems, gems);
+    EXPECT_FALSE(gm.misClaimed1);
+    h.tap("MisCell5Claim");
+    EXPECT_EQ(gm.resGems, gems + 10);
+    EXPECT_EQ(gm.achDailyMissionsValue, 5);
+    EXPECT_EQ(h.toasts()[0].desc,
+              "<b><color=cyan>Completed</color></b> a <b><color=yellow>Daily Missions</color></b> achievement!");
+    EXPECT_EQ(h.toasts()[0].bonusText, "+3");
+    EXPECT_TRUE(h.object("ChalAchTabNotif").activeSelf());
+    EXPECT_TRUE(h.interactable("MisCell3Claim")) << "the other completed mission stays claimable";
+}
+
 TEST_F(ChallengesMenu, TheResetLineOnlineAtMidnightAndOffline) {
     EXPECT_EQ(DailyMissionsPanel::timeToReset(sys_seconds(kToday + hours(18) + minutes(30)).time_since_epoch().count()),
               "5h 30m");

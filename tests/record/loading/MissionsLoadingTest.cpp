@@ -52,6 +52,7 @@ TEST(MissionsLoading, TheUpgradesOfAnEightMissionRecordFillTheNinthSlot) {
     EXPECT_EQ(gm.misTitle9, "swarmKills");
     EXPECT_EQ(gm.misReqValue9, 1500);
     EXPECT_EQ(gm.misTitle1, "enemyKills") << "the same day keeps the day's missions";
+    for (const std::string& line : h.logLines()) EXPECT_EQ(line.find("daily mission slot"), std::string::npos) << line;
 }
 
 TEST(MissionsLoading, ANinthSlotWithProgressKeepsItsMission) {
