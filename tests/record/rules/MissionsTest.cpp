@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "_scripts/battle/Commander.h"
 #include "_scripts/record/MissionSlot.h"
@@ -217,6 +218,30 @@ TEST_F(Missions, TheDrawGivesNineDistinctMissionsAtMostOnePerGroup) {
                     EXPECT_EQ(ids.count("techKills"), 0u);
                 }
             }
+        }
+    }
+}
+
+TEST_F(Missions, TheDrawTakesTheGroupPicksFirstThenOneDrawPerSlot) {
+    gm->achHighestWaveValue = 450;  // "techKills" joins; no pets
+    for (std::uint64_t seed : {3u, 11u, 2027u}) {
+        eng.random.setSeed(seed);
+        gm->resetDailyMissions();
+        // The same draws from a source of the same seed, in the written order.
+        engine::Random replay(seed);
+        std::vector<std::string> candidates{"timePlayed", "totalWaves", "prestiges",  "enemyKills", "resHaulerKills",
+                                            "bossKills",  "swarmKills", "towerCards", "towerLevels", "critHits",
+                                            "skillsUsed", "spellsUsed", "tankKills",  "techKills"};
+        const std::vector<std::string> shots{"pierceShot", "explosiveShot", "headshot"};
+        const std::vector<std::string> boosts{"goldLust", "expBoost", "energySource"};
+        const std::vector<std::string> controls{"stun", "weaken", "confuse", "teleport"};
+        candidates.push_back(shots[static_cast<std::size_t>(replay.range(0, 3))]);
+        candidates.push_back(boosts[static_cast<std::size_t>(replay.range(0, 3))]);
+        candidates.push_back(controls[static_cast<std::size_t>(replay.range(0, 4))]);
+        for (int k = 1; k <= kMissionSlots; ++k) {
+            const auto pick = static_cast<std::ptrdiff_t>(replay.range(0, static_cast<int>(candidates.size())));
+            EXPECT_EQ(gm->*MissionSlot::of(k)->title, candidates[static_cast<std::size_t>(pick)]) << "seed " << seed << " slot " << k;
+            candidates.erase(candidates.begin() + pick);
         }
     }
 }
