@@ -21,6 +21,11 @@ ServiceSettings ServiceSettings::load(const std::filesystem::path& file) {
     if (!json.is_object()) throw std::runtime_error(file.string() + ": not a JSON object");
     ServiceSettings settings;
     for (const auto& [key, value] : json.items()) {
+        if (key == "storeDesktop") {
+            if (!value.is_string()) throw std::runtime_error(file.string() + ": storeDesktop must be a text");
+            settings.storeDesktop = value.get<std::string>();
+            continue;
+        }
         if (key != "backendTitleId") throw std::runtime_error(file.string() + ": unknown key \"" + key + "\"");
         // The value itself is never repeated: a title id stays out of every log.
         if (!value.is_string() || !isTitleId(value.get<std::string>()))

@@ -10,6 +10,8 @@ struct ServiceSettings {
 
     // The title the game signs in to: five upper-case hexadecimal digits.
     std::string backendTitleId;
+    // The game's store page on the desktop, opened by the rate button; empty opens nothing.
+    std::string storeDesktop;
 
     // Throws std::runtime_error naming the file and the fault.
     static ServiceSettings load(const std::filesystem::path& file);

@@ -7,12 +7,15 @@
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/MissionSlot.h"
+#include "_scripts/record/NumberRules.h"
 #include "_scripts/screen/DurationText.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PropertyReader.h"
 #include "engine/ui/Text.h"
+#include "platform/ServiceSettings.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -20,6 +23,8 @@ constexpr float kRedrawSeconds = 1.0f;
 constexpr float kContentHeight = 790.0f;
 // One unit below the panel's top edge (the canvas is y-down).
 constexpr float kMissionsPanelY = 1.0f;
+constexpr float kRateGemsDelay = 2.0f;
+constexpr int kRateGems = 25;
 
 }  // namespace
 
@@ -27,6 +32,11 @@ DailyMissionsPanel* DailyMissionsPanel::onScreen() {
     const UIManager* ui = UIManager::Instance;
     if (ui == nullptr || ui->chalMissionsPanel == nullptr) return nullptr;
     return ui->chalMissionsPanel->getComponent<DailyMissionsPanel>();
+}
+
+void DailyMissionsPanel::awake() {
+    defineMethod("clickedSteamRateButton", &DailyMissionsPanel::clickedSteamRateButton);
+    defineMethod("updRateStuff", &DailyMissionsPanel::updRateStuff);
 }
 
 void DailyMissionsPanel::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
@@ -98,4 +108,20 @@ void DailyMissionsPanel::updPanel() {
 
 void DailyMissionsPanel::updAllCells() {
     for (DailyMissionsCell* cell : listCells) cell->updCell();
+}
+
+void DailyMissionsPanel::clickedSteamRateButton() {
+    if (claimedRateGems) return;
+    claimedRateGems = true;
+    const platform::ServiceSettings* settings = platform::Services::current().settings;
+    if (settings != nullptr && !settings->storeDesktop.empty() && engine().openUrl) engine().openUrl(settings->storeDesktop);
+    invoke("updRateStuff", kRateGemsDelay);
+}
+
+void DailyMissionsPanel::updRateStuff() {
+    GameManager& gm = *GameManager::Instance;
+    gm.showRatePanel = false;
+    gm.resGems = NumberRules::addSaturated(gm.resGems, kRateGems);
+    if (UIManager::Instance != nullptr) UIManager::Instance->updateResPanel();
+    updPanel();
 }

@@ -21,10 +21,13 @@ public:
     engine::GameObject* content = nullptr;
     engine::GameObject* missionsPanel = nullptr;
     std::vector<DailyMissionsCell*> listCells;
+    // The rate button's gems are given once a run of the game.
+    bool claimedRateGems = false;
 
     // The panel on the main screen (UIManager.chalMissionsPanel), or nullptr.
     static DailyMissionsPanel* onScreen();
 
+    void awake() override;
     void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
     // Each of the nine slots has exactly one cell.
     void checkConfigured(engine::SceneBinding& binding) override;
@@ -34,6 +37,10 @@ public:
 
     void updPanel();
     void updAllCells();
+    // The rate button of reviewBonusPanel (which every redraw hides): opens the store page once a
+    // run and, two seconds later, updRateStuff gives 25 gems.
+    void clickedSteamRateButton();
+    void updRateStuff();
     // "5h 12m" from the server time to the next UTC midnight; a day's first second reads "24h 0m".
     static std::string timeToReset(std::int64_t serverSeconds);
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <initializer_list>
+#include <vector>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -271,6 +272,28 @@ TEST_F(ChallengesMenu, TheResetLineOnlineAtMidnightAndOffline) {
     h.ui().clickedMainMenuButton(4);
     h.ui().clickedSubTabChallenges(2);
     EXPECT_EQ(h.text("MissionsInfoText"), "Missions reset in <b>N/A</b>");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChallengesMenuRate, TheRateButtonOpensTheStoreOnceAndPaysTwoSecondsLater) {
+    BattleHarness h;
+    h.frame();
+    std::vector<std::string> opened;
+    h.engine().openUrl = [&](const std::string& url) { opened.push_back(url); };
+    auto& panel = h.component<DailyMissionsPanel>("ChalMissionsPanel");
+    const int gems = h.gm().resGems;
+    panel.clickedSteamRateButton();
+    panel.clickedSteamRateButton();
+    EXPECT_TRUE(opened.empty()) << "the shipped store page is empty";
+    h.advance(1.9f);
+    EXPECT_EQ(h.gm().resGems, gems);
+    h.advance(0.2f);
+    EXPECT_EQ(h.gm().resGems, gems + 25) << "once";
+    EXPECT_FALSE(h.gm().showRatePanel);
+    EXPECT_FALSE(h.object("MissionsReviewBonus").activeSelf());
 }
 
 }  // namespace
