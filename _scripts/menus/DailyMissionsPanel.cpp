@@ -82,7 +82,7 @@ void DailyMissionsPanel::update() {
     redrawTimer += engine().time.deltaTime;
     if (redrawTimer < kRedrawSeconds) return;
     redrawTimer = 0.0f;
-    updAllCells();
+    updPanel();
 }
 
 std::string DailyMissionsPanel::timeToReset(std::int64_t serverSeconds) {

@@ -32,7 +32,8 @@ public:
     // Each of the nine slots has exactly one cell.
     void checkConfigured(engine::SceneBinding& binding) override;
     void onEnable() override;
-    // A mission completed while the panel is open lights its button within a second of real time.
+    // A mission completed while the panel is open lights its button within a second of real time,
+    // and the reset line follows the server time of the latest answer.
     void update() override;
 
     void updPanel();
