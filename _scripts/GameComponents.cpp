@@ -23,6 +23,11 @@
 #include "_scripts/battle/TowerUpgradePanel.h"
 #include "_scripts/menus/CommandersCell.h"
 #include "_scripts/menus/ResearchCell.h"
+// ---- daily missions and achievements ----
+#include "_scripts/menus/AchievementCell.h"
+#include "_scripts/menus/DailyMissionsCell.h"
+#include "_scripts/menus/DailyMissionsPanel.h"
+// ---- end of daily missions and achievements ----
 #include "_scripts/menus/ResearchMenu.h"
 #include "_scripts/menus/TowerDetailsPanel.h"
 #include "_scripts/menus/TowerMenu.h"
@@ -65,6 +70,11 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<TowerUnlockNewCell>("TowerUnlockNewCell");
     registry.add<ResearchMenu>("ResearchMenu");
     registry.add<ResearchCell>("ResearchCell");
+    // ---- daily missions and achievements ----
+    registry.add<AchievementCell>("AchievementCell");
+    registry.add<DailyMissionsCell>("DailyMissionsCell");
+    registry.add<DailyMissionsPanel>("DailyMissionsPanel");
+    // ---- end of daily missions and achievements ----
     registry.add<TowerManager>("TowerManager");
     registry.add<TowerPlacement>("TowerPlacement");
     registry.add<TowerUpgradePanel>("TowerUpgradePanel");

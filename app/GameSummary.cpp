@@ -6,6 +6,7 @@
 
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/MissionSlot.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
 
@@ -42,6 +43,12 @@ std::string gameSummary(const engine::Engine& engine, const RunTimes& times) {
         out += fmt::format("spells     {}\n", gm->statCurrRunSpells);
         out += fmt::format("game speed {}\n", gm->gameSpeed);
         out += fmt::format("leaderboard  {} pushes (last: {})\n", gm->pushesSent, pushOutcomeName(gm->lastPushOutcome));
+        int complete = 0, claimed = 0;
+        for (int k = 1; k <= kMissionSlots; ++k) {
+            complete += gm->*MissionSlot::of(k)->completed ? 1 : 0;
+            claimed += gm->*MissionSlot::of(k)->claimed ? 1 : 0;
+        }
+        out += fmt::format("missions   {}/{} complete, {} claimed\n", complete, kMissionSlots, claimed);
         if (gm->lastOfflineProgress) out += fmt::format("offline    {}\n", gm->lastOfflineProgress->describe());
     }
     if (const LoginManager* login = LoginManager::Instance) {

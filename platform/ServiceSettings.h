@@ -10,7 +10,8 @@ struct ServiceSettings {
 
     // The title the game signs in to: five upper-case hexadecimal digits.
     std::string backendTitleId;
-    // The desktop build's store page (an https:// address), where "Get Update" leads; empty: none.
+    // The desktop build's store page (an https:// address), where "Get Update" and the missions' rate
+    // button lead; empty: none.
     std::string storeDesktop;
 
     // Throws std::runtime_error naming the file and the fault.

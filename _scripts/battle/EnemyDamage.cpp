@@ -79,6 +79,8 @@ void Enemy::takeDamage(double _dmg, bool _isCrit, Tower* _fromTower, bool _allow
     if (_isCrit) {
         showCritHit();
         gm.achCritHitsValue = NumberRules::addSaturated(gm.achCritHitsValue, 1);
+        if (gm.achCritHitsValue == gm.getAchNeededValues("critHits")) gm.announceAchievement("critHits");
+        gm.addValToMission("critHits", 1);
     }
     spawnDmgText(dmg, _isCrit, isSkillHit);
 

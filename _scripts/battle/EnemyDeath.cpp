@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "_scripts/battle/Enemy.h"
@@ -188,33 +189,51 @@ void Enemy::checkTowerKillTitles(Tower& killer) {
     }
 }
 
+namespace {
+
+// A kill ladder's counter + 1, and its notice when it lands exactly on the next requirement. The
+// kill's mission is counted just before: neither reads the other.
+void countLadderKill(GameManager& gm, int GameManager::*counter, std::string_view achId) {
+    gm.*counter = NumberRules::addSaturated(gm.*counter, 1);
+    if (gm.*counter == gm.getAchNeededValues(achId)) gm.announceAchievement(achId);
+}
+
+}  // namespace
+
 void Enemy::countKillByType() {
     GameManager& gm = *GameManager::Instance;
     switch (enemyType) {
         case kNormal:
-            gm.achEnemyKillsValue = NumberRules::addSaturated(gm.achEnemyKillsValue, 1);
+            gm.addValToMission("enemyKills", 1);
+            countLadderKill(gm, &GameManager::achEnemyKillsValue, "enemyKills");
             tutorialKillTrigger(gm.achEnemyKillsValue);
             climbEnemyKillsLadder();
             gm.sendDesktopAchievements(kEnemyKillsAchievements, gm.achEnemyKillsValue);
             break;
         case kMiniBoss:
         case kStageBoss:
-            gm.achBossKillsValue = NumberRules::addSaturated(gm.achBossKillsValue, 1);
+            gm.addValToMission("bossKills", 1);
+            countLadderKill(gm, &GameManager::achBossKillsValue, "bossKills");
             gm.sendDesktopAchievements(kBossKillsAchievements, gm.achBossKillsValue);
             break;
-        case kResHauler: gm.achResHaulerKillsValue = NumberRules::addSaturated(gm.achResHaulerKillsValue, 1); break;
+        case kResHauler:
+            gm.addValToMission("resHaulerKills", 1);
+            countLadderKill(gm, &GameManager::achResHaulerKillsValue, "resHaulerKills");
+            break;
         case kSwarm:
-            gm.achSwarmKillsValue = NumberRules::addSaturated(gm.achSwarmKillsValue, 1);
+            gm.addValToMission("swarmKills", 1);
+            countLadderKill(gm, &GameManager::achSwarmKillsValue, "swarmKills");
             unlockWhen(kMobHunter, gm.achSwarmKillsValue > 2499999);
             break;
+        // The tank and necromancer missions count their calls, not their kills.
         case kTank:
             gm.statCurrRunTanksKilled = NumberRules::addSaturated(gm.statCurrRunTanksKilled, 1);
-            gm.achTankKillsValue = NumberRules::addSaturated(gm.achTankKillsValue, 1);
+            countLadderKill(gm, &GameManager::achTankKillsValue, "tankKills");
             unlockWhen(kGeneral, gm.achTankKillsValue >= 325);
             break;
         case kNecromancer:
             gm.statCurrRunTechsKilled = NumberRules::addSaturated(gm.statCurrRunTechsKilled, 1);
-            gm.achTechKillsValue = NumberRules::addSaturated(gm.achTechKillsValue, 1);
+            countLadderKill(gm, &GameManager::achTechKillsValue, "techKills");
             unlockWhen(kNecromonger, gm.achTechKillsValue >= 2750);
             break;
         default: break;

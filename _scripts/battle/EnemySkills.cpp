@@ -124,8 +124,10 @@ void Enemy::useSkill(Tower* _fromTower, int _skillNum, double _dmg, bool _isCrit
     SoundManager::play("towerSkill");
     gm.statCurrRunSkills = NumberRules::addSaturated(gm.statCurrRunSkills, 1);
     gm.achSkillsUsedValue = NumberRules::addSaturated(gm.achSkillsUsedValue, 1);
+    if (gm.achSkillsUsedValue == gm.getAchNeededValues("skillsUsed")) gm.announceAchievement("skillsUsed");
     Commander* supportCommander = TowerManager::Instance->commanderSupport;
     if (CommanderCells::isPlaced(supportCommander)) gm.giveCommanderExp(*supportCommander, 2);
+    gm.addValToMission("skillsUsed", 1);
 }
 
 Enemy::EnemiesAround::EnemiesAround(const Enemy& centre, float radius) {
@@ -146,6 +148,7 @@ void Enemy::takeSkillHit(double dmg, bool isCrit, Tower* fromTower, bool isPctDm
 void Enemy::doPierceShot(float _bonusAmt, double _dmg, bool _isCrit, Tower* _fromTower) {
     takeSkillHit(std::nearbyint(static_cast<double>(_bonusAmt) * _dmg), _isCrit, _fromTower, false);
     showSkillEffect("Pierced!", &Pools::skillPierceShot);
+    GameManager::Instance->addValToMission("pierceShot", 1);
 }
 
 void Enemy::doBerserkSkill(float delayTime, Tower* _fromTower, double _dmg, bool _isCrit) {
@@ -163,6 +166,7 @@ void Enemy::doExplosiveShot(float _radius, float _bonusAmt, double _dmg, bool _i
     const double share = std::nearbyint(static_cast<double>(_bonusAmt) * _dmg);
     for (Enemy* other : enemiesAround(_radius)) other->takeSkillHit(share, _isCrit, _fromTower, false);
     showSkillEffect("Explosive!", &Pools::skillExplosiveShot);
+    GameManager::Instance->addValToMission("explosiveShot", 1);
 }
 
 void Enemy::applySlowSplash(float _slowAmt, float _time, float _radius) {
@@ -185,6 +189,7 @@ void Enemy::applyWeaken(float _weakAmt) {
         }
     }
     showSkillEffect("Weakened!", &Pools::skillWeaken);
+    GameManager::Instance->addValToMission("weaken", 1);
 }
 
 void Enemy::applyGoldLust(float _goldAmt, Tower* _fromTower) {
@@ -192,6 +197,7 @@ void Enemy::applyGoldLust(float _goldAmt, Tower* _fromTower) {
     goldLustAmt += _goldAmt;
     ++specialSkillTags;
     showSkillEffect("Gold Lust!", &Pools::skillGoldLust);
+    GameManager::Instance->addValToMission("goldLust", 1);
 }
 
 void Enemy::applyExpBoost(float _expAmt, Tower* _fromTower) {
@@ -199,6 +205,7 @@ void Enemy::applyExpBoost(float _expAmt, Tower* _fromTower) {
     expBoostAmt += _expAmt;
     ++specialSkillTags;
     showSkillEffect("Exp Boost!", &Pools::skillExpBoost);
+    GameManager::Instance->addValToMission("expBoost", 1);
 }
 
 void Enemy::applyEnergySource(int _amt, Tower* _fromTower) {
@@ -206,6 +213,7 @@ void Enemy::applyEnergySource(int _amt, Tower* _fromTower) {
     energySourceAmt += _amt;
     ++specialSkillTags;
     showSkillEffect("Energy Source!", &Pools::skillBlockMaker);
+    GameManager::Instance->addValToMission("energySource", 1);
 }
 
 void Enemy::doHeadshot(float _bonusAmt, Tower* _fromTower) {
@@ -214,6 +222,7 @@ void Enemy::doHeadshot(float _bonusAmt, Tower* _fromTower) {
                            : std::nearbyint(_fromTower->getCritDmg(false, false) * static_cast<double>(_bonusAmt));
     takeSkillHit(dmg, true, _fromTower, false);
     showSkillEffect("Headshot!", &Pools::skillHeadshot);
+    GameManager::Instance->addValToMission("headshot", 1);
 }
 
 void Enemy::applyStunSplash(float _stunTime) {
@@ -226,6 +235,7 @@ void Enemy::applyStun(float _stunTime) {
     ++stunnedNumTimes;
     playState(animator, "Idle");
     showSkillEffect("Stunned!", &Pools::skillStun);
+    GameManager::Instance->addValToMission("stun", 1);
 }
 
 void Enemy::applyPoisonSplash(float _poisonAmt, Tower* _fromTower) {
@@ -248,6 +258,7 @@ void Enemy::applyConfuse(float _time) {
     ++confusedNumTimes;
     turnBack(_time);
     showSkillEffect("Confused!", &Pools::skillConfuse);
+    GameManager::Instance->addValToMission("confuse", 1);
 }
 
 void Enemy::turnBack(float confusionTime) {
@@ -279,6 +290,7 @@ void Enemy::doTeleport() {
     ++teleportedNumTimes;
     showTeleportParticles();
     spawnSkillText("Teleported!");
+    GameManager::Instance->addValToMission("teleport", 1);
 }
 
 void Enemy::doNuke(float _bonusAmt, double _dmg, bool _isCrit, Tower* _fromTower) {

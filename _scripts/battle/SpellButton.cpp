@@ -135,6 +135,8 @@ void SpellButton::useSpell() {
         gm.giveCommanderExp(*towers->commanderSpecial, 2);
     gm.statCurrRunSpells = NumberRules::addSaturated(gm.statCurrRunSpells, 1);
     gm.achSpellsUsedValue = NumberRules::addSaturated(gm.achSpellsUsedValue, 1);
+    if (gm.achSpellsUsedValue == gm.getAchNeededValues("spellsUsed")) gm.announceAchievement("spellsUsed");
+    gm.addValToMission("spellsUsed", 1);
 
     const SpellShow& show = kSpellShows[static_cast<std::size_t>(n - 1)];
     SoundManager::play(show.sound);

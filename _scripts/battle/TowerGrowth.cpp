@@ -34,17 +34,19 @@ void Tower::giveCards(int cardsAmt) {
         return;
     }
     GameManager& gm = *GameManager::Instance;
-    // The achievements' toasts and checks, and the daily mission, join with those screens.
     if (cards == 0) {
         gm.achUniqueTowersValue = NumberRules::addSaturated(gm.achUniqueTowersValue, 1);
+        if (gm.achUniqueTowersValue == gm.getAchNeededValues("uniqueTowers")) gm.announceAchievement("uniqueTowers");
         gm.sendDesktopAchievements(kUniqueTowersAchievements, gm.achUniqueTowersValue);
     }
     cards = NumberRules::addSaturated(cards, cardsAmt);
+    gm.addValToMission("towerCards", cardsAmt);
     while (int64_t{cards} - 1 >= cardsMilestoneNextReq) {
         cardsMilestoneLevel = NumberRules::addSaturated(cardsMilestoneLevel, 1);
         cardsMilestoneLastAmt = cardsMilestoneNextReq;
         cardsMilestoneNextReq = milestoneRequirement(cardsMilestoneLevel);
         gm.achCardPacksValue = NumberRules::addSaturated(gm.achCardPacksValue, 1);
+        if (gm.achCardPacksValue == gm.getAchNeededValues("cardPacks")) gm.announceAchievement("cardPacks");
         if (gm.achCardPacksValue >= kCollectorMilestones && !gm.lbTitleCardPacks) {
             gm.lbTitleCardPacks = true;
             UIManager::notifyOnScreen(LeaderboardTitles::unlockedText(LeaderboardTitles::Kind::Challenge, "Collector"),

@@ -101,8 +101,14 @@ void TowerUpgradePanel::clickedLevelButton() {
 void TowerUpgradePanel::payLevels(int levels) {
     GameManager& gm = *GameManager::Instance;
     TowerManager& towers = *TowerManager::Instance;
-    // The achievement's toast and check, and the daily mission, join with those screens.
-    gm.achTowerLevelsValue = NumberRules::addSaturated(gm.achTowerLevelsValue, levels);
+    // The batch passes the levels one by one: the requirement, read once, is met on the way when
+    // it lies above the old count and within the batch.
+    const int required = gm.getAchNeededValues("towerLevels");
+    const int before = gm.achTowerLevelsValue;
+    gm.achTowerLevelsValue = NumberRules::addSaturated(before, levels);
+    if (required > before && required <= gm.achTowerLevelsValue) gm.announceAchievement("towerLevels");
+    gm.checkAchievementsCompleted();
+    gm.addValToMission("towerLevels", levels);
 
     thisTower->level = newLevel;
     thisTower->levelCost = newLevelCost;

@@ -177,8 +177,8 @@ void TowerDetailsPanel::evolve(Tower& tower) {
 
     grantEvolutionTitles(tower);
 
-    // The achievement's check and notice come with the achievements screen.
     gm.achEvolutionsValue = NumberRules::addSaturated(gm.achEvolutionsValue, 1);
+    if (gm.achEvolutionsValue == gm.getAchNeededValues("evolutions")) gm.announceAchievement("evolutions");
     if (!gm.lbTitleTotalEvolutions && gm.achEvolutionsValue >= kBeastmasterEvolutions) {
         gm.lbTitleTotalEvolutions = true;
         towers.updAllTowerStats();

@@ -12,6 +12,7 @@
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/MissionSlot.h"
 #include "_scripts/record/NumberRules.h"
 #include "_scripts/record/SavedForm.h"
 #include "_scripts/record/SpellFields.h"
@@ -250,6 +251,11 @@ void DataManager::loadScene() {
     gm->calcBaseKillExp();
     gm->setGameSpeed();
     repairLoadedValues();
+    // A record without missions (a new player's first start) draws them now; the badges show
+    // what the stored record has ready.
+    if (gm->misTitle1.empty()) gm->resetDailyMissions();
+    gm->checkAchievementsCompleted();
+    gm->checkMissionsCompleted();
     if (UIManager* ui = UIManager::Instance) {
         // The shop and the resource panel's plus button open at wave 50.
         if (gm->achHighestWaveValue <= 49) {
@@ -331,6 +337,8 @@ void DataManager::finishLoadingScene() {
     } else {
         startNewPlayer();
     }
+    // After the upgrades, which fill the ninth slot of an old record.
+    gm.warnDamagedMissionSlots();
     // The hint arrow to the play button, during a player's first starts.
     if (gm.showedPauseArrowStart < 3 || gm.achHighestWaveValue <= 99) {
         gm.showedPauseArrowStart = NumberRules::addSaturated(gm.showedPauseArrowStart, 1);
@@ -358,8 +366,7 @@ void DataManager::startNewPlayer() {
     for (bool* flag : {&hasV1, &hasV2, &hasV3, &hasV4, &hasV5, &hasV6, &hasV7, &hasV8}) *flag = true;
 }
 
-// Each upgrade runs once, in order, and sets its flag afterwards. The mission upgrades (hasV3,
-// hasV4) wait for the daily missions: their flags stay unset until those can be recomputed.
+// Each upgrade runs once, in order, and sets its flag afterwards.
 void DataManager::applyOneTimeUpgrades() {
     GameManager& gm = *GameManager::Instance;
     const std::vector<Tower*>& roster = TowerManager::Instance->allTowers;
@@ -381,6 +388,34 @@ void DataManager::applyOneTimeUpgrades() {
             tower->cardsMilestoneNextReq = milestone.nextReq;
         }
         hasV2 = true;
+    }
+    if (!hasV3) {
+        // Records from the eight-mission days: the requirements follow today's tables, and the
+        // ninth slot gets a mission.
+        for (int k = 1; k <= kMissionSlots - 1; ++k)
+            gm.*MissionSlot::of(k)->reqValue = gm.getMissionNeededValues(gm.*MissionSlot::of(k)->title, k);
+        gm.misTitle9 = "enemyKills";
+        gm.misReqValue9 = gm.getMissionNeededValues(gm.misTitle9, 9);
+        gm.checkMissionsCompleted();
+        hasV3 = true;
+    }
+    if (!hasV4) {
+        // The ninth slot of the first upgrade repeated a mission the other eight often held.
+        if (gm.misTitle9 == "enemyKills" && gm.misValue9 == 0) {
+            constexpr std::array<std::string_view, 13> kNinthSlotChoices{
+                "enemyKills", "totalWaves", "bossKills", "swarmKills", "critHits",       "skillsUsed", "spellsUsed",
+                "towerCards", "towerLevels", "prestiges", "timePlayed", "resHaulerKills", "tankKills"};
+            const auto heldByOthers = [&](std::string_view id) {
+                for (int k = 1; k <= kMissionSlots - 1; ++k)
+                    if (gm.*MissionSlot::of(k)->title == id) return true;
+                return false;
+            };
+            const auto free = std::find_if_not(kNinthSlotChoices.begin(), kNinthSlotChoices.end(), heldByOthers);
+            if (free != kNinthSlotChoices.end()) gm.misTitle9 = std::string(*free);
+            gm.misReqValue9 = gm.getMissionNeededValues(gm.misTitle9, 9);
+            gm.checkMissionsCompleted();
+        }
+        hasV4 = true;
     }
     if (!hasV5) {
         for (Tower* tower : roster) tower->baseDps = baseDpsForRarity(tower->towerInfo.rarity);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "_scripts/battle/TowerManager.h"
+#include "_scripts/record/AchievementLadders.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/LeaderboardTitles.h"
@@ -66,23 +67,14 @@ int maxedPetsOfType(const GameManager& gm, const PetLevels& pets) {
 // The level above which spell 1..12 counts as maxed (its auto-cast must be unlocked too).
 constexpr std::array<int, 12> kSpellTopLevelAbove{14, 9, 14, 14, 14, 14, 14, 14, 9, 14, 14, 9};
 
-const std::array<int GameManager::*, 20> kAchievementLevels{
-    &GameManager::achTimePlayedLevel,     &GameManager::achHighestWaveLevel,  &GameManager::achPrestigesLevel,
-    &GameManager::achDailyMissionsLevel,  &GameManager::achLbIconsLevel,      &GameManager::achTournamentsLevel,
-    &GameManager::achEnemyKillsLevel,     &GameManager::achBossKillsLevel,    &GameManager::achResHaulerKillsLevel,
-    &GameManager::achSwarmKillsLevel,     &GameManager::achTankKillsLevel,    &GameManager::achTechKillsLevel,
-    &GameManager::achUniqueTowersLevel,   &GameManager::achEvolutionsLevel,   &GameManager::achPetsUnlockedLevel,
-    &GameManager::achCardPacksLevel,      &GameManager::achTowerLevelsLevel,  &GameManager::achCritHitsLevel,
-    &GameManager::achSkillsUsedLevel,     &GameManager::achSpellsUsedLevel};
-
 const std::array<LadderGrant, 5>& ladderGrants() {
     static const std::array<LadderGrant, 5> grants{{
         {&GameManager::lbTitleDpsLvl, &GameManager::lbTitleDpsBoost, 2.5f,
          [](const GameManager& gm) { return gm.achHighestWaveValue > 7499; }, "Highest Wave", &UIManager::dpsSprite,
          "+250%"},
-        {&GameManager::lbTitleGoldDropLvl, &GameManager::lbTitleGoldDropBoost, 0.5f,
-         [](const GameManager& gm) { return gm.statGemsSpent > 49999; }, "Gems Spent", &UIManager::goldDropSprite,
-         "+50%"},
+        {&GameManager::lbTitleGoldDropLvl, &GameManager::lbTitleGoldDropBoost, GameManager::kGemsSpentLadder[4].step,
+         [](const GameManager& gm) { return gm.statGemsSpent >= GameManager::kGemsSpentLadder[4].threshold; },
+         "Gems Spent", &UIManager::goldDropSprite, GameManager::kGemsSpentLadder[4].bonusText},
         {&GameManager::lbTitleKillExpLvl, &GameManager::lbTitleKillExpBoost, 0.25f,
          [](const GameManager& gm) { return gm.achEnemyKillsValue > 49999999; }, "Enemy Kills",
          &UIManager::killExpSprite, "+25%"},
@@ -96,7 +88,7 @@ const std::array<LadderGrant, 5>& ladderGrants() {
     return grants;
 }
 
-// UIManager has no star, daily or pet-perk sprite yet; those toasts show the info sprite.
+// UIManager has no star sprite yet; that toast shows the info sprite.
 const std::vector<TitleGrant>& titleGrants() {
     using TM = const TowerManager&;
     using GM = const GameManager&;
@@ -142,16 +134,15 @@ const std::vector<TitleGrant>& titleGrants() {
          "Champion", &UIManager::infoSprite, ""},
         {&GameManager::lbTitleCompleteAch,
          [](GM g, TM) {
-             return std::all_of(kAchievementLevels.begin(), kAchievementLevels.end(),
-                                [&](auto level) { return g.*level >= 10; });
+             return AchievementLadder::allAtLeast(g, AchievementLadder::kCompletionistLevel);
          },
-         TitleKind::Challenge, "Completionist", &UIManager::infoSprite, "+5x"},
+         TitleKind::Challenge, "Completionist", &UIManager::dailyFlatSprite, "+5x"},
         {&GameManager::lbTitleHoarder, [](GM g, TM) { return g.lbTrackHoarder > 9999; }, TitleKind::SecretCyan,
          "Hoarder", &UIManager::gemsSprite, "+5"},
         {&GameManager::lbTitleThePowerful, [](GM g, TM) { return g.lbTrackThePowerful > 249; }, TitleKind::SecretCyan,
          "The Powerful", &UIManager::techSprite, "+5"},
         {&GameManager::lbTitleDexMaster, [](GM g, TM) { return g.lbTrackDexMaster == 20; }, TitleKind::SecretCyan,
-         "Dex Master", &UIManager::infoSprite, "+50%"},
+         "Dex Master", &UIManager::petPerksSprite, "+50%"},
         {&GameManager::lbTitlePredator, [](GM g, TM) { return g.lbTrackPredator > 24999999; }, TitleKind::SecretBold,
          "Predator", &UIManager::killExpSprite, "+10%"},
         {&GameManager::lbTitleTheStinger, [](GM g, TM) { return g.lbTrackTheStinger > 4999999; }, TitleKind::SecretBold,

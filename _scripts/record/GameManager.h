@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "_scripts/record/LeaderboardTitles.h"
 #include "engine/core/Component.h"
 #include "platform/Culture.h"
 #include "platform/backend/BackendTypes.h"
@@ -129,6 +130,8 @@ public:
     // Counts gems the player spent and climbs the Gems Spent title ladder as far as the total
     // reaches, one toast a step; an amount of 0 or less is a caller's fault and changes nothing.
     void addGemsSpent(int amt);
+    // The Gems Spent title ladder; the loading's grant of a missing top step reads it too.
+    static const std::array<LeaderboardTitles::LadderStep, 5> kGemsSpentLadder;
     void calcBaseKillExp();
     // Gold of a normal kill at that wave. With isReward, the value the resource packs use: the
     // roster's best ten towers instead of the placed ones, without commanders or temporary boosts.
@@ -258,6 +261,37 @@ public:
     // The backend the record talks to: the loading's, else the installed services' one.
     static platform::GameBackend* backendService();
     // ---- end of title data and the statistics push ----
+    // ---- Daily missions and achievements ----
+    // The gems of a mission in slot 1..9, as its completion notice announces and its claim pays:
+    // the slot's base, doubled in event 6, then the exotic commander's factor. 0 outside 1..9.
+    int getMissionReward(int misNum) const;
+    // Progress for the first slot holding that id (none: only the badge check runs). A slot that
+    // reaches its requirement is announced once. An amount of 0 or less is a caller's fault.
+    void addValToMission(std::string_view misTitle, int addAmt);
+    // Nine new missions from the game's random source, drawn by the highest wave.
+    void resetDailyMissions();
+    // The requirement of that id in slot misNum: 0 outside 1..9, 999999 for an unknown id.
+    static int getMissionNeededValues(std::string_view misTitle, int misNum, int highestWave);
+    int getMissionNeededValues(std::string_view misTitle, int misNum) const;
+    // Slot 1..9 can be claimed now: drawn, not claimed, a requirement of at least 1 and reached.
+    bool isMissionReady(int misNum) const;
+    // A slot with no id or a requirement below 1 only comes from a damaged record: it is never
+    // complete, and the next draw replaces it.
+    bool isMissionDamaged(int misNum) const;
+    // One warning for each damaged slot (the loading calls it).
+    void warnDamagedMissionSlots() const;
+    void checkMissionsCompleted();
+    // Pets unlocked over the four tower types, by each type's highest evolution.
+    int getPetsUnlockedAmt() const;
+
+    // The requirement of the ladder's next level; 0 at the top, for an unknown id and for a level
+    // below 0 (a damaged record), which never reads outside the ladder.
+    int getAchNeededValues(std::string_view achId) const;
+    void checkAchievementsCompleted();
+    // Called by the code that raised the ladder's counter when it equals the requirement: the badge
+    // check, then the toast with what the claim of the current level pays.
+    void announceAchievement(std::string_view achId);
+    // ---- end of daily missions and achievements ----
 
 private:
     // The leaderboard icons 1..14 of one kind that the player owns, their values summed in icon

@@ -140,6 +140,8 @@ void GameManager::runOncePerSecond() {
     }
 
     achTimePlayedValue = NumberRules::addSaturated(achTimePlayedValue, 1);
+    if (achTimePlayedValue == getAchNeededValues("timePlayed")) announceAchievement("timePlayed");
+    addValToMission("timePlayed", 1);
 
     sendDesktopAchievements(kPlayTimeAchievements, achTimePlayedValue);
 

@@ -7,18 +7,14 @@
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Log.h"
 
-namespace {
-
 // Each threshold is the least total that reaches its level ("at least 1,000", then "above 4,999", …).
-constexpr std::array<LeaderboardTitles::LadderStep, 5> kGemsSpentLadder{{
+const std::array<LeaderboardTitles::LadderStep, 5> GameManager::kGemsSpentLadder{{
     {1000, 0.05f, "+5%"},
     {5000, 0.1f, "+10%"},
     {10000, 0.15f, "+15%"},
     {25000, 0.2f, "+20%"},
     {50000, 0.5f, "+50%"},
 }};
-
-}  // namespace
 
 void GameManager::addGemsSpent(int amt) {
     if (amt <= 0) {

@@ -171,8 +171,7 @@ void GameManager::doPrestige() {
         ui->updUpgPanelNotif();
     }
 
-    // A tournament join: the record is joined whole; its ranking and the achievement notice
-    // arrive with the tournament screens.
+    // A tournament join: the record is joined whole; its ranking arrives with the tournament screens.
     if (ui != nullptr && ui->tournDoJoin) {
         tournActive = true;
         tournScore = 0;
@@ -181,11 +180,14 @@ void GameManager::doPrestige() {
         tournLastDate = platform::Culture::formatDate(std::chrono::sys_seconds(std::chrono::floor<std::chrono::days>(currTime)));
         checkTitleData();
         achTournamentsValue = NumberRules::addSaturated(achTournamentsValue, 1);
-        // The first join reaches the ladder's first requirement, one tournament.
-        if (achTournamentsValue == 1) {
-            AnalyticsEvents::SendEvent("ZRK_tournament");
-            AttributionEvents::CallCustomEvent(AttributionEvents::attributionEventTournament, "tournament",
-                                               AttributionEvents::message("participates in the first tournament"));
+        if (achTournamentsValue == getAchNeededValues("tournaments")) {
+            // The first join reaches the ladder's first requirement, one tournament.
+            if (achTournamentsValue == 1) {
+                AnalyticsEvents::SendEvent("ZRK_tournament");
+                AttributionEvents::CallCustomEvent(AttributionEvents::attributionEventTournament, "tournament",
+                                                   AttributionEvents::message("participates in the first tournament"));
+            }
+            announceAchievement("tournaments");
         }
         if (!lbTitleTournJoined && achTournamentsValue > 59) {
             lbTitleTournJoined = true;
@@ -288,6 +290,8 @@ void GameManager::doPrestige() {
     }
 
     achPrestigesValue = NumberRules::addSaturated(achPrestigesValue, 1);
+    if (achPrestigesValue == getAchNeededValues("prestiges")) announceAchievement("prestiges");
+    addValToMission("prestiges", 1);
     if (const auto* next = LeaderboardTitles::nextStep(kPrestigesLadder, lbTitlePrestigePtsLvl, achPrestigesValue)) {
         ++lbTitlePrestigePtsLvl;
         lbTitlePrestigePtsBoost += next->step;

@@ -119,7 +119,10 @@ void GameManager::applyServerTime(sys_seconds now, bool loadScene) {
     checkTournStatus();
     checkEventStatus();
 
-    if (const auto last = dateOf(missionsLastDate); last && today > *last) missionsLastDate = dateText(today);
+    if (const auto last = dateOf(missionsLastDate); last && today > *last) {
+        missionsLastDate = dateText(today);
+        resetDailyMissions();
+    }
 
     countTitleDataAnswer();
 

@@ -281,6 +281,7 @@ void GameManager::countCompletedWave() {
     statTotalWaves = NumberRules::addSaturated(statTotalWaves, 1);
     leadTotalWaves = NumberRules::addSaturated(leadTotalWaves, 1);
     statCurrRunWavesPassed = NumberRules::addSaturated(statCurrRunWavesPassed, 1);
+    addValToMission("totalWaves", 1);
 
     for (const Milestone& milestone : milestones()) {
         if (milestone.completedWave != onWaveNum) continue;
@@ -309,6 +310,7 @@ void GameManager::reachNewHighestWave() {
     } else if (screen != nullptr && achHighestWaveValue == 250) {
         show(screen->bossRushInfoBox);
     }
+    if (achHighestWaveValue == getAchNeededValues("highestWave")) announceAchievement("highestWave");
 
     sendDesktopAchievements(kHighestWaveAchievements, achHighestWaveValue);
 

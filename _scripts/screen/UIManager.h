@@ -485,6 +485,27 @@ public:
     engine::GameObject* chalNotifIcon = nullptr;
     engine::GameObject* chalAchNotifIcon = nullptr;
     engine::GameObject* chalMisNotifIcon = nullptr;
+    // ---- daily missions and achievements ----
+    // Shows or hides the achievements or the missions badge, then the challenges tab's badge while
+    // either is shown; a badge is written only when its state changes, and nothing happens without
+    // a main screen or with the badge unbound.
+    static void setChallengeBadge(engine::GameObject* UIManager::*badge, bool shown);
+    // listAchCells, when the scene gives it, holds one cell for each of the 20 ladders.
+    void checkConfigured(engine::SceneBinding& binding) override;
+    // The icons of the mission cells, the third star colour of the ladders, and the toasts' daily
+    // and pet-perk icons.
+    std::string starGreen;
+    std::string dailyFlatSprite;
+    std::string petPerksSprite;
+    std::string timePlayedSprite;
+    std::string prestigeSprite;
+    std::string enemyKillsSprite;
+    std::string resHaulerSprite;
+    std::string bossSprite;
+    std::string swarmSprite;
+    std::string tankSprite;
+    std::string skillsSprite;
+    // ---- end of daily missions and achievements ----
     // The leaderboards' flair row: 1 icons, 2 titles, 3 backgrounds, and the pictures each id
     // shows (index = id).
     engine::Image* lbIconsImage = nullptr;

@@ -17,7 +17,14 @@ std::string withIndex(std::string text, int index, const std::string* item) {
 
 void substituteIndex(nlohmann::json& copy, int index, const std::string* item) {
     if (copy.is_string()) {
-        copy = withIndex(copy.get<std::string>(), index, item);
+        const std::string& text = copy.get_ref<const std::string&>();
+        if (text == "{#i}") {
+            copy = index;
+        } else if (text == "{#n}") {
+            copy = index + 1;
+        } else {
+            copy = withIndex(text, index, item);
+        }
     } else if (copy.is_structured()) {
         for (auto& element : copy) substituteIndex(element, index, item);
     }

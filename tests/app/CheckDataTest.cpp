@@ -120,6 +120,11 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
         {"banned-names.json", R"("fuck")", R"("Fuck")", "banned-names.json: entry 1 is not a lower-case ASCII word"},
         {"banned-names.json", R"("shit")", R"("fuck")", "banned-names.json: entry 2 repeats an earlier word"},
         {"banned-names.json", R"("shit",)", "", "banned-names.json: 28 words; it needs exactly 29"},
+        // The challenges menu: one achievement cell for each ladder, one mission cell for each slot.
+        {"scene/GameScene.json", R"("AchCell_timePlayed", "AchCell_highestWave")", R"("AchCell_timePlayed", "AchCell_timePlayed")",
+         "UIManager.listAchCells: \"AchCell_timePlayed\" repeats the cellId \"timePlayed\""},
+        {"scene/menus/DailyMissions.json", R"("misNum": "{#n}")", R"("misNum": 10)",
+         "DailyMissionsPanel.listCells: \"MisCell1\" has misNum 10; the slots are 1 to 9"},
         // The collection: every roster tower once in each form, in its rarity's section.
         {"scene/menus/Collection.json", R"("flower", "sunflower"])", R"("flower", "sunflowr"])",
          "the full common section's cell for \"sunflowr\": no roster tower has that id"},

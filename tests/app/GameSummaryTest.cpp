@@ -25,10 +25,12 @@ TEST(GameSummary, CountsEveryKillAndNamesEachClock) {
     record.resGold = -std::numeric_limits<double>::infinity();
     record.statCurrRunSkills = 42;
     record.statCurrRunSpells = 7;
+    record.misCompleted2 = record.misCompleted5 = record.misClaimed5 = true;
     const std::string summary = app::gameSummary(engine, {1800.0, 4050.0, 0.5});
     EXPECT_NE(summary.find("kills      2147483667\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("skills     42\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("spells     7\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("missions   2/9 complete, 1 claimed\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("real time  1800.0 s\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("game time  4050.0 s\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("gold       -1797693134862315"), std::string::npos) << summary;

@@ -26,6 +26,19 @@ TEST(DurationText, WholeDaysThenTheHoursAndMinutesLeft) {
         EXPECT_EQ(DurationText::daysHoursMinutes(c.seconds), c.text) << c.seconds;
 }
 
+TEST(DurationText, TheShortFormsKeepTheirDays) {
+    struct Case {
+        long long seconds;
+        const char* daysHours;
+        const char* hoursMinutes;
+    };
+    for (const Case c : {Case{90000, "1d 1h", "25h 0m"}, Case{172800, "2d 0h", "48h 0m"},
+                         Case{108000, "1d 6h", "30h 0m"}, Case{3599, "0d 0h", "0h 59m"}, Case{-5, "0d 0h", "0h 0m"}}) {
+        EXPECT_EQ(DurationText::daysHours(c.seconds), c.daysHours) << c.seconds;
+        EXPECT_EQ(DurationText::hoursMinutes(c.seconds), c.hoursMinutes) << c.seconds;
+    }
+}
+
 bool inside(const engine::Rect& inner, const engine::Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;

@@ -263,6 +263,19 @@ TEST_F(RealWindow, TheBoardInTheWindowTakesTheMouse) {
         {"escape-closes-the-details", [&] { key("Escape"); },
          [&] { return !h.shown("TowerDetailsPanel") && h.shown("SelectedTowerPanel") && bee().targetPriority == 2; }},
         {"escape-closes-the-selection", [&] { key("Escape"); }, [&] { return !h.shown("SelectedTowerPanel"); }},
+        // An hour of play: the player opens the challenges, claims the first Time Played level and
+        // leaves with Escape.
+        {"challenges-menu-opens",
+         [&] {
+             h.gm().achTimePlayedValue = 3600;
+             click(uiPixel("ChallengesTab"));
+         },
+         [&] { return h.shown("ChallengesMainMenu"); }},
+        {"achievements-tab", [&] { click(uiPixel("ChalAchTab")); },
+         [&] { return h.shown("AchCell_timePlayedClaim") && h.component<engine::Button>("AchCell_timePlayedClaim").interactable; }},
+        {"claim-a-level", [&] { click(uiPixel("AchCell_timePlayedClaim")); },
+         [&] { return h.gm().achTimePlayedLevel == 1; }},
+        {"escape-closes-the-challenges", [&] { key("Escape"); }, [&] { return !h.shown("ChallengesMainMenu"); }},
         {"second-escape-asks-to-quit", [&] { key("Escape"); }, [&] { return h.shown("QuitPanel"); }},
     });
 }

@@ -148,6 +148,24 @@ TEST_F(LevelUpPanel, ThePurchaseCountsLevelsRaisesTheBestLevelAndGivesTheTitleOn
     EXPECT_EQ(h.toasts()[1].desc, "") << "one title notice";
 }
 
+TEST_F(LevelUpPanel, ABatchThatPassesTheLadderRequirementIsAnnouncedAndCountsItsLevels) {
+    h.gm().resGold = 1e300;
+    h.gm().achTowerLevelsValue = 95;  // the first requirement, 100, lies inside the next ten levels
+    h.gm().misTitle4 = "towerLevels";
+    h.gm().misReqValue4 = 1000;
+    h.gm().misValue4 = 0;
+    h.tap(slotName(3));
+    h.tap("SelectedTowerMultButton");
+    ASSERT_EQ(h.text("SelectedTowerUpgButtonTitle"), "Lv. +10");
+    h.tap("SelectedTowerUpgButton");
+    EXPECT_EQ(h.gm().achTowerLevelsValue, 105);
+    EXPECT_EQ(h.gm().misValue4, 10);
+    EXPECT_EQ(h.toasts()[0].desc, "<b><color=cyan>Completed</color></b> a <b><color=yellow>Tower Levels</color></b> achievement!");
+    EXPECT_TRUE(h.object("ChalAchTabNotif").activeSelf());
+    h.tap("SelectedTowerUpgButton");
+    EXPECT_EQ(h.toasts()[1].desc.find("Tower Levels"), std::string::npos) << "past the requirement: no notice";
+}
+
 // The button is drawn at most once a second: the click works its promise out again.
 TEST_F(LevelUpPanel, AClickThatMeetsABalanceOrATowerThatMovedOnOnlyRedraws) {
     h.gm().resGold = 100.0;

@@ -75,6 +75,9 @@ TEST_F(SceneTest, ARepeatOverItemsGivesEachCopyItsText) {
     EXPECT_EQ(childNames(*eng.find("Shelf")), (std::vector<std::string>{"Jar_plum", "Jar_fig"}));
     EXPECT_EQ(probeOn("Jar_figLabel").label, "fig 2");
     EXPECT_EQ(probeOn("Jar_figLabel").target, eng.find("Jar_fig"));
+    // The whole-number form gives a numeric property the copy's number, not a text.
+    EXPECT_EQ(probeOn("Jar_plumLabel").count, 1);
+    EXPECT_EQ(probeOn("Jar_figLabel").count, 2);
 }
 
 TEST_F(SceneTest, AnIncludedFileBuildsWhereItsIncludeStands) {

@@ -175,6 +175,16 @@ TEST_F(Evolution, CountersTitlesAndDesktopAchievements) {
     }
 }
 
+TEST_F(Evolution, AnEvolutionOnTheLadderRequirementIsAnnounced) {
+    GameManager& gm = h.gm();
+    gm.achEvolutionsValue = 2;
+    gm.achEvolutionsLevel = 1;  // the next requirement is 3
+    evolveOnce(bee);
+    EXPECT_EQ(h.toasts()[0].desc,
+              "<b><color=cyan>Completed</color></b> a <b><color=yellow>Tower Evolutions</color></b> achievement!");
+    EXPECT_EQ(h.toasts()[0].bonusText, "+6");
+}
+
 // The button is bright only with full experience and the energy; the dot marks a ready evolution
 // while another tab is shown, and goes when the evolution tab is drawn.
 TEST_F(Evolution, TheButtonAndTheDot) {

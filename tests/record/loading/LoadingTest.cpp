@@ -220,10 +220,9 @@ TEST(Loading, RepairsSpecialEnemiesWithoutHealthAndShortSpellCooldowns) {
     EXPECT_EQ(h.gm().onMapNum, 0);
     EXPECT_EQ(h.gm().map3Name2, "Loadout2");
 
-    // The one-time upgrades of an old record ran, except the mission ones, which wait.
+    // Every one-time upgrade of an old record ran.
     EXPECT_EQ(h.towers().uncommonTowers.front()->baseDps, 12.0);
-    EXPECT_TRUE(h.data().hasV2 && h.data().hasV5 && h.data().hasV8);
-    EXPECT_FALSE(h.data().hasV3 || h.data().hasV4);
+    EXPECT_TRUE(h.data().hasV2 && h.data().hasV3 && h.data().hasV4 && h.data().hasV5 && h.data().hasV8);
     // The wave title's fifth level (+2.5), then the repair of a 3.5 boost to 5.
     EXPECT_EQ(h.gm().lbTitleDpsLvl, 5);
     EXPECT_EQ(h.gm().lbTitleDpsBoost, 5.0f);

@@ -212,6 +212,21 @@ TEST_F(Prestige, ATournamentJoinOnlyWhenTheMenuAskedForIt) {
     EXPECT_EQ(analytics.events.size(), 1u);
 }
 
+TEST_F(Prestige, APrestigeAndAFirstTournamentAreAnnouncedAndTheMissionCounts) {
+    gm->misTitle6 = "prestiges";
+    gm->misReqValue6 = 3;
+    ui->tournDoJoin = true;
+    gm->doPrestige();
+    EXPECT_EQ(gm->misValue6, 1);
+    // The prestige's notice comes after the tournament's, in the run's order.
+    EXPECT_EQ(toasts()[0].desc, "<b><color=cyan>Completed</color></b> a <b><color=yellow>Prestiges</color></b> achievement!");
+    EXPECT_EQ(toasts()[1].desc,
+              "<b><color=cyan>Completed</color></b> a <b><color=yellow>PvP Tournaments</color></b> achievement!");
+    gm->doPrestige();
+    EXPECT_EQ(gm->misValue6, 2);
+    EXPECT_EQ(toasts()[1].desc.find("Prestiges"), std::string::npos) << "2 is no requirement";
+}
+
 TEST_F(Prestige, ThePrestigesTitleClimbsOneStepAPrestige) {
     ui->prestigePtsSprite = "prestige";
     gm->achPrestigesValue = 60;  // past the first two thresholds, 10 and 50
