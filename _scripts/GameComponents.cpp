@@ -24,6 +24,8 @@
 #include "_scripts/menus/TowerUnlockMenu.h"
 #include "_scripts/menus/TowerUnlockMenuCell.h"
 #include "_scripts/menus/TowerUnlockNewCell.h"
+#include "_scripts/online/LeaderboardCell.h"
+#include "_scripts/online/LeaderboardPanel.h"
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/online/TuningSettings.h"
 #include "_scripts/record/DataManager.h"
@@ -41,6 +43,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<GameManager>("GameManager");
     registry.add<DataManager>("DataManager");
     registry.add<LoginManager>("LoginManager");
+    registry.add<LeaderboardPanel>("LeaderboardPanel");
+    registry.add<LeaderboardCell>("LeaderboardCell");
     registry.add<TuningSettings>("TuningSettings");
     registry.add<UIManager>("UIManager");
     registry.add<UIManagerFields>("UIManagerFields");

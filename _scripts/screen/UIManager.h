@@ -467,6 +467,11 @@ public:
     std::vector<std::string> lbIcons;
     std::vector<std::string> lbTitles;
     std::vector<std::string> lbBackgrounds;
+    // ---- leaderboards ----
+    // The rankings under the flair row; hidden while a flair panel lies over them, so that coming
+    // back shows them afresh.
+    engine::GameObject* lbRankingsPanel = nullptr;
+    // ---- end of leaderboards ----
     // Settings: 1 settings, 2 cloud, 3 the FAQ, 4 the change log; the FAQ's scrolled content and
     // its pets heading.
     engine::Image* setSettingsImage = nullptr;

@@ -118,6 +118,9 @@ constexpr auto kObjectFields = std::to_array<Field<engine::GameObject>>({
     {"lbIconsPanel", &UIManager::lbIconsPanel},
     {"lbTitlesPanel", &UIManager::lbTitlesPanel},
     {"lbBackgroundsPanel", &UIManager::lbBackgroundsPanel},
+    // ---- leaderboards ----
+    {"lbRankingsPanel", &UIManager::lbRankingsPanel},
+    // ---- end of leaderboards ----
     {"setSettingsPanel", &UIManager::setSettingsPanel},
     {"setCloudPanel", &UIManager::setCloudPanel},
     {"setFaqPanel", &UIManager::setFaqPanel},

@@ -176,7 +176,12 @@ void UIManager::clickedSubTabTowers(int menuNum) { selectSubTab(kTowersMenu, men
 void UIManager::clickedSubTabUpgrades(int menuNum) { selectSubTab(kUpgradesMenu, menuNum); }
 void UIManager::clickedSubTabStore(int menuNum) { selectSubTab(kStoreMenu, menuNum); }
 void UIManager::clickedSubTabChallenges(int menuNum) { selectSubTab(kChallengesMenu, menuNum); }
-void UIManager::clickedSubTabLbFlair(int menuNum) { selectSubTab(kLeaderboardsMenu, menuNum); }
+void UIManager::clickedSubTabLbFlair(int menuNum) {
+    selectSubTab(kLeaderboardsMenu, menuNum);
+    // The rankings come back (and redraw) when no flair panel covers them.
+    if (lbRankingsPanel != nullptr)
+        lbRankingsPanel->setActive(!isShown(lbIconsPanel) && !isShown(lbTitlesPanel) && !isShown(lbBackgroundsPanel));
+}
 void UIManager::clickedSubTabSettings(int menuNum) { selectSubTab(kSettingsMenu, menuNum); }
 
 void UIManager::clickedExitButton(engine::GameObject* objToClose) {

@@ -93,7 +93,7 @@ void CanvasPainter::drawText(const Text& text, const Canvas& canvas, const GameO
     if (!onScreen({rect.x - margin, rect.y - margin, rect.w + 2.0f * margin, rect.h + 2.0f * margin}, screen)) return;
     std::optional<TextPainter::Shadow> shadow;
     if (const Outline* outline = text.outline()) shadow = TextPainter::Shadow{outline->effectColor, outline->effectDistance * scale};
-    auto placed = text_.draw(text.runs(), rect, {text.alignment, text.wrap, scale}, text.tint(), shadow);
+    auto placed = text_.draw(text.runs(), rect, {text.alignment, text.wrap, scale, text.ellipsis}, text.tint(), shadow);
 
     // The field is the display's parent in every scene; the caret shows half of each second.
     const auto* field = object.parent() ? object.parent()->getComponent<InputField>() : nullptr;
