@@ -2,6 +2,7 @@
 // another, and the last one's leaderboards tab shows all three, its own row framed, as pictured.
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -79,7 +80,11 @@ TEST(LeaderboardPictures, ThreeInstallsRankedOnOneBackend) {
     h.writeFramePng(picture("leaderboards-three-installs"));
 
     // A month later every board starts empty in season 2: the player's own row, at 0.
-    h.services().backend.setClock(std::chrono::system_clock::now() + std::chrono::days(32));
+    platform::LocalBackend& backend = h.services().backend;
+    const std::string own = LoginManager::Instance->backendPlayerId;
+    EXPECT_EQ(backend.seasonValues(own), (std::map<std::string, std::int32_t>{{"Highest Wave", 75}}));
+    backend.setClock(std::chrono::system_clock::now() + std::chrono::days(32));
+    EXPECT_TRUE(backend.seasonValues(own).empty());
     h.tap("LeaderboardsMenuClose");
     h.ui().updateLeaderboardTimer = 999.0f;
     h.tap("LeaderboardsTab");
@@ -88,6 +93,7 @@ TEST(LeaderboardPictures, ThreeInstallsRankedOnOneBackend) {
     ASSERT_EQ(later.size(), 1u);
     EXPECT_EQ(later[0].value, "0");
     EXPECT_TRUE(later[0].highlighted);
+    EXPECT_EQ(LeaderboardView::seasonLine(h).rfind("Season 2", 0), 0u);
 }
 
 TEST(LeaderboardPictures, OfflineCover) {
