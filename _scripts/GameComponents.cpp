@@ -25,6 +25,8 @@
 #include "_scripts/menus/TowerUnlockMenuCell.h"
 #include "_scripts/menus/TowerUnlockNewCell.h"
 #include "_scripts/online/LeaderboardCell.h"
+#include "_scripts/online/LeaderboardIconsCell.h"
+#include "_scripts/online/LeaderboardIconsPanel.h"
 #include "_scripts/online/LeaderboardPanel.h"
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/online/TuningSettings.h"
@@ -45,6 +47,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<LoginManager>("LoginManager");
     registry.add<LeaderboardPanel>("LeaderboardPanel");
     registry.add<LeaderboardCell>("LeaderboardCell");
+    registry.add<LeaderboardIconsPanel>("LeaderboardIconsPanel");
+    registry.add<LeaderboardIconsCell>("LeaderboardIconsCell");
     registry.add<TuningSettings>("TuningSettings");
     registry.add<UIManager>("UIManager");
     registry.add<UIManagerFields>("UIManagerFields");

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "_scripts/battle/TowerDefinitions.h"
+#include "_scripts/online/LeaderboardIconPrices.h"
 #include "_scripts/screen/MusicManager.h"
 #include "_scripts/screen/SoundManager.h"
 #include "app/GameApp.h"
@@ -87,6 +88,8 @@ std::vector<std::string> findDataErrors(const std::filesystem::path& dataDir) {
     collect(errors, dataDir / "backend-statistics.json",
             [&] { platform::readStatisticRulesFile(dataDir / "backend-statistics.json"); });
     collect(errors, dataDir / "towers.json", [&] { TowerDefinitions::load(dataDir / "towers.json"); });
+    collect(errors, dataDir / "leaderboard-icons.json",
+            [&] { LeaderboardIconPrices::load(dataDir / "leaderboard-icons.json"); });
     collect(errors, dataDir / platform::ServiceSettings::fileName,
             [&] { platform::ServiceSettings::load(dataDir / platform::ServiceSettings::fileName); });
     const std::optional<engine::SoundBank> sounds = checkSounds(dataDir / "sounds.json", errors);

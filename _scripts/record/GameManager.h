@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "_scripts/online/LeaderboardFlair.h"
 #include "engine/core/Component.h"
 #include "platform/Culture.h"
 
@@ -235,11 +236,13 @@ public:
     void doPrestige();
     // ---- end of prestige ----
 
-private:
-    // The leaderboard icons 1..14 of one kind that the player owns, their values summed in icon
-    // order in single precision (every kind has the same values).
-    float ownedIconSum(const std::array<bool GameManager::*, 14>& icons) const;
+    // ---- leaderboard flair ----
+    // The base fractions of the owned leaderboard icons of one kind, summed in icon order in
+    // single precision; the formulas and the icons panel double it.
+    float ownedIconSum(LeaderboardFlair::IconKind kind) const;
+    // ---- end of leaderboard flair ----
 
+private:
     friend struct GameManagerProbe;  // tests read the private timers
 
     // ---- Title Data ----

@@ -54,14 +54,6 @@ constexpr std::array<GameManager::DesktopAchievement, 3> kPlayTimeAchievements{{
     {2159999, "timePlayed3", &GameManager::steamAchTimePlayed3},
 }};
 
-// The leaderboard speed icons 1..14; their sum is doubled.
-constexpr std::array<bool GameManager::*, 14> kGameSpeedIcons{
-    &GameManager::lbIconGameSpeed1,  &GameManager::lbIconGameSpeed2,  &GameManager::lbIconGameSpeed3,
-    &GameManager::lbIconGameSpeed4,  &GameManager::lbIconGameSpeed5,  &GameManager::lbIconGameSpeed6,
-    &GameManager::lbIconGameSpeed7,  &GameManager::lbIconGameSpeed8,  &GameManager::lbIconGameSpeed9,
-    &GameManager::lbIconGameSpeed10, &GameManager::lbIconGameSpeed11, &GameManager::lbIconGameSpeed12,
-    &GameManager::lbIconGameSpeed13, &GameManager::lbIconGameSpeed14};
-
 constexpr int kSpeedDemonTrack = 1250;  // game speed x 100
 
 // A placed tower whose skill speeds up the whole game.
@@ -262,7 +254,7 @@ float GameManager::getGameSpeedBonus(float useBonusAmt) {
          0.05f * static_cast<float>(int64_t{resGameSpeed} + artGameSpeed + getPrestigeTempBoostLevel("gameSpeed") +
                                     tournGameSpeed) +
          0.1f * gemGameSpeed;
-    s += 2.0f * ownedIconSum(kGameSpeedIcons);
+    s += 2.0f * ownedIconSum(LeaderboardFlair::IconKind::GameSpeed);
     if (const TowerManager* towers = TowerManager::Instance; towers != nullptr) {
         const Pet* timeWizard = towers->pet(4, 2);
         const Tower* wizardTower = timeWizard != nullptr ? timeWizard->assignedTower : nullptr;
