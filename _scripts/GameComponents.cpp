@@ -27,6 +27,9 @@
 #include "_scripts/online/LeaderboardCell.h"
 #include "_scripts/online/LeaderboardIconsCell.h"
 #include "_scripts/online/LeaderboardIconsPanel.h"
+#include "_scripts/online/LeaderboardTitlesCell.h"
+#include "_scripts/online/LeaderboardTitlesCellSecret.h"
+#include "_scripts/online/LeaderboardTitlesPanel.h"
 #include "_scripts/online/LeaderboardPanel.h"
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/online/TuningSettings.h"
@@ -49,6 +52,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<LeaderboardCell>("LeaderboardCell");
     registry.add<LeaderboardIconsPanel>("LeaderboardIconsPanel");
     registry.add<LeaderboardIconsCell>("LeaderboardIconsCell");
+    registry.add<LeaderboardTitlesPanel>("LeaderboardTitlesPanel");
+    registry.add<LeaderboardTitlesCell>("LeaderboardTitlesCell");
+    registry.add<LeaderboardTitlesCellSecret>("LeaderboardTitlesCellSecret");
     registry.add<TuningSettings>("TuningSettings");
     registry.add<UIManager>("UIManager");
     registry.add<UIManagerFields>("UIManagerFields");

@@ -44,6 +44,25 @@ constexpr std::array<LeaderboardFlair::Icon, LeaderboardFlair::kIconCount> kIcon
     return icons;
 }();
 
+using Step = LeaderboardTitles::LadderStep;
+constexpr std::array<Step, 5> kHighestWaveLadder{{
+    {200, 0.25f, "+25%"}, {750, 0.5f, "+50%"}, {2000, 0.75f, "+75%"}, {5000, 1.0f, "+100%"}, {7500, 2.5f, "+250%"}}};
+constexpr std::array<Step, 5> kGemsSpentLadder{{
+    {1000, 0.05f, "+5%"}, {5000, 0.1f, "+10%"}, {10000, 0.15f, "+15%"}, {25000, 0.2f, "+20%"}, {50000, 0.5f, "+50%"}}};
+constexpr std::array<Step, 5> kEnemyKillsLadder{{{25000, 0.03f, "+3%"},
+                                                 {750000, 0.05f, "+5%"},
+                                                 {4000000, 0.07f, "+7%"},
+                                                 {10000000, 0.1f, "+10%"},
+                                                 {50000000, 0.25f, "+25%"}}};
+constexpr std::array<Step, 5> kPrestigesLadder{{
+    {10, 0.1f, "+10%"}, {50, 0.2f, "+20%"}, {250, 0.3f, "+30%"}, {500, 0.4f, "+40%"}, {2000, 1.0f, "+100%"}}};
+// Seconds: 1, 5, 15, 40 and 100 days.
+constexpr std::array<Step, 5> kTimePlayedLadder{{{86400, 0.05f, "+5%"},
+                                                 {432000, 0.1f, "+10%"},
+                                                 {1296000, 0.15f, "+15%"},
+                                                 {3456000, 0.2f, "+20%"},
+                                                 {8640000, 0.5f, "+50%"}}};
+
 // Index = title id. The five ladders are named by what they count, with their level; ids 27-31
 // are the ladders' fifth levels.
 constexpr std::array<std::string_view, LeaderboardFlair::kTitleCount + 1> kTitleNames{
@@ -62,6 +81,148 @@ constexpr std::array<std::string_view, LeaderboardFlair::kTitleCount + 1> kTitle
     "Botanist", "Reaper", "Zoologist", "MechaLord", "Battlemage", "Arachnid", "Dragon Tamer",
 };
 
+
+// Index = title id: what each title adds, as its cell announces it.
+constexpr std::array<std::string_view, LeaderboardFlair::kTitleCount + 1> kTitleBonuses{
+    "",
+    "+25% DPS",
+    "+50% DPS",
+    "+75% DPS",
+    "+100% DPS",
+    "+5% Gold Drop",
+    "+10% Gold Drop",
+    "+15% Gold Drop",
+    "+20% Gold Drop",
+    "+3% Kill Exp",
+    "+5% Kill Exp",
+    "+7% Kill Exp",
+    "+10% Kill Exp",
+    "+10% Prestige Points",
+    "+20% Prestige Points",
+    "+30% Prestige Points",
+    "+40% Prestige Points",
+    "+5% Game Speed",
+    "+10% Game Speed",
+    "+15% Game Speed",
+    "+20% Game Speed",
+    "+25% DPS",
+    "+25% Gold Drop",
+    "",
+    "+10% Kill Exp",
+    "+10% Kill Exp",
+    "-5% Spell Cooldown",
+    "+250% DPS",
+    "+50% Gold Drop",
+    "+25% Kill Exp",
+    "+100% Prestige Points",
+    "+50% Game Speed",
+    "+25% Cards in Deck",
+    "+25% Gold Drop",
+    "+10 Gems per Tank",
+    "+5 Tech per Necro",
+    "+25% Gold Drop",
+    "+50% DPS",
+    "+3 Energy per Boss",
+    "+25% Tournament Points",
+    "+5 Daily Reward Multiplier",
+    "-5% Enemy Speed",
+    "-10% Enemy Health",
+    "+5 Max Spell Level",
+    "-5% Skill Cooldown",
+    "+25% Game Speed",
+    "+5 Gems per Tank",
+    "+5 Tech per Necro",
+    "+10% Map Perks",
+    "+5 Tech per Necro",
+    "+50% Pet Perk Chance",
+    "+10% Kill Exp",
+    "+25% DPS",
+    "+25% Gold Drop",
+    "+25% Crit Damage",
+    "+25% Gold Drop",
+    "+25% DPS",
+    "+25% Game Speed",
+    "+10% Kill Exp",
+    "+5s Spell Duration",
+    "+5% Crit Chance",
+    "+50% DPS"};
+
+// Index = title id: the goals of the challenge and secret titles (ladders read their table; -1).
+constexpr std::array<int, LeaderboardFlair::kTitleCount + 1> kTitleGoals{
+    0,
+    -1,
+    -1,
+    -1,
+    -1,
+    -1,
+    -1,
+    -1,
+    -1,
+    -1,
+    -1,
+    -1,
+    -1,
+    -1,
+    -1,
+    -1,
+    -1,
+    -1,
+    -1,
+    -1,
+    -1,
+    40,
+    4,
+    50,
+    40,
+    5,
+    12,
+    -1,
+    -1,
+    -1,
+    -1,
+    -1,
+    1500,
+    2500000,
+    325,
+    2750,
+    500,
+    1000,
+    100000000,
+    60,
+    20,
+    25,
+    25,
+    25,
+    25,
+    1250,
+    10000,
+    15000,
+    6,
+    250,
+    20,
+    25000000,
+    5000000,
+    30,
+    30,
+    10000,
+    10000,
+    10000,
+    10000,
+    10000,
+    50000,
+    1000000};
+
+// Secret titles 41..61 in id order.
+constexpr std::array<bool GM::*, 21> kSecretFlags{
+    &GM::lbTitleFalseStart, &GM::lbTitleNeverLucky, &GM::lbTitleSpellCaster, &GM::lbTitleTheAssassin, &GM::lbTitleSpeedDemon, &GM::lbTitleHoarder, &GM::lbTitleTechnician, &GM::lbTitleDivergent, &GM::lbTitleThePowerful, &GM::lbTitleDexMaster, &GM::lbTitlePredator, &GM::lbTitleTheStinger, &GM::lbTitleImBatman, &GM::lbTitleScorpionKing, &GM::lbTitleBotanist, &GM::lbTitleReaper, &GM::lbTitleZoologist, &GM::lbTitleMechalord, &GM::lbTitleBattlemage, &GM::lbTitleArachnid, &GM::lbTitleDragonTamer};
+constexpr std::array<int GM::*, 21> kSecretTrackers{
+    &GM::lbTrackFalseStart, &GM::lbTrackNeverLucky, &GM::lbTrackSpellCaster, &GM::lbTrackTheAssassin, &GM::lbTrackSpeedDemon, &GM::lbTrackHoarder, &GM::lbTrackTechnician, &GM::lbTrackDivergent, &GM::lbTrackThePowerful, &GM::lbTrackDexMaster, &GM::lbTrackPredator, &GM::lbTrackTheStinger, &GM::lbTrackImBatman, &GM::lbTrackScorpionKing, &GM::lbTrackBotanist, &GM::lbTrackReaper, &GM::lbTrackZoologist, &GM::lbTrackMechalord, &GM::lbTrackBattlemage, &GM::lbTrackArachnid, &GM::lbTrackDragonTamer};
+
+// Title ids of each ladder's levels 1..5, in Ladder order.
+constexpr std::array<std::array<int, 5>, 5> kLadderTitleIds{{
+    {1, 2, 3, 4, 27}, {5, 6, 7, 8, 28}, {9, 10, 11, 12, 29}, {13, 14, 15, 16, 30}, {17, 18, 19, 20, 31}}};
+constexpr int kFirstSecretTitle = 41;
+
 }  // namespace
 
 const LeaderboardFlair::Icon* LeaderboardFlair::icon(int iconId) {
@@ -78,7 +239,52 @@ const std::array<bool GameManager::*, LeaderboardFlair::kIconsPerKind>& Leaderbo
     return kind == IconKind::Damage ? kDamageFlags : kind == IconKind::GoldDrop ? kGoldDropFlags : kGameSpeedFlags;
 }
 
+std::span<const LeaderboardTitles::LadderStep> LeaderboardFlair::ladder(Ladder ladder) {
+    switch (ladder) {
+        case Ladder::HighestWave: return kHighestWaveLadder;
+        case Ladder::GemsSpent: return kGemsSpentLadder;
+        case Ladder::EnemyKills: return kEnemyKillsLadder;
+        case Ladder::Prestiges: return kPrestigesLadder;
+        case Ladder::TimePlayed: return kTimePlayedLadder;
+    }
+    return {};
+}
+
 std::string_view LeaderboardFlair::titleName(int titleId) {
     if (titleId < 0 || titleId > kTitleCount) return {};
     return kTitleNames[static_cast<std::size_t>(titleId)];
+}
+
+std::string_view LeaderboardFlair::titleBonus(int titleId) {
+    if (titleId < 0 || titleId > kTitleCount) return {};
+    return kTitleBonuses[static_cast<std::size_t>(titleId)];
+}
+
+bool LeaderboardFlair::ladderLevelOf(int titleId, Ladder& ladder, int& level) {
+    for (std::size_t l = 0; l < kLadderTitleIds.size(); ++l)
+        for (std::size_t i = 0; i < kLadderTitleIds[l].size(); ++i)
+            if (kLadderTitleIds[l][i] == titleId) {
+                ladder = static_cast<Ladder>(l);
+                level = static_cast<int>(i) + 1;
+                return true;
+            }
+    return false;
+}
+
+int LeaderboardFlair::titleNeededVal(int titleId) {
+    if (titleId < 1 || titleId > kTitleCount) return 0;
+    Ladder l{};
+    int level = 0;
+    if (ladderLevelOf(titleId, l, level)) return ladder(l)[static_cast<std::size_t>(level - 1)].threshold;
+    return kTitleGoals[static_cast<std::size_t>(titleId)];
+}
+
+bool GameManager::*LeaderboardFlair::secretFlag(int titleId) {
+    if (titleId < kFirstSecretTitle || titleId > kTitleCount) return nullptr;
+    return kSecretFlags[static_cast<std::size_t>(titleId - kFirstSecretTitle)];
+}
+
+int GameManager::*LeaderboardFlair::secretTracker(int titleId) {
+    if (titleId < kFirstSecretTitle || titleId > kTitleCount) return nullptr;
+    return kSecretTrackers[static_cast<std::size_t>(titleId - kFirstSecretTitle)];
 }

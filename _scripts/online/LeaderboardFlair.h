@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
+#include <span>
 #include <string_view>
+
+#include "_scripts/record/LeaderboardTitles.h"
 
 class GameManager;
 
@@ -27,6 +30,22 @@ public:
     // The flags of the icons 1..14 of a kind, in number order.
     static const std::array<bool GameManager::*, kIconsPerKind>& flagsOf(IconKind kind);
 
+    // The five title ladders, named by what they count; each has five levels (title ids below).
+    enum class Ladder { HighestWave, GemsSpent, EnemyKills, Prestiges, TimePlayed };
+    // The levels of a ladder: the threshold its grant and its title cells measure against, the
+    // boost it adds and the bonus text of its notice.
+    static std::span<const LeaderboardTitles::LadderStep> ladder(Ladder ladder);
+
     // The title's name, "" for 0 and for ids outside 1..61.
     static std::string_view titleName(int titleId);
+    // What the title adds, as its cell announces it ("+25% DPS"; Champion adds nothing).
+    static std::string_view titleBonus(int titleId);
+    // The value at which the title is reached: a ladder level's threshold, a challenge title's
+    // goal, a secret title's tracker goal; 0 outside 1..61.
+    static int titleNeededVal(int titleId);
+    // The ladder and level (1..5) of a ladder title id; false for the other ids.
+    static bool ladderLevelOf(int titleId, Ladder& ladder, int& level);
+    // Secret titles (41..61): the flag and the tracker the title's cell reads; nullptr otherwise.
+    static bool GameManager::*secretFlag(int titleId);
+    static int GameManager::*secretTracker(int titleId);
 };

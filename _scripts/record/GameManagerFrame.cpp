@@ -15,6 +15,7 @@
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/online/LeaderboardFlair.h"
 #include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/record/NumberRules.h"
 #include "_scripts/record/SpellFields.h"
@@ -38,15 +39,6 @@ const std::string kAndroidTip = "<b>Tip:</b> Use the Android 'Back' button to qu
 const std::string kDesktopTip = "<b>Tip:</b> Use the ESC key to quickly close menus.";
 
 using Kind = LeaderboardTitles::Kind;
-
-// The Time Played title ladder, one row per level of lbTitleGameSpeedLvl.
-constexpr std::array<LeaderboardTitles::LadderStep, 5> kTimePlayedLadder{{
-    {86400, 0.05f, "+5%"},
-    {432000, 0.1f, "+10%"},
-    {1296000, 0.15f, "+15%"},
-    {3456000, 0.2f, "+20%"},
-    {8640000, 0.5f, "+50%"},
-}};
 
 constexpr std::array<GameManager::DesktopAchievement, 3> kPlayTimeAchievements{{
     {86399, "timePlayed1", &GameManager::steamAchTimePlayed1},
@@ -164,7 +156,7 @@ void GameManager::runOncePerSecond() {
         }
     }
 
-    if (const auto* next = LeaderboardTitles::nextStep(kTimePlayedLadder, lbTitleGameSpeedLvl, achTimePlayedValue)) {
+    if (const auto* next = LeaderboardTitles::nextStep(LeaderboardFlair::ladder(LeaderboardFlair::Ladder::TimePlayed), lbTitleGameSpeedLvl, achTimePlayedValue)) {
         ++lbTitleGameSpeedLvl;
         lbTitleGameSpeedBoost += next->step;
         setGameSpeed();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "_scripts/record/GameManager.h"
+#include "_scripts/online/LeaderboardFlair.h"
 #include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/record/NumberRules.h"
 #include "_scripts/screen/UIManager.h"
@@ -10,14 +11,6 @@
 namespace {
 
 // Each threshold is the least total that reaches its level ("at least 1,000", then "above 4,999", …).
-constexpr std::array<LeaderboardTitles::LadderStep, 5> kGemsSpentLadder{{
-    {1000, 0.05f, "+5%"},
-    {5000, 0.1f, "+10%"},
-    {10000, 0.15f, "+15%"},
-    {25000, 0.2f, "+20%"},
-    {50000, 0.5f, "+50%"},
-}};
-
 }  // namespace
 
 void GameManager::addGemsSpent(int amt) {
@@ -27,7 +20,7 @@ void GameManager::addGemsSpent(int amt) {
     }
     statGemsSpent = NumberRules::addSaturated(statGemsSpent, amt);
     // One purchase can climb several steps, each with its own bonus and toast.
-    while (const auto* next = LeaderboardTitles::nextStep(kGemsSpentLadder, lbTitleGoldDropLvl, statGemsSpent)) {
+    while (const auto* next = LeaderboardTitles::nextStep(LeaderboardFlair::ladder(LeaderboardFlair::Ladder::GemsSpent), lbTitleGoldDropLvl, statGemsSpent)) {
         ++lbTitleGoldDropLvl;
         lbTitleGoldDropBoost += next->step;
         calcBaseKillGold();
