@@ -120,6 +120,8 @@ constexpr auto kObjectFields = std::to_array<Field<engine::GameObject>>({
     {"lbBackgroundsPanel", &UIManager::lbBackgroundsPanel},
     // ---- leaderboards ----
     {"lbRankingsPanel", &UIManager::lbRankingsPanel},
+    {"lbIconsView", &UIManager::lbIconsView},
+    {"lbTitlesView", &UIManager::lbTitlesView},
     // ---- end of leaderboards ----
     {"setSettingsPanel", &UIManager::setSettingsPanel},
     {"setCloudPanel", &UIManager::setCloudPanel},

@@ -132,3 +132,25 @@ TEST(LeaderboardIconPricesFile, ChecksEveryEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+// The challenges menu's icons and titles sub-tabs show the same two panels, redrawn where they show.
+TEST(FlairPanels, TheChallengesMenuShowsTheSamePanels) {
+    BattleHarness h;
+    h.startBattle();
+    h.gm().lbIconDps1 = true;
+    h.tap("ChallengesTab");
+    h.tap("ChalLbIconsTab");
+    EXPECT_TRUE(h.shown("LbIconsView"));
+    EXPECT_TRUE(h.shown("LbIconCell1Checkbox"));
+    h.tap("ChalLbTitlesTab");
+    EXPECT_FALSE(h.shown("LbIconsView"));
+    EXPECT_TRUE(h.shown("LbTitlesView"));
+    h.tap("LeaderboardsTab");
+    h.tap("LbTitlesTab");
+    EXPECT_TRUE(h.shown("LbTitlesView"));
+    EXPECT_EQ(h.object("LbTitlesView").parent()->name(), "LbTitlesPanel");
+}
+
+}  // namespace

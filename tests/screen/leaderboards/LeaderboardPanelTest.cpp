@@ -12,6 +12,7 @@
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "platform/LocalServices.h"
@@ -235,6 +236,17 @@ TEST_F(LeaderboardTab, RowsDrawTheEntryAsGiven) {
     EXPECT_EQ(rows[3].titleName, "Highest Wave V");
     EXPECT_TRUE(rows[3].background);
     EXPECT_EQ(rows[0].value, "900");
+
+    // A statistic tab shows its own ranking under its name, its button marked.
+    backend().addPlayer("Killer", {{"Enemies Killed", 5}});
+    h.ui().updateLeaderboardTimer = 999.0f;
+    h.tap("LbTabKills");
+    h.advance(0.2f);
+    EXPECT_EQ(h.text("LbHeaderText"), "Enemies Killed");
+    EXPECT_EQ(h.component<engine::Image>("LbTabKills").sprite, h.ui().buttonBlue);
+    EXPECT_EQ(h.component<engine::Image>("LbTabHighestWave").sprite, h.ui().buttonNight);
+    ASSERT_EQ(view.rows(h).size(), 2u);
+    EXPECT_EQ(view.rows(h)[0].name, "Killer");
 
     LeaderboardCell& cell = *LeaderboardPanel::Instance->listCells[0];
     cell.leaderBoardCellData = platform::LeaderboardEntry{0, "someone", "Ann", "99,70", 12345678};
