@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "_scripts/battle/Tower.h"
 #include "_scripts/online/LeaderboardFlair.h"
 #include "_scripts/online/LeaderboardIconPrices.h"
 #include "_scripts/online/LeaderboardIconsCell.h"
@@ -151,6 +152,41 @@ TEST(FlairPanels, TheChallengesMenuShowsTheSamePanels) {
     h.tap("LbTitlesTab");
     EXPECT_TRUE(h.shown("LbTitlesView"));
     EXPECT_EQ(h.object("LbTitlesView").parent()->name(), "LbTitlesPanel");
+}
+
+}  // namespace
+
+namespace {
+
+// Every icon of the catalogue moves the formula of its kind, by the percentage its cell announces.
+TEST(LeaderboardIconCatalogue, EveryIconMovesItsFormula) {
+    BattleHarness h;
+    h.startBattle();
+    Tower& bee = h.placeTower("bee", 3);
+    GameManager& gm = h.gm();
+    gm.resGoldDrop = 1000000;  // a drop large enough that +4 % shows in whole coins
+    auto measure = [&](LeaderboardFlair::IconKind kind) -> double {
+        switch (kind) {
+            case LeaderboardFlair::IconKind::Damage: return bee.getDpsGlobalBonus();
+            case LeaderboardFlair::IconKind::GoldDrop: return gm.calcGoldDrop(10, false);
+            case LeaderboardFlair::IconKind::GameSpeed: return gm.getGameSpeedBonus(1.0f);
+        }
+        return 0.0;
+    };
+    for (int id = 1; id <= LeaderboardFlair::kIconCount; ++id) {
+        const LeaderboardFlair::Icon& icon = *LeaderboardFlair::icon(id);
+        const double without = measure(icon.kind);
+        gm.*icon.flag = true;
+        const double with = measure(icon.kind);
+        gm.*icon.flag = false;
+        EXPECT_GT(with, without) << "icon " << id;
+        // Damage multiplies, game speed adds to the other speed terms, gold is rounded to whole coins.
+        if (icon.kind == LeaderboardFlair::IconKind::Damage) {
+            EXPECT_NEAR(with / without, 1.0 + icon.percent / 100.0, 1e-4) << "icon " << id;
+        } else if (icon.kind == LeaderboardFlair::IconKind::GameSpeed) {
+            EXPECT_NEAR(with - without, icon.percent / 100.0, 1e-4) << "icon " << id;
+        }
+    }
 }
 
 }  // namespace
