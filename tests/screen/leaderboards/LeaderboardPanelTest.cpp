@@ -290,3 +290,24 @@ TEST_F(LeaderboardTab, ChangingTheNameByTyping) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rankings fetched for one account are fetched anew after a sign-in to another; a sign-in again
+// to the same account keeps them.
+TEST_F(LeaderboardTab, ASignInToAnotherAccountFetchesAnew) {
+    struct Case {
+        const char* what;
+        bool otherAccount;
+        float timerAfter;
+    };
+    for (const Case& c : {Case{"same account", false, 5.0f}, Case{"another account", true, 999.0f}}) {
+        h.ui().updateLeaderboardTimer = 5.0f;
+        h.ui().updateTournLeaderboardTimer = 5.0f;
+        LoginManager::Instance->OnLoginSuccess({c.otherAccount ? "ANOTHER" : LoginManager::Instance->backendPlayerId, false});
+        EXPECT_EQ(h.ui().updateLeaderboardTimer, c.timerAfter) << c.what;
+        EXPECT_EQ(h.ui().updateTournLeaderboardTimer, c.timerAfter) << c.what;
+    }
+}
+
+}  // namespace
