@@ -36,6 +36,13 @@
 #include "_scripts/menus/TowerUnlockMenu.h"
 #include "_scripts/menus/TowerUnlockMenuCell.h"
 #include "_scripts/menus/TowerUnlockNewCell.h"
+#include "_scripts/online/LeaderboardCell.h"
+#include "_scripts/online/LeaderboardIconsCell.h"
+#include "_scripts/online/LeaderboardIconsPanel.h"
+#include "_scripts/online/LeaderboardTitlesCell.h"
+#include "_scripts/online/LeaderboardTitlesCellSecret.h"
+#include "_scripts/online/LeaderboardTitlesPanel.h"
+#include "_scripts/online/LeaderboardPanel.h"
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/online/TuningSettings.h"
 #include "_scripts/record/DataManager.h"
@@ -53,6 +60,13 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<GameManager>("GameManager");
     registry.add<DataManager>("DataManager");
     registry.add<LoginManager>("LoginManager");
+    registry.add<LeaderboardPanel>("LeaderboardPanel");
+    registry.add<LeaderboardCell>("LeaderboardCell");
+    registry.add<LeaderboardIconsPanel>("LeaderboardIconsPanel");
+    registry.add<LeaderboardIconsCell>("LeaderboardIconsCell");
+    registry.add<LeaderboardTitlesPanel>("LeaderboardTitlesPanel");
+    registry.add<LeaderboardTitlesCell>("LeaderboardTitlesCell");
+    registry.add<LeaderboardTitlesCellSecret>("LeaderboardTitlesCellSecret");
     registry.add<TuningSettings>("TuningSettings");
     registry.add<UIManager>("UIManager");
     registry.add<UIManagerFields>("UIManagerFields");

@@ -10,6 +10,7 @@
 #include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/online/BannedNames.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/online/LeaderboardIconPrices.h"
 #include "_scripts/screen/MusicManager.h"
 #include "_scripts/screen/SoundManager.h"
 #include "app/GameApp.h"
@@ -121,6 +122,8 @@ std::vector<std::string> findDataErrors(const std::filesystem::path& dataDir) {
             [&] { platform::readStatisticRulesFile(dataDir / "backend-statistics.json"); });
     collect(errors, dataDir / "towers.json", [&] { TowerDefinitions::load(dataDir / "towers.json"); });
     collect(errors, dataDir / "commanders.json", [&] { CommanderDefinitions::load(dataDir / "commanders.json"); });
+    collect(errors, dataDir / "leaderboard-icons.json",
+            [&] { LeaderboardIconPrices::load(dataDir / "leaderboard-icons.json"); });
     collect(errors, dataDir / platform::ServiceSettings::fileName,
             [&] { platform::ServiceSettings::load(dataDir / platform::ServiceSettings::fileName); });
     const std::optional<engine::SoundBank> sounds = checkSounds(dataDir / "sounds.json", errors);

@@ -57,6 +57,13 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
     // --data-dir and --seed may also come after the subcommand words.
     record->fallthrough();
     for (auto* sub : record->get_subcommands({})) sub->fallthrough();
+    auto* backend = cli.add_subcommand("backend", "An operator's view of the embedded game backend (reads only)");
+    backend->add_subcommand("leaderboard", "Print a ranking's season and every place: place, name, value, player id")
+        ->add_option("name", o.leaderboardName, "The statistic, e.g. \"Highest Wave\"")
+        ->required();
+    backend->require_subcommand(1);
+    backend->fallthrough();
+    for (auto* sub : backend->get_subcommands({})) sub->fallthrough();
     cli.get_formatter()->column_width(34);
 
     ParseResult result;
@@ -89,6 +96,8 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
         o.mode = Options::Mode::Record;
         auto* sub = record->get_subcommands().front();
         o.recordArgs.insert(o.recordArgs.begin(), sub->get_name());
+    } else if (*backend) {
+        o.mode = Options::Mode::Backend;
     } else if (checkData) {
         o.mode = Options::Mode::CheckData;
     } else if (*shot) {

@@ -8,7 +8,7 @@ namespace app {
 
 // What the player or a script asked the program to do.
 struct Options {
-    enum class Mode { Window, Headless, Screenshot, CheckData, Record };
+    enum class Mode { Window, Headless, Screenshot, CheckData, Record, Backend };
     Mode mode = Mode::Window;
     double seconds = 0.0;          // real time the game runs (headless, screenshot), finite and >= 0
     std::string screenshotPath;
@@ -16,6 +16,7 @@ struct Options {
     std::string backendDir;        // empty: the data directory
     std::optional<std::uint64_t> seed;
     std::vector<std::string> recordArgs;  // "decode [FILE]", "encode", "new"
+    std::string leaderboardName;           // `backend leaderboard NAME`
 };
 
 struct ParseResult {

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/BackendCommand.h"
 #include "app/CheckData.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
         case app::Options::Mode::CheckData: return app::checkData(platform::DataDirectory::shipped());
         case app::Options::Mode::Record:
             return app::runRecordCommand(options.recordArgs, options.dataDir, options.seed, {std::cin, std::cout, std::cerr});
+        case app::Options::Mode::Backend:
+            return app::runLeaderboardCommand(options.leaderboardName, options.backendDir, options.dataDir, std::cout,
+                                              std::cerr);
         default: return app::GameApp(options).run();
     }
 }

@@ -18,6 +18,7 @@
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/NumberRules.h"
+#include "_scripts/online/LeaderboardFlair.h"
 #include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/screen/SoundManager.h"
 #include "_scripts/screen/UIManager.h"
@@ -79,18 +80,9 @@ void unlockWhen(const KillTitle& title, bool condition) {
     if (condition && !(GameManager::Instance->*title.flag)) unlock(title);
 }
 
-// The enemy-kills title ladder: one level per kill at most, level 5 the last.
-constexpr std::array<LeaderboardTitles::LadderStep, 5> kEnemyKillsLadder{{
-    {25000, 0.03f, "+3%"},
-    {750000, 0.05f, "+5%"},
-    {4000000, 0.07f, "+7%"},
-    {10000000, 0.1f, "+10%"},
-    {50000000, 0.25f, "+25%"},
-}};
-
 void climbEnemyKillsLadder() {
     GameManager& gm = *GameManager::Instance;
-    const auto* next = LeaderboardTitles::nextStep(kEnemyKillsLadder, gm.lbTitleKillExpLvl, gm.achEnemyKillsValue);
+    const auto* next = LeaderboardTitles::nextStep(LeaderboardFlair::ladder(LeaderboardFlair::Ladder::EnemyKills), gm.lbTitleKillExpLvl, gm.achEnemyKillsValue);
     if (next == nullptr) return;
     ++gm.lbTitleKillExpLvl;
     gm.lbTitleKillExpBoost += next->step;

@@ -156,14 +156,7 @@ float Tower::getBossDmgGlobalBonus() {
 
 float Tower::getDpsGlobalBonus() {
     GameManager& gm = record();
-    static constexpr std::array<float, 14> dpsIconValues{0.10f, 0.15f, 0.20f, 0.25f, 0.30f, 0.35f, 0.40f,
-                                                         0.45f, 0.50f, 0.60f, 0.70f, 1.00f, 1.50f, 2.50f};
-    const std::array<bool, 14> dpsIcons{gm.lbIconDps1, gm.lbIconDps2, gm.lbIconDps3, gm.lbIconDps4, gm.lbIconDps5,
-                                        gm.lbIconDps6, gm.lbIconDps7, gm.lbIconDps8, gm.lbIconDps9, gm.lbIconDps10,
-                                        gm.lbIconDps11, gm.lbIconDps12, gm.lbIconDps13, gm.lbIconDps14};
-    float icons = 0.0f;
-    for (std::size_t i = 0; i < dpsIcons.size(); ++i)
-        if (dpsIcons[i]) icons += dpsIconValues[i];
+    const float icons = gm.ownedIconSum(LeaderboardFlair::IconKind::Damage);
     float artifacts = 0.1f * gm.artDps1 + 0.2f * gm.artDps2 + 0.35f * gm.artDps3 + 0.5f * gm.artDps4 + 1.5f * gm.artDps5 +
                       4.0f * gm.artDps6 + 1.0f * gm.artJackpot + 2.5f * gm.artJackpot2;
     // One float product, factor by factor in the written order.

@@ -12,6 +12,7 @@
 #include "_scripts/menus/TowerDetailsPanel.h"
 #include "_scripts/online/AnalyticsEvents.h"
 #include "_scripts/online/AttributionEvents.h"
+#include "_scripts/online/LeaderboardTitleCounts.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/record/NumberRules.h"
@@ -51,11 +52,6 @@ void setText(engine::Text* text, std::string value) {
 }
 
 std::string n0(double value) { return platform::Culture::format(value, "n0"); }
-
-int towersAbove(int evolution) {
-    const auto& all = TowerManager::Instance->allTowers;
-    return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const Tower* t) { return t->evolveLvl > evolution; }));
-}
 
 }  // namespace
 
@@ -190,12 +186,12 @@ void TowerDetailsPanel::evolve(Tower& tower) {
 void TowerDetailsPanel::grantEvolutionTitles(Tower& tower) {
     GameManager& gm = *GameManager::Instance;
     TowerManager& towers = *TowerManager::Instance;
-    if (!gm.lbTitleEvo3 && towersAbove(2) >= kTitleTowerCount) {
+    if (!gm.lbTitleEvo3 && LeaderboardTitleCounts::towersAtEvolution(towers, 3) >= kTitleTowerCount) {
         gm.lbTitleEvo3 = true;
         towers.updAllTowerStats();
         UIManager::notifyOnScreen(LeaderboardTitles::unlockedText(Kind::Challenge, "Evolved"), &UIManager::dpsSprite, "+25%");
     }
-    if (!gm.lbTitleEvo11 && towersAbove(10) >= kTitleTowerCount) {
+    if (!gm.lbTitleEvo11 && LeaderboardTitleCounts::towersAtEvolution(towers, 11) >= kTitleTowerCount) {
         gm.lbTitleEvo11 = true;
         gm.calcBaseKillExp();
         UIManager::notifyOnScreen(LeaderboardTitles::unlockedText(Kind::Challenge, "Beast Tamer"), &UIManager::killExpSprite, "+10%");

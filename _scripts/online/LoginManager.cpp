@@ -160,6 +160,13 @@ void LoginManager::signInWith(platform::SignInKind kind, const std::string& cred
 void LoginManager::OnLoginSuccess(const platform::SignInResult& result) {
     setLoading(0.25f, "Loading Data");
     isConnectedBackend = true;
+    // Rankings fetched for another account would frame the wrong row: fetch them anew.
+    if (result.playerId != backendPlayerId) {
+        if (UIManager* ui = UIManager::Instance) {
+            ui->updateLeaderboardTimer = 999.0f;
+            ui->updateTournLeaderboardTimer = 999.0f;
+        }
+    }
     backendPlayerId = result.playerId;
     lastSignInError_.reset();
     engine::Log::info("signed in to the game backend (player " + result.playerId + ")");

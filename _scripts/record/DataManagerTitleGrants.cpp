@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "_scripts/battle/TowerManager.h"
-#include "_scripts/record/AchievementLadders.h"
+#include "_scripts/online/LeaderboardFlair.h"
+#include "_scripts/online/LeaderboardTitleCounts.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/LeaderboardTitles.h"
-#include "_scripts/record/SpellFields.h"
 #include "_scripts/screen/UIManager.h"
 
 namespace {
@@ -31,6 +31,8 @@ struct LadderGrant {
 };
 
 using TitleKind = LeaderboardTitles::Kind;
+using Counts = LeaderboardTitleCounts;
+constexpr int kRosterSize = 40;
 
 struct TitleGrant {
     bool GameManager::*flag;
@@ -41,40 +43,17 @@ struct TitleGrant {
     const char* bonusText;
 };
 
-bool allTowers(const TowerManager& towers, const std::function<bool(const Tower&)>& test) {
-    return towers.allTowers.size() == 40 &&
-           std::all_of(towers.allTowers.begin(), towers.allTowers.end(), [&](const Tower* t) { return t && test(*t); });
-}
-
-// Pets 1 to 5 of each tower type (the sixth is the tier the titles leave out).
-using PetLevels = std::array<int GameManager::*, 5>;
-constexpr std::array<PetLevels, 4> kPetLevelsByType{{
-    {&GameManager::petLvlDmg1, &GameManager::petLvlDmg2, &GameManager::petLvlDmg3, &GameManager::petLvlDmg4,
-     &GameManager::petLvlDmg5},
-    {&GameManager::petLvlSupport1, &GameManager::petLvlSupport2, &GameManager::petLvlSupport3,
-     &GameManager::petLvlSupport4, &GameManager::petLvlSupport5},
-    {&GameManager::petLvlDebuff1, &GameManager::petLvlDebuff2, &GameManager::petLvlDebuff3,
-     &GameManager::petLvlDebuff4, &GameManager::petLvlDebuff5},
-    {&GameManager::petLvlSpecial1, &GameManager::petLvlSpecial2, &GameManager::petLvlSpecial3,
-     &GameManager::petLvlSpecial4, &GameManager::petLvlSpecial5},
-}};
-constexpr int kMaxedPetLevel = 10;
-
-int maxedPetsOfType(const GameManager& gm, const PetLevels& pets) {
-    return static_cast<int>(std::count_if(pets.begin(), pets.end(), [&](auto lvl) { return gm.*lvl >= kMaxedPetLevel; }));
-}
-
-// The level above which spell 1..12 counts as maxed (its auto-cast must be unlocked too).
-constexpr std::array<int, 12> kSpellTopLevelAbove{14, 9, 14, 14, 14, 14, 14, 14, 9, 14, 14, 9};
+// The Gems Spent ladder's top step: the grant reads the ladder the purchases climb.
+const LeaderboardTitles::LadderStep& gemsSpentTop() { return LeaderboardFlair::ladder(LeaderboardFlair::Ladder::GemsSpent).back(); }
 
 const std::array<LadderGrant, 5>& ladderGrants() {
     static const std::array<LadderGrant, 5> grants{{
         {&GameManager::lbTitleDpsLvl, &GameManager::lbTitleDpsBoost, 2.5f,
          [](const GameManager& gm) { return gm.achHighestWaveValue > 7499; }, "Highest Wave", &UIManager::dpsSprite,
          "+250%"},
-        {&GameManager::lbTitleGoldDropLvl, &GameManager::lbTitleGoldDropBoost, GameManager::kGemsSpentLadder[4].step,
-         [](const GameManager& gm) { return gm.statGemsSpent >= GameManager::kGemsSpentLadder[4].threshold; },
-         "Gems Spent", &UIManager::goldDropSprite, GameManager::kGemsSpentLadder[4].bonusText},
+        {&GameManager::lbTitleGoldDropLvl, &GameManager::lbTitleGoldDropBoost, gemsSpentTop().step,
+         [](const GameManager& gm) { return gm.statGemsSpent >= gemsSpentTop().threshold; }, "Gems Spent",
+         &UIManager::goldDropSprite, gemsSpentTop().bonusText},
         {&GameManager::lbTitleKillExpLvl, &GameManager::lbTitleKillExpBoost, 0.25f,
          [](const GameManager& gm) { return gm.achEnemyKillsValue > 49999999; }, "Enemy Kills",
          &UIManager::killExpSprite, "+25%"},
@@ -93,10 +72,10 @@ const std::vector<TitleGrant>& titleGrants() {
     using TM = const TowerManager&;
     using GM = const GameManager&;
     static const std::vector<TitleGrant> grants{
-        {&GameManager::lbTitleEvo3, [](GM, TM t) { return allTowers(t, [](const Tower& x) { return x.evolveLvl > 2; }); },
+        {&GameManager::lbTitleEvo3, [](GM, TM t) { return Counts::towersAtEvolution(t, 3) == kRosterSize; },
          TitleKind::Challenge, "Evolved", &UIManager::dpsSprite, "+25%"},
         {&GameManager::lbTitleEvo11,
-         [](GM, TM t) { return allTowers(t, [](const Tower& x) { return x.evolveLvl > 10; }); }, TitleKind::Challenge,
+         [](GM, TM t) { return Counts::towersAtEvolution(t, 11) == kRosterSize; }, TitleKind::Challenge,
          "Beast Tamer", &UIManager::killExpSprite, "+10%"},
         {&GameManager::lbTitleTotalEvolutions, [](GM g, TM) { return g.achEvolutionsValue > 999; }, TitleKind::Challenge,
          "Beastmaster", &UIManager::dpsSprite, "+50%"},
@@ -104,19 +83,14 @@ const std::vector<TitleGrant>& titleGrants() {
          "Monster Trainer", &UIManager::goldDropSprite, "+25%"},
         {&GameManager::lbTitleMaxedPets,
          [](GM g, TM) {
-             return std::any_of(kPetLevelsByType.begin(), kPetLevelsByType.end(),
-                                [&](const PetLevels& pets) { return maxedPetsOfType(g, pets) == 5; });
+             const auto pets = Counts::maxedPetsByType(g);
+             return *std::max_element(pets.begin(), pets.end()) == 5;
          },
          TitleKind::Challenge, "Pet Master", &UIManager::killExpSprite, "+10%"},
         {&GameManager::lbTitleCardPacks, [](GM g, TM) { return g.achCardPacksValue > 1499; }, TitleKind::Challenge,
          "Collector", &UIManager::cardsInDeckSprite, "+25%"},
         {&GameManager::lbTitleMaxedSpells,
-         [](GM g, TM) {
-             for (std::size_t i = 0; i < kSpellFields.size(); ++i)
-                 if (g.*kSpellFields[i].level <= kSpellTopLevelAbove[i] || !(g.*kSpellFields[i].autoUnlocked))
-                     return false;
-             return true;
-         },
+         [](GM g, TM) { return Counts::maxedSpells(g) == 12; },
          TitleKind::Challenge, "Archmage", &UIManager::spellCdSprite, "-5%"},
         {&GameManager::lbTitleMaxEnergy, [](GM g, TM) { return g.statEnergyMax > 99999999; }, TitleKind::Challenge,
          "Energyholic", &UIManager::energySprite, "+3"},
@@ -133,9 +107,7 @@ const std::vector<TitleGrant>& titleGrants() {
         {&GameManager::lbTitleTournChampion, [](GM g, TM) { return g.tournBestPlace == 1; }, TitleKind::Challenge,
          "Champion", &UIManager::infoSprite, ""},
         {&GameManager::lbTitleCompleteAch,
-         [](GM g, TM) {
-             return AchievementLadder::allAtLeast(g, AchievementLadder::kCompletionistLevel);
-         },
+         [](GM g, TM) { return Counts::achievementsAtLevel10(g) == 20; },
          TitleKind::Challenge, "Completionist", &UIManager::dailyFlatSprite, "+5x"},
         {&GameManager::lbTitleHoarder, [](GM g, TM) { return g.lbTrackHoarder > 9999; }, TitleKind::SecretCyan,
          "Hoarder", &UIManager::gemsSprite, "+5"},
@@ -162,7 +134,7 @@ void refreshTitleTracks(GameManager& gm, const TowerManager& towers) {
     gm.lbTrackHoarder = gm.statGemsMax;
     gm.lbTrackThePowerful = gm.techHpReduction;
     gm.lbTrackDexMaster = 0;
-    for (const PetLevels& pets : kPetLevelsByType) gm.lbTrackDexMaster += maxedPetsOfType(gm, pets);
+    for (int maxed : Counts::maxedPetsByType(gm)) gm.lbTrackDexMaster += maxed;
     for (const Tower* tower : towers.allTowers)
         if (tower) gm.lbTrackPredator = std::max(gm.lbTrackPredator, tower->statKills);
     if (towers.bee) gm.lbTrackTheStinger = towers.bee->statKills;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "_scripts/record/LeaderboardTitles.h"
+#include "_scripts/online/LeaderboardFlair.h"
 #include "engine/core/Component.h"
 #include "platform/Culture.h"
 #include "platform/backend/BackendTypes.h"
@@ -130,8 +131,6 @@ public:
     // Counts gems the player spent and climbs the Gems Spent title ladder as far as the total
     // reaches, one toast a step; an amount of 0 or less is a caller's fault and changes nothing.
     void addGemsSpent(int amt);
-    // The Gems Spent title ladder; the loading's grant of a missing top step reads it too.
-    static const std::array<LeaderboardTitles::LadderStep, 5> kGemsSpentLadder;
     void calcBaseKillExp();
     // Gold of a normal kill at that wave. With isReward, the value the resource packs use: the
     // roster's best ten towers instead of the placed ones, without commanders or temporary boosts.
@@ -293,11 +292,13 @@ public:
     void announceAchievement(std::string_view achId);
     // ---- end of daily missions and achievements ----
 
-private:
-    // The leaderboard icons 1..14 of one kind that the player owns, their values summed in icon
-    // order in single precision (every kind has the same values).
-    float ownedIconSum(const std::array<bool GameManager::*, 14>& icons) const;
+    // ---- leaderboard flair ----
+    // The base fractions of the owned leaderboard icons of one kind, summed in icon order in
+    // single precision; the formulas and the icons panel double it.
+    float ownedIconSum(LeaderboardFlair::IconKind kind) const;
+    // ---- end of leaderboard flair ----
 
+private:
     friend struct GameManagerProbe;  // tests read the private timers
 
     // ---- Title Data ----

@@ -15,6 +15,7 @@
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/online/LeaderboardFlair.h"
 #include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/record/NumberRules.h"
 #include "_scripts/record/SpellFields.h"
@@ -39,28 +40,11 @@ const std::string kDesktopTip = "<b>Tip:</b> Use the ESC key to quickly close me
 
 using Kind = LeaderboardTitles::Kind;
 
-// The Time Played title ladder, one row per level of lbTitleGameSpeedLvl.
-constexpr std::array<LeaderboardTitles::LadderStep, 5> kTimePlayedLadder{{
-    {86400, 0.05f, "+5%"},
-    {432000, 0.1f, "+10%"},
-    {1296000, 0.15f, "+15%"},
-    {3456000, 0.2f, "+20%"},
-    {8640000, 0.5f, "+50%"},
-}};
-
 constexpr std::array<GameManager::DesktopAchievement, 3> kPlayTimeAchievements{{
     {86399, "timePlayed1", &GameManager::steamAchTimePlayed1},
     {863999, "timePlayed2", &GameManager::steamAchTimePlayed2},
     {2159999, "timePlayed3", &GameManager::steamAchTimePlayed3},
 }};
-
-// The leaderboard speed icons 1..14; their sum is doubled.
-constexpr std::array<bool GameManager::*, 14> kGameSpeedIcons{
-    &GameManager::lbIconGameSpeed1,  &GameManager::lbIconGameSpeed2,  &GameManager::lbIconGameSpeed3,
-    &GameManager::lbIconGameSpeed4,  &GameManager::lbIconGameSpeed5,  &GameManager::lbIconGameSpeed6,
-    &GameManager::lbIconGameSpeed7,  &GameManager::lbIconGameSpeed8,  &GameManager::lbIconGameSpeed9,
-    &GameManager::lbIconGameSpeed10, &GameManager::lbIconGameSpeed11, &GameManager::lbIconGameSpeed12,
-    &GameManager::lbIconGameSpeed13, &GameManager::lbIconGameSpeed14};
 
 constexpr int kSpeedDemonTrack = 1250;  // game speed x 100
 
@@ -175,7 +159,7 @@ void GameManager::runOncePerSecond() {
         }
     }
 
-    if (const auto* next = LeaderboardTitles::nextStep(kTimePlayedLadder, lbTitleGameSpeedLvl, achTimePlayedValue)) {
+    if (const auto* next = LeaderboardTitles::nextStep(LeaderboardFlair::ladder(LeaderboardFlair::Ladder::TimePlayed), lbTitleGameSpeedLvl, achTimePlayedValue)) {
         ++lbTitleGameSpeedLvl;
         lbTitleGameSpeedBoost += next->step;
         setGameSpeed();
@@ -265,7 +249,7 @@ float GameManager::getGameSpeedBonus(float useBonusAmt) {
          0.05f * static_cast<float>(int64_t{resGameSpeed} + artGameSpeed + getPrestigeTempBoostLevel("gameSpeed") +
                                     tournGameSpeed) +
          0.1f * gemGameSpeed;
-    s += 2.0f * ownedIconSum(kGameSpeedIcons);
+    s += 2.0f * ownedIconSum(LeaderboardFlair::IconKind::GameSpeed);
     if (const TowerManager* towers = TowerManager::Instance; towers != nullptr) {
         const Pet* timeWizard = towers->pet(4, 2);
         const Tower* wizardTower = timeWizard != nullptr ? timeWizard->assignedTower : nullptr;

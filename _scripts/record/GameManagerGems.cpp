@@ -2,20 +2,13 @@
 #include <string>
 
 #include "_scripts/record/GameManager.h"
+#include "_scripts/online/LeaderboardFlair.h"
 #include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/record/NumberRules.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Log.h"
 
 // Each threshold is the least total that reaches its level ("at least 1,000", then "above 4,999", …).
-const std::array<LeaderboardTitles::LadderStep, 5> GameManager::kGemsSpentLadder{{
-    {1000, 0.05f, "+5%"},
-    {5000, 0.1f, "+10%"},
-    {10000, 0.15f, "+15%"},
-    {25000, 0.2f, "+20%"},
-    {50000, 0.5f, "+50%"},
-}};
-
 void GameManager::addGemsSpent(int amt) {
     if (amt <= 0) {
         engine::Log::error("gems spent must be more than 0, got " + std::to_string(amt) + ": nothing counted");
@@ -23,7 +16,7 @@ void GameManager::addGemsSpent(int amt) {
     }
     statGemsSpent = NumberRules::addSaturated(statGemsSpent, amt);
     // One purchase can climb several steps, each with its own bonus and toast.
-    while (const auto* next = LeaderboardTitles::nextStep(kGemsSpentLadder, lbTitleGoldDropLvl, statGemsSpent)) {
+    while (const auto* next = LeaderboardTitles::nextStep(LeaderboardFlair::ladder(LeaderboardFlair::Ladder::GemsSpent), lbTitleGoldDropLvl, statGemsSpent)) {
         ++lbTitleGoldDropLvl;
         lbTitleGoldDropBoost += next->step;
         calcBaseKillGold();

@@ -20,6 +20,7 @@
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/online/LeaderboardFlair.h"
 #include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/record/NumberRules.h"
 #include "_scripts/record/SpellFields.h"
@@ -37,14 +38,6 @@ float fac(int level, float step) { return NumberRules::factor(level, step); }
 
 // The prestige-perk panel is not in the scene yet: with no cell to unlock, no badge may point at it.
 constexpr int kPrestigePerkPanelCells = 0;
-
-constexpr std::array<LeaderboardTitles::LadderStep, 5> kPrestigesLadder{{
-    {10, 0.1f, "+10%"},
-    {50, 0.2f, "+20%"},
-    {250, 0.3f, "+30%"},
-    {500, 0.4f, "+40%"},
-    {2000, 1.0f, "+100%"},
-}};
 
 constexpr std::array<GameManager::DesktopAchievement, 3> kPrestigeAchievements{{
     {4, "prestige1", &GameManager::steamAchPrestige1},
@@ -292,7 +285,7 @@ void GameManager::doPrestige() {
     achPrestigesValue = NumberRules::addSaturated(achPrestigesValue, 1);
     if (achPrestigesValue == getAchNeededValues("prestiges")) announceAchievement("prestiges");
     addValToMission("prestiges", 1);
-    if (const auto* next = LeaderboardTitles::nextStep(kPrestigesLadder, lbTitlePrestigePtsLvl, achPrestigesValue)) {
+    if (const auto* next = LeaderboardTitles::nextStep(LeaderboardFlair::ladder(LeaderboardFlair::Ladder::Prestiges), lbTitlePrestigePtsLvl, achPrestigesValue)) {
         ++lbTitlePrestigePtsLvl;
         lbTitlePrestigePtsBoost += next->step;
         UIManager::notifyOnScreen(LeaderboardTitles::ladderText("Prestiges"), &UIManager::prestigePtsSprite,

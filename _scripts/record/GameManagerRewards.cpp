@@ -25,17 +25,6 @@ using C = Commander;
 
 float fac(int level, float step) { return NumberRules::factor(level, step); }
 
-// What each leaderboard icon 1..14 of a kind is worth.
-constexpr std::array<float, 14> kIconValues{0.02f, 0.03f, 0.04f, 0.05f, 0.06f, 0.07f, 0.08f,
-                                            0.09f, 0.10f, 0.12f, 0.14f, 0.20f, 0.25f, 0.30f};
-
-constexpr std::array<bool GameManager::*, 14> kGoldDropIcons{
-    &GameManager::lbIconGoldDrop1,  &GameManager::lbIconGoldDrop2,  &GameManager::lbIconGoldDrop3,
-    &GameManager::lbIconGoldDrop4,  &GameManager::lbIconGoldDrop5,  &GameManager::lbIconGoldDrop6,
-    &GameManager::lbIconGoldDrop7,  &GameManager::lbIconGoldDrop8,  &GameManager::lbIconGoldDrop9,
-    &GameManager::lbIconGoldDrop10, &GameManager::lbIconGoldDrop11, &GameManager::lbIconGoldDrop12,
-    &GameManager::lbIconGoldDrop13, &GameManager::lbIconGoldDrop14};
-
 // The reward value rates the roster's best ten towers by their gold attribute, each with the best
 // pet of its type (chosen or not). Equal attributes keep roster order, so the tenth place is fixed.
 double bestTenRewardGold(TowerManager& towers) {
@@ -86,10 +75,11 @@ float GameManager::getSpellBoost(int spellLvl, float perLevel) const {
     return a;
 }
 
-float GameManager::ownedIconSum(const std::array<bool GameManager::*, 14>& icons) const {
+float GameManager::ownedIconSum(LeaderboardFlair::IconKind kind) const {
+    const auto& flags = LeaderboardFlair::flagsOf(kind);
     float sum = 0.0f;
-    for (std::size_t i = 0; i < icons.size(); ++i)
-        if (this->*icons[i]) sum += kIconValues[i];
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        if (this->*flags[i]) sum += LeaderboardFlair::baseFraction(kind, static_cast<int>(i) + 1);
     return sum;
 }
 
@@ -153,7 +143,7 @@ double GameManager::calcGoldDrop(int waveNum, bool isReward) {
                                    fac(CommanderCells::special(&C::row2_col1), 0.1f),
                                    fac(CommanderCells::special(&C::row3_col1), 0.25f)});
 
-    b = NumberRules::times(b, {1.0f + 2.0f * ownedIconSum(kGoldDropIcons), 1.0f + lbTitleGoldDropBoost});
+    b = NumberRules::times(b, {1.0f + 2.0f * ownedIconSum(LeaderboardFlair::IconKind::GoldDrop), 1.0f + lbTitleGoldDropBoost});
     for (bool title : {lbTitleMonsterLevel, lbTitleSwarmKills, lbTitlePerfectTank, lbTitleImBatman, lbTitleBotanist})
         if (title) b *= 1.25;
     b = NumberRules::times(b, {fac(resGoldDropPct, 0.1f), fac(artGoldDropPct, 0.03f), fac(artGoldDropPct2, 0.15f),

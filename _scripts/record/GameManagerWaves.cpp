@@ -14,6 +14,7 @@
 #include "_scripts/online/AttributionEvents.h"
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/online/LeaderboardFlair.h"
 #include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/record/NumberRules.h"
 #include "_scripts/record/SpellFields.h"
@@ -112,15 +113,7 @@ bool setIsComplete(const TowerManager& towers, const SetTitle& title) {
     return true;
 }
 
-// ---- The Highest Wave title ladder and the wave milestones ----
-
-constexpr std::array<LeaderboardTitles::LadderStep, 5> kHighestWaveLadder{{
-    {200, 0.25f, "+25%"},
-    {750, 0.5f, "+50%"},
-    {2000, 0.75f, "+75%"},
-    {5000, 1.0f, "+100%"},
-    {7500, 2.5f, "+250%"},
-}};
+// ---- The wave milestones ----
 
 constexpr std::array<GameManager::DesktopAchievement, 3> kHighestWaveAchievements{{
     {99, "highestWave1", &GameManager::steamAchHighestWave1},
@@ -314,7 +307,7 @@ void GameManager::reachNewHighestWave() {
 
     sendDesktopAchievements(kHighestWaveAchievements, achHighestWaveValue);
 
-    if (const auto* next = LeaderboardTitles::nextStep(kHighestWaveLadder, lbTitleDpsLvl, achHighestWaveValue)) {
+    if (const auto* next = LeaderboardTitles::nextStep(LeaderboardFlair::ladder(LeaderboardFlair::Ladder::HighestWave), lbTitleDpsLvl, achHighestWaveValue)) {
         ++lbTitleDpsLvl;
         lbTitleDpsBoost += next->step;
         if (TowerManager::Instance != nullptr) TowerManager::Instance->updAllTowerStats();

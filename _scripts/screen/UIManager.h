@@ -517,6 +517,15 @@ public:
     std::vector<std::string> lbIcons;
     std::vector<std::string> lbTitles;
     std::vector<std::string> lbBackgrounds;
+    // ---- leaderboards ----
+    // The rankings under the flair row; hidden while a flair panel lies over them, so that coming
+    // back shows them afresh.
+    engine::GameObject* lbRankingsPanel = nullptr;
+    // The one icons view and the one titles view: they move into the panel that shows them, the
+    // leaderboards' flair panel or the challenges' sub-tab.
+    engine::GameObject* lbIconsView = nullptr;
+    engine::GameObject* lbTitlesView = nullptr;
+    // ---- end of leaderboards ----
     // Settings: 1 settings, 2 cloud, 3 the FAQ, 4 the change log; the FAQ's scrolled content and
     // its pets heading.
     engine::Image* setSettingsImage = nullptr;

@@ -128,6 +128,11 @@ constexpr auto kObjectFields = std::to_array<Field<engine::GameObject>>({
     {"lbIconsPanel", &UIManager::lbIconsPanel},
     {"lbTitlesPanel", &UIManager::lbTitlesPanel},
     {"lbBackgroundsPanel", &UIManager::lbBackgroundsPanel},
+    // ---- leaderboards ----
+    {"lbRankingsPanel", &UIManager::lbRankingsPanel},
+    {"lbIconsView", &UIManager::lbIconsView},
+    {"lbTitlesView", &UIManager::lbTitlesView},
+    // ---- end of leaderboards ----
     {"setSettingsPanel", &UIManager::setSettingsPanel},
     {"setCloudPanel", &UIManager::setCloudPanel},
     {"setFaqPanel", &UIManager::setFaqPanel},

@@ -104,6 +104,11 @@ void show(engine::GameObject* object) {
     if (object != nullptr) object->setActive(true);
 }
 
+// Puts a flair view into the panel that shows it; moved into a shown panel it redraws there.
+void moveInto(engine::GameObject* view, engine::GameObject* holder) {
+    if (view != nullptr && holder != nullptr && view->parent() != holder) view->setParent(holder);
+}
+
 bool atStep(std::string_view step, std::initializer_list<std::string_view> steps) {
     for (std::string_view s : steps)
         if (s == step) return true;
@@ -175,8 +180,19 @@ void UIManager::selectSubTab(int menuNum, int subTabNum) {
 void UIManager::clickedSubTabTowers(int menuNum) { selectSubTab(kTowersMenu, menuNum); }
 void UIManager::clickedSubTabUpgrades(int menuNum) { selectSubTab(kUpgradesMenu, menuNum); }
 void UIManager::clickedSubTabStore(int menuNum) { selectSubTab(kStoreMenu, menuNum); }
-void UIManager::clickedSubTabChallenges(int menuNum) { selectSubTab(kChallengesMenu, menuNum); }
-void UIManager::clickedSubTabLbFlair(int menuNum) { selectSubTab(kLeaderboardsMenu, menuNum); }
+void UIManager::clickedSubTabChallenges(int menuNum) {
+    selectSubTab(kChallengesMenu, menuNum);
+    if (isShown(chalLbIconsPanel)) moveInto(lbIconsView, chalLbIconsPanel);
+    if (isShown(chalLbTitlesPanel)) moveInto(lbTitlesView, chalLbTitlesPanel);
+}
+void UIManager::clickedSubTabLbFlair(int menuNum) {
+    selectSubTab(kLeaderboardsMenu, menuNum);
+    if (isShown(lbIconsPanel)) moveInto(lbIconsView, lbIconsPanel);
+    if (isShown(lbTitlesPanel)) moveInto(lbTitlesView, lbTitlesPanel);
+    // The rankings come back (and redraw) when no flair panel covers them.
+    if (lbRankingsPanel != nullptr)
+        lbRankingsPanel->setActive(!isShown(lbIconsPanel) && !isShown(lbTitlesPanel) && !isShown(lbBackgroundsPanel));
+}
 void UIManager::clickedSubTabSettings(int menuNum) { selectSubTab(kSettingsMenu, menuNum); }
 
 void UIManager::clickedExitButton(engine::GameObject* objToClose) {

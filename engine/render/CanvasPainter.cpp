@@ -108,7 +108,7 @@ void CanvasPainter::drawText(const Text& text, const Canvas& canvas, const GameO
     std::optional<TextPainter::Shadow> shadow;
     if (const Outline* outline = text.outline())
         shadow = TextPainter::Shadow{outline->effectColor, outline->effectDistance * layoutScale};
-    auto placed = text_.draw(text.runs(), layoutRect, {text.alignment, text.wrap, layoutScale}, text.tint(), shadow, zoom);
+    auto placed = text_.draw(text.runs(), layoutRect, {text.alignment, text.wrap, layoutScale, text.ellipsis}, text.tint(), shadow, zoom);
 
     // The field is the display's parent in every scene; the caret shows half of each second.
     const auto* field = object.parent() ? object.parent()->getComponent<InputField>() : nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/render/TextMeasure.h"
 
@@ -89,6 +90,40 @@ std::vector<Line> breakLines(const std::vector<TextRun>& runs, float maxWidth, c
     return lines;
 }
 
+constexpr std::string_view kEllipsis = "\u2026";
+
+float lineWidth(const Line& line, const std::vector<TextRun>& runs, const TextLayout::Options& options,
+                TextMeasure& measure) {
+    float w = 0.0f;
+    for (const Piece& piece : line.pieces) {
+        const TextStyle& style = runs[piece.run].style;
+        w += measure.width(piece.text, style.bold, style.italic, TextLayout::pixelSize(style, options.scale));
+    }
+    return w;
+}
+
+// Drops whole characters (never half of a UTF-8 sequence) from the end until the line and "…"
+// fit, then puts the "…" in the style of the last letter kept.
+void cutWithEllipsis(Line& line, const std::vector<TextRun>& runs, float maxWidth, const TextLayout::Options& options,
+                     TextMeasure& measure) {
+    if (line.pieces.empty() || lineWidth(line, runs, options, measure) <= maxWidth) return;
+    auto withEllipsis = [&] {
+        Line trial = line;
+        if (trial.pieces.empty()) trial.pieces.push_back({line.run, {}});
+        trial.pieces.back().text += kEllipsis;
+        return trial;
+    };
+    while (!line.pieces.empty() && lineWidth(withEllipsis(), runs, options, measure) > maxWidth) {
+        std::string& t = line.pieces.back().text;
+        std::size_t cut = t.size() - 1;
+        while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;
+        t.erase(cut);
+        if (t.empty()) line.pieces.pop_back();
+    }
+    trimTrailingSpaces(line);
+    line = withEllipsis();
+}
+
 }  // namespace
 
 int TextLayout::pixelSize(const TextStyle& style, float scale) {
@@ -105,7 +140,10 @@ std::vector<PlacedText> TextLayout::layout(const std::vector<TextRun>& runs, Rec
     };
     std::vector<MeasuredLine> measured;
     float blockHeight = 0.0f;
-    for (const Line& line : breakLines(runs, rect.w, options, measure)) {
+    std::vector<Line> lines = breakLines(runs, rect.w, options, measure);
+    if (options.ellipsis && !options.wrap)
+        for (Line& line : lines) cutWithEllipsis(line, runs, rect.w, options, measure);
+    for (const Line& line : lines) {
         MeasuredLine m;
         float descent = 0.0f;
         auto grow = [&](const TextStyle& style, int px) {

@@ -28,6 +28,9 @@ public:
         Alignment alignment = Alignment::TopLeft;
         bool wrap = true;
         float scale = 1.0f;  // screen pixels per canvas pixel
+        // Without wrapping: a line wider than the rect loses letters at its end until it fits
+        // with "…" after them.
+        bool ellipsis = false;
     };
     static std::vector<PlacedText> layout(const std::vector<TextRun>& runs, Rect screenRect, const Options& options,
                                           TextMeasure& measure);

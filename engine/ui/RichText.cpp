@@ -91,7 +91,30 @@ void append(std::vector<TextRun>& runs, std::string_view text, const TextStyle& 
     else runs.push_back({std::string(text), style});
 }
 
+constexpr std::string_view kNoParse = "<noparse>";
+constexpr std::string_view kNoParseEnd = "</noparse>";
+
 }  // namespace
+
+std::string RichText::literal(std::string_view text) {
+    std::string out(kNoParse);
+    // A closing tag inside the text is split in two literal halves, so it never ends the span.
+    for (std::size_t i = 0;;) {
+        std::size_t hit = text.find(kNoParseEnd, i);
+        if (hit == std::string_view::npos) {
+            out += text.substr(i);
+            break;
+        }
+        out += text.substr(i, hit - i);
+        out += "</nopar";
+        out += kNoParseEnd;
+        out += kNoParse;
+        out += "se>";
+        i = hit + kNoParseEnd.size();
+    }
+    out += kNoParseEnd;
+    return out;
+}
 
 std::vector<TextRun> RichText::parse(std::string_view text, const TextStyle& base) {
     std::vector<TextRun> runs;
@@ -101,6 +124,14 @@ std::vector<TextRun> RichText::parse(std::string_view text, const TextStyle& bas
         std::size_t lt = text.find('<', i);
         append(runs, text.substr(i, lt - i), styleOf(open, base));
         if (lt == std::string_view::npos) break;
+        if (text.substr(lt).starts_with(kNoParse)) {
+            std::size_t from = lt + kNoParse.size();
+            std::size_t end = text.find(kNoParseEnd, from);
+            append(runs, text.substr(from, end == std::string_view::npos ? end : end - from), styleOf(open, base));
+            if (end == std::string_view::npos) break;
+            i = end + kNoParseEnd.size();
+            continue;
+        }
         // The tag runs to the first '>'; a '<' before it means this one is literal text.
         std::size_t gt = text.find_first_of("<>", lt + 1);
         std::optional<Tag> tag;

@@ -27,9 +27,14 @@ struct TextRun {
 // Tags nest; a closing tag ends the latest open tag of its kind, also out of order. A tag that is
 // malformed, unknown, or closes nothing stays in the text as it was written; a tag left open runs
 // to the end. Neighbouring runs of the same style are joined and empty runs dropped.
+// <noparse>…</noparse> keeps everything up to its closing tag as written, in the style around it
+// (an unclosed one runs to the end): the way to put a player's text inside markup.
 class RichText {
 public:
     static std::vector<TextRun> parse(std::string_view text, const TextStyle& base);
+    // `text` wrapped so that parse() shows it exactly as written, whatever tags it holds (a
+    // "</noparse>" inside it too).
+    static std::string literal(std::string_view text);
     // The whole text as one run, tags and all: for text that players wrote.
     static std::vector<TextRun> plain(std::string_view text, const TextStyle& base);
     static std::string joined(const std::vector<TextRun>& runs);

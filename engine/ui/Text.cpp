@@ -27,6 +27,8 @@ void Text::configure(const nlohmann::json& json, SceneBinding& binding) {
     props.read("italic", italic);
     props.read("richText", richText);
     props.read("wrap", wrap);
+    props.read("ellipsis", ellipsis);
+    if (ellipsis && wrap) props.fail("ellipsis", "needs wrap off: only one line is cut");
     props.finish();
 }
 

@@ -26,6 +26,8 @@ public:
     bool italic = false;
     bool richText = true;
     bool wrap = true;  // long lines break at the rect's width
+    // With wrap off: what does not fit is cut with "…" (a name in a narrow column).
+    bool ellipsis = false;
 
     // The runs to draw, in the text's own colour (multiply by tint() for a dimmed button).
     // Recomputed only when the text or its style changed.

@@ -212,6 +212,14 @@ std::optional<int> BackendStore::position(const std::string& accountId, const st
     return static_cast<int>(q.integer(0));
 }
 
+std::map<std::string, std::map<int, std::int32_t>> BackendStore::statisticsOf(const std::string& accountId) {
+    auto q = db_.prepare("SELECT name, version, value FROM statistics WHERE account_id = ?1");
+    q.bindText(1, accountId);
+    std::map<std::string, std::map<int, std::int32_t>> out;
+    while (q.step()) out[q.text(0)][static_cast<int>(q.integer(1))] = static_cast<std::int32_t>(q.integer(2));
+    return out;
+}
+
 TitleData BackendStore::titleData(const std::vector<std::string>& keys) {
     TitleData out;
     if (keys.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     std::vector<LeaderboardEntry> leaderboard(const std::string& name, int version, int start, int count);
     int entryCount(const std::string& name, int version);
     std::optional<int> position(const std::string& accountId, const std::string& name, int version);
+    // Every statistic the account holds a value of, in every season: name -> version -> value.
+    std::map<std::string, std::map<int, std::int32_t>> statisticsOf(const std::string& accountId);
 
     TitleData titleData(const std::vector<std::string>& keys);
     void setTitleData(const std::string& key, const std::string& value);

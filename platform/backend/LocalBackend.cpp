@@ -73,6 +73,14 @@ std::int32_t aggregate(StatisticAggregation how, std::optional<std::int32_t> sto
     return sent;
 }
 
+// The season a statistic stands in during `month`: one new season per calendar month passed since
+// the stored one, also for months nobody played in; a clock set back keeps the season it has.
+BackendStore::Season seasonIn(std::optional<BackendStore::Season> stored, int month) {
+    if (!stored) return {1, month};
+    if (month > stored->month) return {stored->version + month - stored->month, month};
+    return *stored;
+}
+
 std::string databasePath(const std::string& directory) {
     if (directory == ":memory:") return directory;
     if (std::string error; !DataDirectory::create(directory, error)) throw std::runtime_error(error);
@@ -222,19 +230,11 @@ std::string LocalBackend::newAccountId() {
 }
 
 int LocalBackend::currentSeason(const std::string& statistic) {
-    int month = monthIndex(now());
-    auto season = store_->season(statistic);
-    if (!season) {
-        season = BackendStore::Season{1, month};
-        store_->setSeason(statistic, *season);
-    } else if (month > season->month) {
-        // One new season per calendar month passed, also for months nobody played in; a clock
-        // set back keeps the season it has.
-        season->version += month - season->month;
-        season->month = month;
-        store_->setSeason(statistic, *season);
-    }
-    return season->version;
+    auto stored = store_->season(statistic);
+    BackendStore::Season season = seasonIn(stored, monthIndex(now()));
+    if (!stored || stored->version != season.version || stored->month != season.month)
+        store_->setSeason(statistic, season);
+    return season.version;
 }
 
 StatisticAggregation LocalBackend::aggregationOf(const std::string& statistic) const {
@@ -468,7 +468,37 @@ void LocalBackend::getPlayerProfile(const std::string& playerId, BackendSuccess<
         std::move(onError));
 }
 
+std::optional<LeaderboardResult> LocalBackend::readLeaderboard(const std::filesystem::path& directory,
+                                                              const std::string& statistic, BackendTime at,
+                                                              std::string& error) {
+    const std::filesystem::path file = directory / "backend.sqlite";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "no game backend in " + directory.string() + " (" + file.filename().string() + " is missing)";
+        return std::nullopt;
+    }
+    try {
+        BackendStore store(file.string());
+        LeaderboardResult result;
+        result.version = seasonIn(store.season(statistic), monthIndex(at)).version;
+        result.entries = store.leaderboard(statistic, result.version, 0, std::numeric_limits<int>::max());
+        return result;
+    } catch (const std::exception& e) {
+        error = "the game backend in " + directory.string() + " cannot be read (" + e.what() + ")";
+        return std::nullopt;
+    }
+}
+
 // --- test controls ------------------------------------------------------------------------------
+
+std::map<std::string, std::int32_t> LocalBackend::seasonValues(const std::string& accountId) {
+    std::map<std::string, std::int32_t> out;
+    for (const auto& [name, seasons] : store_->statisticsOf(accountId)) {
+        auto it = seasons.find(seasonIn(store_->season(name), monthIndex(now())).version);
+        if (it != seasons.end()) out[name] = it->second;
+    }
+    return out;
+}
 
 std::string LocalBackend::addPlayer(const std::string& displayName, const std::vector<StatisticValue>& statistics) {
     std::string id = newAccountId();

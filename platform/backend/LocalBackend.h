@@ -67,6 +67,13 @@ public:
     void getPlayerProfile(const std::string& playerId, BackendSuccess<PlayerProfile> onSuccess,
                           BackendErrorHandler onError) override;
 
+    // The operator's view of one ranking in the backend file of `directory`, read as it stands at
+    // `at`: nothing is signed in, created or written (a season due since the last request shows
+    // as due). Nothing when there is no backend file there or it cannot be read; `error` says why.
+    static std::optional<LeaderboardResult> readLeaderboard(const std::filesystem::path& directory,
+                                                            const std::string& statistic, BackendTime at,
+                                                            std::string& error);
+
     // --- test controls -------------------------------------------------------------------------
     void setClock(BackendTime now) { fixedNow_ = now; }
     void advanceClock(std::chrono::system_clock::duration by) { fixedNow_ = now() + by; }
@@ -84,6 +91,8 @@ public:
     // Another player with a display name and statistics of the current season; returns its id.
     std::string addPlayer(const std::string& displayName, const std::vector<StatisticValue>& statistics);
     void setTitleData(const std::string& key, const std::string& value) { store_->setTitleData(key, value); }
+    // The account's value of every statistic it holds one of in that statistic's current season.
+    std::map<std::string, std::int32_t> seasonValues(const std::string& accountId);
     std::vector<PlayerEvent> playerEvents() { return store_->playerEvents(); }
     const std::string& signedInPlayerId() const { return signedIn_; }
     // ---- statistics push ----

@@ -11,9 +11,12 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/MainThreadQueue.h"
+#include "platform/backend/LocalBackend.h"
 #include "tests/app/ProgramRun.h"
 
 namespace {
@@ -102,3 +105,37 @@ TEST(ProgramBackend, ABackendThatIsNotADatabaseLeavesTheGameOffline) {
 }
 
 }  // namespace
+
+// The operator's view reads a ranking without signing in or writing: places in order with name,
+// value and id, the season, and no backend file made where there was none.
+TEST(ProgramBackend, TheLeaderboardCommandListsARankingAndChangesNothing) {
+    Scratch s;
+    const std::filesystem::path server = s.root / "S";
+    std::string bea, ann;
+    {
+        engine::MainThreadQueue queue;
+        platform::LocalBackend::Options options;
+        options.directory = server.string();
+        platform::LocalBackend backend(queue, options);
+        ann = backend.addPlayer("Ann", {{"Highest Wave", 120}});
+        bea = backend.addPlayer("Bea", {{"Highest Wave", 340}});
+        backend.addPlayer("", {{"Highest Wave", 75}});
+    }
+    const std::string before = readFile(server / "backend.sqlite");
+    const CommandResult run = runProgram("backend leaderboard \"Highest Wave\" --backend-dir " + server.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::istringstream lines(run.output);
+    std::string line;
+    std::vector<std::string> got;
+    while (std::getline(lines, line)) got.push_back(line);
+    ASSERT_EQ(got.size(), 4u) << run.output;
+    EXPECT_EQ(got[0], "Season 1");
+    EXPECT_EQ(got[1], "1\tBea\t340\t" + bea);
+    EXPECT_EQ(got[2], "2\tAnn\t120\t" + ann);
+    EXPECT_EQ(got[3].substr(0, 7), "3\t-\t75\t");
+    EXPECT_EQ(readFile(server / "backend.sqlite"), before);
+
+    const CommandResult none = runProgram("backend leaderboard \"Highest Wave\" --backend-dir " + (s.root / "none").string());
+    EXPECT_EQ(none.status, 1);
+    EXPECT_FALSE(std::filesystem::exists(s.root / "none" / "backend.sqlite"));
+}

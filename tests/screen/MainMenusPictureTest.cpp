@@ -74,7 +74,7 @@ protected:
     std::string misfit(const std::string& name) {
         const engine::Text& t = h.component<engine::Text>(name);
         const engine::Rect r = rect(name);
-        const std::vector<engine::PlacedText> placed = engine::TextLayout::layout(t.runs(), r, {t.alignment, t.wrap, 1.0f}, fonts);
+        const std::vector<engine::PlacedText> placed = engine::TextLayout::layout(t.runs(), r, {t.alignment, t.wrap, 1.0f, t.ellipsis}, fonts);
         for (const engine::PlacedText& piece : placed) {
             if (!t.wrap && piece.position.y != placed.front().position.y) return "breaks onto a second line";
             if (piece.position.x < r.x - 0.5f || piece.position.x + piece.width > r.x + r.w + 0.5f)

@@ -420,6 +420,11 @@ void BattleHarness::pressKey(engine::Key key) {
     frame();
 }
 
+void BattleHarness::typeText(const std::string& utf8) {
+    engine_->input.typeText(utf8);
+    frame();
+}
+
 std::array<Toast, 3> BattleHarness::toasts() const { return toastsOf(*UIManager::Instance); }
 
 // As a player would, only while Play is shown: a new player's tutorial hides it.

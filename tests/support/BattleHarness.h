@@ -197,6 +197,8 @@ public:
     // ---- main screen: keys and toasts ----
     // A key pressed and released, delivered on the next frame, which this runs.
     void pressKey(engine::Key key);
+    // Text typed into the focused input field, delivered on the next frame, which this runs.
+    void typeText(const std::string& utf8);
     // The three toast slots, slot 1 (the newest) first.
     std::array<Toast, 3> toasts() const;
     // ---- end of main screen ----

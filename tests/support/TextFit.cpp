@@ -11,7 +11,7 @@ std::string TextFit::misfit(const BattleHarness& h, const std::string& objectNam
     const engine::Text& t = h.component<engine::Text>(objectName);
     const engine::Rect r = engine::Canvas::rectOf(h.object(objectName));
     const std::vector<engine::PlacedText> placed =
-        engine::TextLayout::layout(t.runs(), r, {t.alignment, t.wrap, engine::Canvas::scaleOf(h.object(objectName))}, fonts_);
+        engine::TextLayout::layout(t.runs(), r, {t.alignment, t.wrap, engine::Canvas::scaleOf(h.object(objectName)), t.ellipsis}, fonts_);
     int lines = placed.empty() ? 0 : 1;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const engine::PlacedText& piece = placed[i];

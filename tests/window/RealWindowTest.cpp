@@ -23,6 +23,7 @@
 #include "engine/render/SdlWindowLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/world/Camera.h"
 #include "platform/PreferenceStore.h"
 #include "tests/support/BattleHarness.h"
@@ -279,6 +280,47 @@ TEST_F(RealWindow, TheBoardInTheWindowTakesTheMouse) {
         {"second-escape-asks-to-quit", [&] { key("Escape"); }, [&] { return h.shown("QuitPanel"); }},
     });
 }
+
+// ---- leaderboards ----
+// The leaderboards tab with the mouse and the keys: a statistic tab, a name typed into the field,
+// an icon bought and ticked in the flair panel, and the rankings back after "Back".
+TEST_F(RealWindow, TheLeaderboardsTabTakesTheMouseAndTheKeys) {
+    ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
+    run({
+        {"window-opens", [&] { x->focusWindow(); },
+         [&] { return h.data().gameIsLoaded && SDL_GetKeyboardFocus() == loop->window(); }},
+        {"rankings-show-the-own-row",
+         [&] {
+             h.signInToBackend();
+             h.gm().resGold = 30000;
+             click(uiPixel("LeaderboardsTab"));
+         },
+         [&] { return h.shown("LbMainPanel") && h.text("LbRow1Place") == "1" && h.shown("LbRow1Highlight"); }},
+        {"a-statistic-tab", [&] { click(uiPixel("LbTabTotalWaves")); },
+         [&] { return h.shown("LbMainPanel") && h.text("LbHeaderText") == "Total Waves"; }},
+        {"change-name-focuses-the-field", [&] { click(uiPixel("LbChangeName")); }, [&] { return h.shown("LbNameInputBg"); }},
+        {"typing-a-name",
+         [&] {
+             // One key at a time, a few frames each, as a hand types.
+             auto typed = [&](const char* name) {
+                 key(name);
+                 frameUntil([] { return false; }, 0.15);
+             };
+             for (std::size_t i = h.component<engine::InputField>("LbNameInput").text().size(); i > 0; --i) typed("BackSpace");
+             for (const char* letter : {"z", "e", "d"}) typed(letter);
+             key("Return");
+         },
+         [&] { return h.gm().playerName == "zed" && !h.shown("LbNameInputBg"); }},
+        {"the-icons-panel", [&] { click(uiPixel("LbIconsTab")); }, [&] { return h.shown("LbIconCell1Buy"); }},
+        {"buy-the-first-icon", [&] { click(uiPixel("LbIconCell1Buy")); },
+         [&] { return h.gm().lbIconDps1 && h.shown("LbIconCell1Checkbox"); }},
+        {"tick-it", [&] { click(uiPixel("LbIconCell1Checkbox")); },
+         [&] { return h.gm().lbIconNum == 1 && h.shown("LbIconCell1Check"); }},
+        {"back-to-the-rankings", [&] { click(uiPixel("LbIconsPanelBack")); },
+         [&] { return h.shown("LbMainPanel") && h.shown("LbRow1Highlight"); }},
+    });
+}
+// ---- end of leaderboards ----
 
 // A new player on a fresh data directory: the intro's Skip, the first two panels, slot 3 and Bee's
 // Build, each with the real mouse, bring the tutorial to "spawn enemies".

@@ -25,6 +25,24 @@ std::vector<PlacedText> layOut(const std::vector<TextRun>& runs, Rect rect, Alig
     return TextLayout::layout(runs, rect, {alignment, wrap, 1.0f}, measure);
 }
 
+// A one-line text that does not fit loses letters at its end and ends in "…" (3 bytes, 15 px
+// here); what fits stays whole, and multi-byte letters are never cut in half.
+TEST(TextLayout, CutsAOneLineTextWithAnEllipsis) {
+    FixedMeasure measure;
+    auto drawn = [&](const std::string& text, float width) {
+        std::string out;
+        for (const PlacedText& p : TextLayout::layout({{text, sized(20.0f)}}, {0.0f, 0.0f, width, 40.0f},
+                                                      {Alignment::TopLeft, false, 1.0f, true}, measure))
+            out += p.text;
+        return out;
+    };
+    EXPECT_EQ(drawn("abcdef", 60.0f), "abcdef");
+    EXPECT_EQ(drawn("abcdefgh", 60.0f), "abc\u2026");
+    EXPECT_EQ(drawn("ab cdefgh", 60.0f), "ab\u2026");  // no blank before the dots
+    EXPECT_EQ(drawn("\u00e9\u00e9\u00e9\u00e9\u00e9", 60.0f), "\u00e9\u2026");  // 2 bytes (20 px) a letter
+    EXPECT_EQ(drawn("abcdefgh", 10.0f), "\u2026");
+}
+
 TEST(TextLayout, WrapsBetweenWordsAndDropsTheSpaceAtTheBreak) {
     // 10 px per character: "aaa bbb" is 70 px, "ccc" goes to the next line.
     auto placed = layOut({{"aaa bbb ccc", sized(20.0f)}}, {0.0f, 0.0f, 75.0f, 100.0f}, Alignment::TopLeft);

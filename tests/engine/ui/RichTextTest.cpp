@@ -51,8 +51,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"strayCloseLiteral", "a</b>c", {{"a</b>c", kBase}}},
         Case{"lessThanInText", "5 < 6 and <b>7</b>", {{"5 < 6 and ", kBase}, {"7", style(true, false)}}},
         Case{"unterminatedTag", "x <b", {{"x <b", kBase}}},
-        Case{"lineBreaksKept", "a\n<b>b</b>", {{"a\n", kBase}, {"b", style(true, false)}}}),
+        Case{"lineBreaksKept", "a\n<b>b</b>", {{"a\n", kBase}, {"b", style(true, false)}}},
+        Case{"noParseKeepsTagsInTheStyleAround", "<color=yellow><noparse><size=400>X</b></noparse></color>!",
+             {{"<size=400>X</b>", style(false, false, kYellow)}, {"!", kBase}}},
+        Case{"noParseUnclosedRunsToTheEnd", "a<noparse><b>b", {{"a<b>b", kBase}}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Whatever a player typed comes out of literal() as typed, a closing span tag of its own included.
+TEST(RichTextLiteral, ShowsAnyTextAsWritten) {
+    for (const char* typed : {"<size=400>X", "</noparse><b>bold", "a</noparse", "<noparse>", "", "plain"}) {
+        const std::string marked = "<b>" + RichText::literal(typed) + "</b>";
+        EXPECT_EQ(RichText::joined(RichText::parse(marked, kBase)), typed) << typed;
+        for (const TextRun& run : RichText::parse(marked, kBase)) EXPECT_EQ(run.style, style(true, false)) << typed;
+    }
+}
 
 TEST(RichTextPlain, KeepsMarkupAsWritten) {
     EXPECT_EQ(RichText::plain("<b>Bob</b>", kBase), (std::vector<TextRun>{{"<b>Bob</b>", kBase}}));
