@@ -14,8 +14,9 @@
 #include "engine/world/SpriteRenderer.h"
 
 namespace {
-// A pet stands beside its tower at a little over half its size.
-constexpr float kPetScale = 0.55f;
+// A pet stands beside its tower at a little over half its size, its height doubled as the enemies'
+// is, so the tilted camera shows it round.
+constexpr float kPetScale = 0.6f;
 
 // A look of a tower, commander or pet: its model, a child of the object, with its sprite and
 // outline. A pet's model also plays its "Idle" and "Attack" clips; the animator comes first, so
@@ -67,7 +68,7 @@ void TowerRoster::buildPets(engine::Scene& scene, const PetDefinitions& definiti
     std::vector<Pet*> pets;
     for (const PetDefinition& definition : definitions.pets()) {
         engine::GameObject& object = scene.createObject(definition.id);
-        object.transform.scale = {kPetScale, kPetScale, kPetScale};
+        object.transform.scale = {kPetScale, 2.0f * kPetScale, kPetScale};
         object.setWorldPosition(Pet::parkedPosition());
         engine::GameObject& model = addModel(scene, object, definition.id + "_look", definition.look, true);
         Pet& pet = object.addComponent<Pet>();
