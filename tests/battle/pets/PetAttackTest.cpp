@@ -61,6 +61,34 @@ TEST_F(PetBoard, APetStandsBesideItsTowerAlsoWhilePausedAndWaitsParkedWithoutOne
     EXPECT_EQ(pet.gameObject().worldPosition(), Tower::parkedPosition);
 }
 
+// With particle effects on, the pet's own shot flies from the pet at 15 x game speed and the hit
+// lands after the flight time from the pet, not from the tower.
+TEST_F(PetBoard, WithEffectsThePetsShotFliesFromThePetAndTheHitLandsAfterItsFlight) {
+    gm->settingsParticleEffects = true;
+    engine::GameObject& shotObject = eng.activeScene().createObject("petShot");
+    Projectile& shot = shotObject.addComponent<Projectile>();
+    shotObject.setActive(false);
+    pools->projectileDamage.push_back(&shot);
+    Tower& tower = placeTower("bee", {0.55f, 0.0f, 0.75f});  // the pet stands at (0, -adjPosY, 0)
+    tower.useRange = 10.0f;
+    Enemy& enemy = addEnemy({6.0f, 0.0f, 0.0f});
+    Pet& pet = givePet(tower, 1, enemy);
+    gm->gameSpeed = 2.0f;
+    runSteps(1);  // the pet takes its place and attacks; its shot leaves 0.15 of the attack clip later
+    const float leaves = 0.15f * pet.animator->stateLength();
+    runSeconds(leaves + 0.02f);
+    ASSERT_TRUE(shot.gameObject().activeSelf());
+    const engine::Vec3 from = shot.gameObject().worldPosition();
+    EXPECT_NEAR(from.x, 0.0f, 0.01f) << "from the pet, not from the tower at 0.55";
+    EXPECT_NEAR(from.y, 0.5f - pet.adjPosY, 0.05f);
+    const float flight = engine::Vec3::distance(pet.gameObject().worldPosition(), Projectile::aimPoint(enemy)) / 30.0f;
+    ASSERT_GT(flight, leaves + 0.1f);
+    runSeconds(flight - leaves - 0.04f);
+    EXPECT_EQ(enemy.currHp, 1000.0);
+    runSeconds(0.06f);
+    EXPECT_EQ(enemy.currHp, 950.0);
+}
+
 // What can happen to a hit between the attack and its landing; each drops it.
 struct DroppedHit {
     const char* name;
