@@ -60,13 +60,10 @@ void TowerManager::wireSkills() {
 
 void TowerManager::setPets(std::vector<Pet*> pets) {
     allPets = std::move(pets);
-    for (std::vector<Pet*>* list : {&dmgPets, &supportPets, &debuffPets, &specialPets}) list->clear();
+    const std::array<std::vector<Pet*>*, 4> byType{&dmgPets, &supportPets, &debuffPets, &specialPets};
+    for (std::vector<Pet*>* list : byType) list->clear();
     for (Pet* pet : allPets)
-        if (pet->type >= 1 && pet->type <= 4) {
-            static constexpr std::vector<Pet*> TowerManager::*byType[] = {&TowerManager::dmgPets, &TowerManager::supportPets,
-                                                                          &TowerManager::debuffPets, &TowerManager::specialPets};
-            (this->*byType[pet->type - 1]).push_back(pet);
-        }
+        if (pet->type >= 1 && pet->type <= 4) byType[static_cast<std::size_t>(pet->type - 1)]->push_back(pet);
 }
 
 const std::vector<Pet*>& TowerManager::petsOfType(int towerType) const {
