@@ -143,6 +143,9 @@ TEST_F(AreaPerks, MassResetSendsBackSlowsAndCutsOnlyTheSpellsCoolingDown) {
     EXPECT_GE(far.slowAmt, 0.2f);
     EXPECT_LE(far.slowAmt, 0.9f);
     EXPECT_EQ(far.useMoveSpeed, far.calcUseMoveSpeed());
+
+    fire(6, 4.0f, 1.5f);  // a cut beyond the whole cooldown ends it, never below 0
+    EXPECT_EQ(gm->spellMapDmgCooldownTime, 0.0f);
 }
 
 }  // namespace
