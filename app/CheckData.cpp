@@ -7,6 +7,7 @@
 #include <set>
 
 #include "_scripts/battle/CommanderDefinitions.h"
+#include "_scripts/battle/PetDefinitions.h"
 #include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/online/BannedNames.h"
 #include "_scripts/record/GameManager.h"
@@ -124,6 +125,7 @@ std::vector<std::string> findDataErrors(const std::filesystem::path& dataDir) {
     collect(errors, dataDir / "commanders.json", [&] { CommanderDefinitions::load(dataDir / "commanders.json"); });
     collect(errors, dataDir / "leaderboard-icons.json",
             [&] { LeaderboardIconPrices::load(dataDir / "leaderboard-icons.json"); });
+    collect(errors, dataDir / "pets.json", [&] { PetDefinitions::load(dataDir / "pets.json"); });
     collect(errors, dataDir / platform::ServiceSettings::fileName,
             [&] { platform::ServiceSettings::load(dataDir / platform::ServiceSettings::fileName); });
     const std::optional<engine::SoundBank> sounds = checkSounds(dataDir / "sounds.json", errors);

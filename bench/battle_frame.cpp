@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <string_view>
 
 #include <time.h>
@@ -15,7 +16,9 @@
 
 #include "_scripts/battle/Enemy.h"
 #include "_scripts/battle/EnemyManager.h"
+#include "_scripts/battle/Commander.h"
 #include "_scripts/battle/ObjectPoolManager.h"
+#include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/record/GameManager.h"
 #include "engine/core/GameObject.h"
@@ -83,10 +86,33 @@ void castDamageSpell(BattleHarness& h) {
     h.towers().updAllTowerStats();
 }
 
-// The board of the presentation benchmarks; commanders and pets join it once the game has them.
+// Each placed tower takes the next pet of its type, as a stored record links them.
+void givePets(BattleHarness& h) {
+    std::array<int, 5> nextOfType{};
+    for (Tower* tower : h.towers().towersOnSlots()) {
+        const int type = tower->towerInfo.towerType;
+        const int slot = ++nextOfType[static_cast<std::size_t>(type)];
+        tower->loadData("{\"onPlaceNum\":" + std::to_string(tower->onPlaceNum) + ",\"petActiveNum\":" +
+                        std::to_string(slot) + "}");
+    }
+}
+
+// The damage and special commanders on the map's two commander slots.
+void placeCommanders(BattleHarness& h) {
+    h.gm().achHighestWaveValue = 3600;
+    h.towers().commanderDps->onPlaceNum = 11;
+    h.towers().commanderDps->loadData("");
+    h.towers().commanderSpecial->onPlaceNum = 12;
+    h.towers().commanderSpecial->loadData("");
+}
+
+// The board of the presentation benchmarks: ten towers each with its pet, both commanders placed.
 void readyBoard(BattleHarness& h, bool presentation) {
     h.startBattle();
     placeBoard(h);
+    givePets(h);
+    placeCommanders(h);
+    h.gm().updEverything();
     castDamageSpell(h);
     setPresentation(h, presentation);
 }

@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-// Reads one entry of a game-content file (a tower, a commander), adding a line to `errors` for
+#include "_scripts/battle/TowerDefinitions.h"
+
+// Reads one entry of a game-content file (a tower, a commander, a pet), adding a line to `errors` for
 // every fault. Each line starts with `where`, which names the file and the entry, then the field.
 class EntryReader {
 public:
@@ -46,6 +48,26 @@ public:
         }
         return it->get<float>();
     }
+    // A number from low to high, both included, that a float holds.
+    float between(const json& object, const std::string& name, const std::string& path, double low, double high) {
+        auto it = object.find(name);
+        if (it == object.end() || !it->is_number() || !(it->get<double>() >= low) || !(it->get<double>() <= high)) {
+            fail(path, "must be a number from " + shortNumber(low) + " to " + shortNumber(high) + ", found " +
+                           (it == object.end() ? std::string("nothing") : it->dump()));
+            return static_cast<float>(low);
+        }
+        return it->get<float>();
+    }
+    // An animation clip: its name and the seconds one play takes.
+    TowerClip clip(const json& look, const std::string& name, const std::string& path) {
+        auto it = look.find(name);
+        if (it == look.end() || !it->is_object()) {
+            fail(path, "must be an object with \"clip\" and \"length\"");
+            return {};
+        }
+        onlyKnownKeys(*it, {"clip", "length"}, path + ".");
+        return TowerClip{text(*it, "clip", path + ".clip"), positive(*it, "length", path + ".length")};
+    }
     std::string text(const json& object, const std::string& name, const std::string& path) {
         auto it = object.find(name);
         if (it == object.end() || !it->is_string() || it->get<std::string>().empty()) {
@@ -60,6 +82,8 @@ public:
     }
 
 private:
+    static std::string shortNumber(double v) { return json(v).dump(); }
+
     const json& entry_;
     std::string where_;
     std::vector<std::string>& errors_;

@@ -3,17 +3,22 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Animator;
 }
+class Enemy;
 class GameManager;
+struct PetDefinition;
+struct PetPerk;
 class Tower;
 class TowerCharInfo;
 
 // One of the 24 pets, six per tower type. A pet serves one tower of its own type with a share of
 // the tower's stats; its level and kill count live on the game record, in the slot of its place in
-// TowerManager's list of its type. Attacks and perks join this class with the battlefield.
+// TowerManager's list of its type. It stands beside its tower and shoots the tower's target with
+// its share of the tower's stats, and an active perk may fire on each of its attacks.
 class Pet : public engine::Component {
 public:
     Tower* assignedTower = nullptr;  // the tower the pet serves, or none
@@ -65,4 +70,35 @@ public:
     static int* recordLevel(GameManager& record, int towerType, int slotNum);
     // The display name, empty without a look.
     std::string petName() const;
+
+    // ---- Battle ----
+    // Takes the pet's values from the game content and its active perk, if its slot has one.
+    void setDefinition(const PetDefinition& definition);
+    // Where a pet without a tower waits, out of sight: the towers' parking place.
+    static engine::Vec3 parkedPosition();
+    // Where the pet stands beside its tower (world axes, not turned with the tower).
+    engine::Vec3 standingPoint(const Tower& tower) const;
+    // The physics step: the pet follows its tower (also while paused) and, while the tower stands
+    // and has a target, attacks at the tower's interval divided by its share.
+    void fixedUpdate() override;
+    // The perk's trigger roll: a uniform 0 to 100 below the trigger chance.
+    bool isSkillTriggered();
+    // One attack on the tower's target: the perk's roll, then (unless a support-mode tower's pet
+    // fired no perk) the hit, booked against the target's predicted health at once.
+    void attackEnemy();
+    // The perk's word over the tower, its particles over the pet and its sound.
+    void spawnSkillText(const std::string& _text);
+    // The active perk of this pet's slot; none for a passive perk.
+    const PetPerk* perk = nullptr;
+
+private:
+    // Both wait delayTime seconds of real time, also while paused. The hit is credited to the tower
+    // the pet served at the attack and lands only on the enemy life it was aimed at, in the battle
+    // of the attack, while the pet still serves a tower.
+    engine::Routine sendProjectile(float delayTime, Enemy* targetEnemy, int battle, float endTime, float moveSpeed);
+    engine::Routine dealDamage(float delayTime, Enemy* savedEnemy, int savedLifeNumber, int battle, Tower* fromTower,
+                               bool isCrit, double dmgAmt);
+
+    float attSpeedTimer = 0.0f;  // game seconds until the next attack
+    bool parked_ = false;
 };

@@ -110,6 +110,16 @@ public:
     float petPassiveSkillCd();
     float petPassiveSkillPower();
 
+    // ---- Pet area perks ----
+    // Each reaches every live enemy in the game area within this tower's range, walking the
+    // registry from the last enemy to the first.
+    void applyPetStun(float stunTime);
+    void applyPetDrainage(float drainAmt);
+    void applyPetCripple(float crippleTime);
+    // Every such enemy back to the path's start and slowed for slowTime by a random 0.2 to 0.9
+    // (when stronger than its slow), then the cooldown left of every spell not running x (1 - cut).
+    void applyPetMassReset(float slowTime, float cooldownCut);
+
     // ---- Kill experience ----
     // Fills the evolution bar by expAmt (a full bar announces that the tower can evolve). The
     // font size and the boss, double and ten-fold flags shape the floating text.
@@ -148,6 +158,9 @@ public:
 private:
     // ---- Targeting and attacks ----
     void runPerkTimers(float dt);
+    // Calls the action for every enemy a pet area perk reaches.
+    template <typename Action>
+    void forEnemiesInPetReach(Action action);
     std::array<float*, 4> skillCooldownTimers();
     float hitSkillFactor(Enemy& target);
     // Both wait delayTime seconds of real time, also while paused or after the tower left the board,

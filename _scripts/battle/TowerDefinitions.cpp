@@ -39,16 +39,6 @@ void readSkills(EntryReader& r, const json* skills, TowerInfo& info) {
     }
 }
 
-TowerClip readClip(EntryReader& r, const json& look, const std::string& name, const std::string& path) {
-    auto it = look.find(name);
-    if (it == look.end() || !it->is_object()) {
-        r.fail(path, "must be an object with \"clip\" and \"length\"");
-        return {};
-    }
-    r.onlyKnownKeys(*it, {"clip", "length"}, path + ".");
-    return TowerClip{r.text(*it, "clip", path + ".clip"), r.positive(*it, "length", path + ".length")};
-}
-
 void readLooks(EntryReader& r, const json* looks, TowerDefinition& def) {
     if (!looks) return;
     if (!looks->is_array() || looks->size() != 3) {
@@ -64,8 +54,8 @@ void readLooks(EntryReader& r, const json* looks, TowerDefinition& def) {
         }
         r.onlyKnownKeys(look, {"name", "icon", "idle", "attack"}, path + ".");
         def.looks[i] = TowerLookDefinition{r.text(look, "name", path + ".name"), r.text(look, "icon", path + ".icon"),
-                                           readClip(r, look, "idle", path + ".idle"),
-                                           readClip(r, look, "attack", path + ".attack")};
+                                           r.clip(look, "idle", path + ".idle"),
+                                           r.clip(look, "attack", path + ".attack")};
     }
 }
 

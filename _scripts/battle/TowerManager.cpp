@@ -1,6 +1,7 @@
 #include "_scripts/battle/TowerManager.h"
 
 #include "_scripts/battle/CommanderDefinitions.h"
+#include "_scripts/battle/PetDefinitions.h"
 #include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/battle/TowerRoster.h"
 #include "engine/core/GameObject.h"
@@ -20,9 +21,9 @@ void TowerManager::awake() {
     defineMethod("clickedCommanderInfoButton", &TowerManager::clickedCommanderInfoButton);
 }
 
-// The roster's and the commanders' objects come from the game content, not from the scene file,
-// and are made once, before the first frame's updates (the loading of the saved record runs in one
-// of them).
+// The roster's, the commanders' and the pets' objects come from the game content, not from the
+// scene file, and are made once, before the first frame's updates (the loading of the saved record,
+// whose towers link their pets, runs in one of them).
 void TowerManager::start() {
     auto build = [this](void (TowerManager::*make)(), const char* what) {
         try {
@@ -37,6 +38,10 @@ void TowerManager::start() {
     const bool hasCommanders = !listCommanders.empty() || commanderDps || commanderSupport || commanderDebuff ||
                                commanderSpecial || commanderExotic;
     if (!hasCommanders) build(&TowerManager::buildShippedCommanders, "commander definitions");
+    // As do a scene's or a test's own pets.
+    const bool hasPets =
+        !allPets.empty() || !dmgPets.empty() || !supportPets.empty() || !debuffPets.empty() || !specialPets.empty();
+    if (!hasPets) build(&TowerManager::buildShippedPets, "pet definitions");
 }
 
 void TowerManager::buildShippedRoster() {
@@ -46,4 +51,8 @@ void TowerManager::buildShippedRoster() {
 void TowerManager::buildShippedCommanders() {
     TowerRoster::buildCommanders(gameObject().scene(), CommanderDefinitions::load(CommanderDefinitions::shippedFile()),
                                  *this);
+}
+
+void TowerManager::buildShippedPets() {
+    TowerRoster::buildPets(gameObject().scene(), PetDefinitions::load(PetDefinitions::shippedFile()), *this);
 }

@@ -34,6 +34,9 @@ public:
     // Makes the five commander objects from data/commanders.json; throws TowerDataError when the
     // file cannot be used.
     void buildShippedCommanders();
+    // Makes the 24 pet objects from data/pets.json; throws TowerDataError when the file cannot be
+    // used.
+    void buildShippedPets();
 
     std::vector<Tower*> allTowers;
     Commander* commanderDps = nullptr;
@@ -66,6 +69,8 @@ public:
     void setRoster(std::vector<Tower*> roster);
     // Takes the five commanders in type order (1 damage ... 5 exotic) and fills the named fields.
     void setCommanders(std::vector<Commander*> commanders);
+    // Takes the 24 pets, six per type in slot order, and fills allPets and the lists of each type.
+    void setPets(std::vector<Pet*> pets);
     // A roster tower whose skill a path applies, and the skill's wiring row.
     struct WiredSource {
         Tower* tower;

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "_scripts/battle/ByTowerType.h"
+#include "_scripts/battle/Pet.h"
 #include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/battle/TowerUiFollower.h"
@@ -55,6 +56,14 @@ void TowerManager::wireSkills() {
     for (auto& sources : wiredSourcesByPath)
         std::stable_sort(sources.begin(), sources.end(),
                          [](const WiredSource& a, const WiredSource& b) { return a.wire->reach < b.wire->reach; });
+}
+
+void TowerManager::setPets(std::vector<Pet*> pets) {
+    allPets = std::move(pets);
+    const std::array<std::vector<Pet*>*, 4> byType{&dmgPets, &supportPets, &debuffPets, &specialPets};
+    for (std::vector<Pet*>* list : byType) list->clear();
+    for (Pet* pet : allPets)
+        if (pet->type >= 1 && pet->type <= 4) byType[static_cast<std::size_t>(pet->type - 1)]->push_back(pet);
 }
 
 const std::vector<Pet*>& TowerManager::petsOfType(int towerType) const {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -44,7 +45,8 @@ float Tower::getSkillCooldownTime(int skillNum) {
     if (skillNum < 1 || skillNum > 4) return passiveCooldown;
     float base = baseSkillCooldowns[static_cast<std::size_t>(skillNum - 1)];
     if (base == passiveCooldown) return base;
-    return base * getSkillCdGlobalBonus() * (1.0f - petPassiveSkillCd());
+    // A cut of the whole cooldown or more leaves none; it never turns it negative.
+    return base * getSkillCdGlobalBonus() * std::max(0.0f, 1.0f - petPassiveSkillCd());
 }
 
 float Tower::getSkillCdGlobalBonus() {

@@ -109,6 +109,14 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
          "commanders.json: each type 1 to 5 needs exactly one commander: type 1 has 2, type 2 has 0"},
         {"commanders.json", R"("name": "Sage Olren", )", R"("name": "", )",
          "commander \"CommanderSupport\" (entry 2): field \"name\": must be a text that is not empty"},
+        // The pets: a share perk's power, a roll on a passive perk, the tier their place gives.
+        {"pets.json", R"("id": "petDebuff4", "name": "Leech Bat")", R"("id": "petDebuff4", "name": "Leech Bat", "perkPower2": 0.1)",
+         "pets.json: pet \"petDebuff4\" (entry 16): field \"perkPower2\": must be 0: only the Mass Reset perk has one"},
+        {"pets.json", R"("tier": 4, "adjPosY": 0.15, "triggerChance": 0.0, "perkPower1": 0.1})",
+         R"("tier": 4, "adjPosY": 0.15, "triggerChance": 1.0, "perkPower1": 0.1})",
+         "pet \"petDmg4\" (entry 4): field \"triggerChance\": must be 0: this pet's perk is a passive one"},
+        {"pets.json", R"("length": 0.4}, "type": 2, "tier": 2,)", R"("length": 0.4}, "type": 2, "tier": 3,)",
+         "pet \"petSupport2\" (entry 8): field \"tier\": is 3 but the pet is number 2 of type 2"},
         // The shipped title data never stops its own build, and every value it holds reads.
         {"title-data.json", R"("Z_VersionNumForce": "1.0.0")", R"("Z_VersionNumForce": "1.0.1")",
          "title-data.json: \"Z_VersionNumForce\" = \"1.0.1\" is above the app's version"},

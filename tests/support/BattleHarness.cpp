@@ -82,6 +82,9 @@ BattleHarness::BattleHarness(Options options)
     // ---- commanders: made from the game content as the roster is ----
     if (towers().listCommanders.empty()) towers().buildShippedCommanders();
     // ---- end of commanders ----
+    // ---- pets: made before the towers that link them, as the commanders are ----
+    if (towers().allPets.empty()) towers().buildShippedPets();
+    // ---- end of pets ----
     data().preferences = &services_->preferences;
     data().backend = &services_->backend;
     data().doneTut = options_.doneTut;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "AttackBoard.h"
+#include "_scripts/battle/Pet.h"
 
 namespace {
 
@@ -83,16 +84,21 @@ TEST_F(AttackBoard, ASkillHitInFlightReachesNeitherTheParkedEnemyNorItsNextLife)
 }
 
 // A record loaded while hits are on their way ends their battle: the enemy still standing takes
-// neither the hit, nor the skill it carries, nor the berserk hits already started; the next attack,
-// of the new battle, lands.
+// neither the hit, nor the skill it carries, nor the berserk hits already started, nor its pet's
+// hit; the next attack, of the new battle, lands.
 TEST_F(AttackBoard, HitsInFlightAcrossARecordLoadLandOnNothing) {
+    towers->buildShippedPets();
     Tower& tower = placeTower("bee");
     tower.useAttSpeed = 2.0f;  // the hit lands 0.35 s after the attack
     tower.attSpeedTimer = 0.0f;
     tower.skillCooldownTimer1 = 0.0f;  // a pierce shot rides with it
+    Pet& pet = *towers->pet(1, 1);  // a quarter share: it attacks again only after 8 s
+    tower.pet = &pet;
+    pet.assignedTower = &tower;
+    pet.useStatPct = 0.25f;
     Enemy& enemy = addEnemy({1, 0, 0});
     runSteps(1);
-    ASSERT_EQ(enemy.savedHp, 900.0);
+    ASSERT_EQ(enemy.savedHp, 875.0) << "the tower's and the pet's hits are on their way";
     enemy.doBerserkSkill(0.2f, &tower, 50.0, false);
     enemies->startNewBattle();  // what a record load does
     runSeconds(1.0f);

@@ -369,7 +369,6 @@ TEST_F(SpellScene, PictureOfASpellRunningInTheHud) {
 
 // The late-game record (tests/data/records/late-game.json) as the loading applies it: its four
 // spells in their slots with their toggles, cast by the auto-cast once the wave's enemies come.
-// Its commanders and pets load as nothing until the scene has them (docs/spells.md).
 TEST(LateGameRecord, LoadsItsSpellsIntoTheSlotsAndCastsThemByItself) {
     std::ifstream in(std::string(VORLANTH_TEST_DATA) + "/records/late-game.json");
     BattleHarness::Options o;
