@@ -29,6 +29,10 @@
 #include "_scripts/menus/DailyMissionsPanel.h"
 // ---- end of daily missions and achievements ----
 #include "_scripts/menus/ResearchMenu.h"
+// ---- tournaments ----
+#include "_scripts/online/TournamentCell.h"
+#include "_scripts/online/TournamentMenu.h"
+// ---- end of tournaments ----
 #include "_scripts/menus/TowerDetailsPanel.h"
 #include "_scripts/menus/TowerMenu.h"
 #include "_scripts/menus/TowerMenuCellMax.h"
@@ -84,6 +88,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<TowerUnlockNewCell>("TowerUnlockNewCell");
     registry.add<ResearchMenu>("ResearchMenu");
     registry.add<ResearchCell>("ResearchCell");
+    // ---- tournaments ----
+    registry.add<TournamentMenu>("TournamentMenu");
+    registry.add<TournamentCell>("TournamentCell");
+    // ---- end of tournaments ----
     // ---- daily missions and achievements ----
     registry.add<AchievementCell>("AchievementCell");
     registry.add<DailyMissionsCell>("DailyMissionsCell");

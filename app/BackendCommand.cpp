@@ -15,7 +15,14 @@ int runLeaderboardCommand(const std::string& statistic, const std::string& backe
     const std::filesystem::path dir =
         backendDir.empty() ? platform::DataDirectory::locate(dataDir) : std::filesystem::path(backendDir);
     std::string error;
-    auto board = platform::LocalBackend::readLeaderboard(dir, statistic, std::chrono::system_clock::now(), error);
+    std::vector<platform::StatisticRule> rules;
+    try {
+        rules = platform::readStatisticRulesFile(platform::DataDirectory::shipped() / "backend-statistics.json");
+    } catch (const std::exception& e) {
+        err << "vorlanth: " << e.what() << "\n";
+        return 1;
+    }
+    auto board = platform::LocalBackend::readLeaderboard(dir, statistic, std::chrono::system_clock::now(), rules, error);
     if (!board) {
         err << "vorlanth: " << error << "\n";
         return 1;

@@ -67,6 +67,8 @@ public:
     void checkTimes(bool loadScene);
     // tournStatus 0 ... 5 and tournActive from today, the tournament day and the day joined.
     void checkTournStatus();
+    // The date of currTime is still the tournament day of the title data.
+    bool tournamentDayRuns() const;
     // eventActive and the event button from today and the event window; a change recalculates.
     void checkEventStatus();
     // Real seconds between two server-time requests while playing.

@@ -165,6 +165,12 @@ void GameManager::doPrestige() {
     }
 
     // A tournament join: the record is joined whole; its ranking arrives with the tournament screens.
+    // The screens that lead here can stay open across midnight: a join for a day that has ended
+    // would count for a tournament that is over and put a 0 into its closed board.
+    if (ui != nullptr && ui->tournDoJoin && !tournamentDayRuns()) {
+        ui->tournDoJoin = false;
+        UIManager::notifyOnScreen("The tournament has ended.", &UIManager::tournPtsSprite, "");
+    }
     if (ui != nullptr && ui->tournDoJoin) {
         tournActive = true;
         tournScore = 0;

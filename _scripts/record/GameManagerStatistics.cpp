@@ -52,6 +52,7 @@ void GameManager::updateLeaderboards(bool updTournLb) {
         const int loads = recordLoads;
         ++pushesSent;
         lastPushOutcome = PushOutcome::Sent;
+        if (updTournLb) tournScorePushed = true;
         backend->updateStatistics(
             statistics,
             [sent, loads] {

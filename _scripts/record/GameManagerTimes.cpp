@@ -197,8 +197,9 @@ void GameManager::checkTournStatus() {
             tournActive = true;
         }
     } else if (!tournClaimedReward && joined && *joined == day) {
-        // The score of the tournament's last minutes goes out before the tournament closes.
-        if (tournActive) updateLeaderboards(true);
+        // The score of the tournament's last minutes goes out before the tournament closes; after a
+        // restart (not active any more) the saved score goes out until one push has left.
+        if (tournActive || !tournScorePushed) updateLeaderboards(true);
         tournActive = false;
         tournStatus = 4;
         if (UIManager* ui = UIManager::Instance) ui->tournHudButtonShowNotif = true;
@@ -206,6 +207,11 @@ void GameManager::checkTournStatus() {
         tournStatus = 1;
         tournActive = false;
     }
+}
+
+bool GameManager::tournamentDayRuns() const {
+    const std::optional<sys_days> day = dateOf(tournCurrDate);
+    return day && *day == std::chrono::floor<days>(currTime);
 }
 
 void GameManager::checkEventStatus() {

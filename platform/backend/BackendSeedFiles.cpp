@@ -39,11 +39,24 @@ std::vector<StatisticRule> readStatisticRulesFile(const std::filesystem::path& f
             rule.name.pop_back();
             rule.prefix = true;
         }
-        std::string kind = value.is_string() ? value.get<std::string>() : std::string();
+        const std::string where = file.string() + ": \"" + key + "\"";
+        auto textOf = [](const auto& v) { return v.is_string() ? v.template get<std::string>() : std::string(); };
+        const auto* how = &value;
+        if (value.is_object()) {
+            for (const auto& [field, ignored] : value.items())
+                if (field != "aggregation" && field != "season") throw std::runtime_error(where + ": unknown key \"" + field + "\"");
+            if (!value.contains("aggregation")) throw std::runtime_error(where + ": \"aggregation\" is missing");
+            how = &value.at("aggregation");
+            const std::string season = value.contains("season") ? textOf(value.at("season")) : "monthly";
+            if (season == "monthly") rule.season = StatisticSeason::Monthly;
+            else if (season == "tournament") rule.season = StatisticSeason::Tournament;
+            else throw std::runtime_error(where + ": \"season\" must be \"monthly\" or \"tournament\"");
+        }
+        const std::string kind = textOf(*how);
         if (kind == "last") rule.aggregation = StatisticAggregation::Last;
         else if (kind == "sum") rule.aggregation = StatisticAggregation::Sum;
         else if (kind == "max") rule.aggregation = StatisticAggregation::Max;
-        else throw std::runtime_error(file.string() + ": \"" + key + "\" must be \"last\", \"sum\" or \"max\"");
+        else throw std::runtime_error(where + " must be \"last\", \"sum\" or \"max\"");
         out.push_back(std::move(rule));
     }
     return out;

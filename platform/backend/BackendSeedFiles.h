@@ -14,11 +14,18 @@ enum class StatisticAggregation {
     Max,   // the higher of the two stays
 };
 
+// When a statistic starts a new, empty season.
+enum class StatisticSeason {
+    Monthly,     // at 00:00 UTC of every first day of a month
+    Tournament,  // at 00:00 UTC of every tournament day (Sundays and Wednesdays)
+};
+
 // Applies to a statistic whose name equals `name`, or starts with it when `prefix` is set.
 struct StatisticRule {
     std::string name;
     bool prefix = false;
     StatisticAggregation aggregation = StatisticAggregation::Last;
+    StatisticSeason season = StatisticSeason::Monthly;
 };
 
 // The local backend's operator files. Both throw std::runtime_error naming the file and the entry
@@ -27,8 +34,9 @@ struct StatisticRule {
 // A JSON object of key -> text.
 TitleData readTitleDataFile(const std::filesystem::path& file);
 
-// A JSON object of statistic name -> "last" | "sum" | "max"; a name ending in '*' covers every
-// statistic that starts with the text before it.
+// A JSON object of statistic name -> "last" | "sum" | "max" (monthly seasons), or -> {"aggregation":
+// one of those, "season": "monthly" | "tournament"}; a name ending in '*' covers every statistic that
+// starts with the text before it.
 std::vector<StatisticRule> readStatisticRulesFile(const std::filesystem::path& file);
 
 }  // namespace platform

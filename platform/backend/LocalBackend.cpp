@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/DataDirectory.h"
+#include "platform/backend/TournamentCalendar.h"
 #include "platform/services/RandomId.h"
 
 namespace platform {
@@ -79,6 +80,21 @@ BackendStore::Season seasonIn(std::optional<BackendStore::Season> stored, int mo
     if (!stored) return {1, month};
     if (month > stored->month) return {stored->version + month - stored->month, month};
     return *stored;
+}
+
+const StatisticRule* ruleOf(const std::vector<StatisticRule>& rules, const std::string& statistic) {
+    for (const auto& rule : rules)
+        if (rule.prefix ? statistic.starts_with(rule.name) : statistic == rule.name) return &rule;
+    return nullptr;
+}
+
+// The period a statistic's season is counted in at `t`: the calendar month, or the tournament day
+// in force. Both only grow with the clock.
+int seasonPeriod(const std::vector<StatisticRule>& rules, const std::string& statistic, BackendTime t) {
+    const StatisticRule* rule = ruleOf(rules, statistic);
+    if (rule != nullptr && rule->season == StatisticSeason::Tournament)
+        return TournamentCalendar::dayNumber(std::chrono::floor<std::chrono::days>(t));
+    return monthIndex(t);
 }
 
 std::string databasePath(const std::string& directory) {
@@ -231,18 +247,15 @@ std::string LocalBackend::newAccountId() {
 
 int LocalBackend::currentSeason(const std::string& statistic) {
     auto stored = store_->season(statistic);
-    BackendStore::Season season = seasonIn(stored, monthIndex(now()));
+    BackendStore::Season season = seasonIn(stored, seasonPeriod(options_.statisticRules, statistic, now()));
     if (!stored || stored->version != season.version || stored->month != season.month)
         store_->setSeason(statistic, season);
     return season.version;
 }
 
 StatisticAggregation LocalBackend::aggregationOf(const std::string& statistic) const {
-    for (const auto& rule : options_.statisticRules) {
-        bool match = rule.prefix ? statistic.starts_with(rule.name) : statistic == rule.name;
-        if (match) return rule.aggregation;
-    }
-    return StatisticAggregation::Last;
+    const StatisticRule* rule = ruleOf(options_.statisticRules, statistic);
+    return rule != nullptr ? rule->aggregation : StatisticAggregation::Last;
 }
 
 void LocalBackend::applyStatistics(const std::string& accountId, const std::vector<StatisticValue>& statistics) {
@@ -470,6 +483,7 @@ void LocalBackend::getPlayerProfile(const std::string& playerId, BackendSuccess<
 
 std::optional<LeaderboardResult> LocalBackend::readLeaderboard(const std::filesystem::path& directory,
                                                               const std::string& statistic, BackendTime at,
+                                                              const std::vector<StatisticRule>& rules,
                                                               std::string& error) {
     const std::filesystem::path file = directory / "backend.sqlite";
     std::error_code ec;
@@ -480,7 +494,7 @@ std::optional<LeaderboardResult> LocalBackend::readLeaderboard(const std::filesy
     try {
         BackendStore store(file.string());
         LeaderboardResult result;
-        result.version = seasonIn(store.season(statistic), monthIndex(at)).version;
+        result.version = seasonIn(store.season(statistic), seasonPeriod(rules, statistic, at)).version;
         result.entries = store.leaderboard(statistic, result.version, 0, std::numeric_limits<int>::max());
         return result;
     } catch (const std::exception& e) {
@@ -494,7 +508,7 @@ std::optional<LeaderboardResult> LocalBackend::readLeaderboard(const std::filesy
 std::map<std::string, std::int32_t> LocalBackend::seasonValues(const std::string& accountId) {
     std::map<std::string, std::int32_t> out;
     for (const auto& [name, seasons] : store_->statisticsOf(accountId)) {
-        auto it = seasons.find(seasonIn(store_->season(name), monthIndex(now())).version);
+        auto it = seasons.find(seasonIn(store_->season(name), seasonPeriod(options_.statisticRules, name, now())).version);
         if (it != seasons.end()) out[name] = it->second;
     }
     return out;

@@ -68,10 +68,12 @@ public:
                           BackendErrorHandler onError) override;
 
     // The operator's view of one ranking in the backend file of `directory`, read as it stands at
-    // `at`: nothing is signed in, created or written (a season due since the last request shows
-    // as due). Nothing when there is no backend file there or it cannot be read; `error` says why.
+    // `at` under the season `rules`: nothing is signed in, created or written (a season due since
+    // the last request shows as due). Nothing when there is no backend file there or it cannot be
+    // read; `error` says why.
     static std::optional<LeaderboardResult> readLeaderboard(const std::filesystem::path& directory,
                                                             const std::string& statistic, BackendTime at,
+                                                            const std::vector<StatisticRule>& rules,
                                                             std::string& error);
 
     // --- test controls -------------------------------------------------------------------------

@@ -89,6 +89,17 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
          R"(,
       {"cell": "ResearchCell19", "cellId": "techPts", "tierNum": 4, "baseCost": 1000, "maxLevel": 25, "icon": "icon_tech"})",
          "", "ResearchMenu.cells: no cell for \"techPts\""},
+        // The tournament cells' scene values: the amount rows' tiers and the levels an effect allows.
+        {"scene/menus/TournShop.json", R"("cellId": "killExp", "tierNum": 3)", R"("cellId": "killExp", "tierNum": 2)",
+         "TournamentMenu.cells[13] (TournCell14): \"killExp\" must stand in tier 1 or 3, where the amount rows are"},
+        {"scene/menus/TournShop.json", R"("cellId": "swarmCd", "tierNum": 2, "baseCost": 150, "maxLevel": 10)",
+         R"("cellId": "swarmCd", "tierNum": 2, "baseCost": 150, "maxLevel": 20)",
+         "TournamentMenu.cells[10] (TournCell11): \"maxLevel\" must be a whole number from 1 to 19, found 20"},
+        {"scene/menus/TournShop.json", R"("cellId": "gameSpeed", "tierNum": 3, "baseCost": 2500)",
+         R"("cellId": "gameSpeed", "tierNum": 3, "baseCost": 0)",
+         "TournamentMenu.cells[18] (TournCell19): \"baseCost\" must be a whole number from 1 to 2147483647, found 0"},
+        {"scene/menus/TournShop.json", R"("cellId": "tankGems")", R"("cellId": "tankEnergy")",
+         "TournamentMenu.cells[12] (TournCell13): \"tankEnergy\" has a cell already"},
         {"sounds.json", R"("track07":)", R"("track7":)", "GameScene.json: MusicManager's track \"track07\" is not a track of sounds.json"},
         // Every planet of the space background draws a look of its own.
         {"scene/world/SpaceBackground.json", R"("planet_4", "planet_5", "planet_6", "planet_7", "planet_8"])", R"("planet_4"])",

@@ -5,6 +5,7 @@
 #include <date/date.h>
 
 #include "TempDir.h"
+#include "platform/backend/TournamentCalendar.h"
 #include "platform/services/LocalGamesService.h"
 
 using namespace platform;
@@ -25,7 +26,8 @@ protected:
         o.titleId = "A1B2C";
         o.credentials = &credentials;
         o.statisticRules = {{"Total Waves", false, StatisticAggregation::Sum},
-                            {"Highest Wave", false, StatisticAggregation::Max}};
+                            {"Highest Wave", false, StatisticAggregation::Max},
+                            {"A_Tourn B", true, StatisticAggregation::Max, StatisticSeason::Tournament}};
         return o;
     }
 
@@ -264,6 +266,34 @@ TEST_F(LocalBackendTest, SeasonVersionChangesWithTheCalendarMonthOfTheBackendClo
     EXPECT_EQ(top("Highest Wave", 0, 10).version, 5);
 }
 
+TEST_F(LocalBackendTest, TournamentStatisticsStartASeasonOnEveryTournamentDay) {
+    using std::chrono::minutes;
+    using std::chrono::seconds;
+    backend.setClock(utc(2025, 3, 2, 10));  // Sunday
+    signIn("me");
+    pushStatistics({{"A_Tourn B14", 650000000}});
+    const int sunday = top("A_Tourn B14", 0, 14).version;
+
+    // The final push after midnight and the claims of the days after read the ended tournament.
+    backend.setClock(utc(2025, 3, 3) + seconds(30));  // Monday 00:00:30
+    pushStatistics({{"A_Tourn B14", 660000000}});
+    backend.setClock(utc(2025, 3, 4, 23) + minutes(59) + seconds(59));  // Tuesday 23:59:59
+    auto tuesday = top("A_Tourn B14", 0, 14);
+    EXPECT_EQ(tuesday.version, sunday);
+    ASSERT_EQ(tuesday.entries.size(), 1u);
+    EXPECT_EQ(tuesday.entries[0].value, 660000000);
+
+    backend.setClock(utc(2025, 3, 5));  // Wednesday 00:00: an empty board
+    auto wednesday = top("A_Tourn B14", 0, 14);
+    EXPECT_EQ(wednesday.version, sunday + 1);
+    EXPECT_TRUE(wednesday.entries.empty());
+    backend.setClock(utc(2025, 3, 8, 23));  // Saturday: still Wednesday's
+    EXPECT_EQ(top("A_Tourn B14", 0, 14).version, sunday + 1);
+    backend.setClock(utc(2025, 3, 9));  // Sunday again
+    EXPECT_EQ(top("A_Tourn B14", 0, 14).version, sunday + 2);
+    EXPECT_EQ(top("Highest Wave", 0, 10).version, 1) << "the other statistics keep their monthly season";
+}
+
 TEST_F(LocalBackendTest, InjectedErrorsReachTheErrorCallbackWithTheirNamesAndChangeNothing) {
     signIn("me");
     struct Case {
@@ -455,9 +485,38 @@ TEST(LocalBackendSeed, MalformedOperatorFilesStopTheStartWithTheirName) {
             std::runtime_error)
             << text;
     }
-    LocalBackend::Options rules;
-    rules.statisticRulesFile = dir.write("rules.json", "{\"Total Waves\": \"average\"}");
-    EXPECT_THROW(LocalBackend(queue, rules), std::runtime_error);
+    for (const char* text : {"{\"Total Waves\": \"average\"}", "{\"A*\": {\"aggregation\": \"max\", \"season\": \"weekly\"}}",
+                             "{\"A*\": {\"season\": \"tournament\"}}", "{\"A*\": {\"aggregation\": \"max\", \"reset\": 1}}"}) {
+        LocalBackend::Options rules;
+        rules.statisticRulesFile = dir.write("rules.json", text);
+        EXPECT_THROW(LocalBackend(queue, rules), std::runtime_error) << text;
+    }
+    const auto both = readStatisticRulesFile(
+        dir.write("rules.json", "{\"Prestiges\": \"sum\", \"A_Tourn B*\": {\"aggregation\": \"max\", \"season\": \"tournament\"}}"));
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0].season, StatisticSeason::Monthly);
+    EXPECT_EQ(both[1].aggregation, StatisticAggregation::Max);
+    EXPECT_EQ(both[1].season, StatisticSeason::Tournament);
+    EXPECT_TRUE(both[1].prefix);
+}
+
+TEST(TournamentCalendar, TheDayInForceIsTheLatestSundayOrWednesday) {
+    using date::March;
+    const std::pair<date::sys_days, date::sys_days> cases[] = {
+        {date::sys_days{date::year{2025} / March / 2}, date::sys_days{date::year{2025} / March / 2}},  // Sunday
+        {date::sys_days{date::year{2025} / March / 4}, date::sys_days{date::year{2025} / March / 2}},  // Tuesday
+        {date::sys_days{date::year{2025} / March / 5}, date::sys_days{date::year{2025} / March / 5}},  // Wednesday
+        {date::sys_days{date::year{2025} / March / 8}, date::sys_days{date::year{2025} / March / 5}},  // Saturday
+        {date::sys_days{date::year{2025} / 1 / 1}, date::sys_days{date::year{2025} / 1 / 1}},  // a Wednesday across the year
+    };
+    for (const auto& [day, inForce] : cases) {
+        EXPECT_EQ(TournamentCalendar::dayInForce(day), inForce);
+        EXPECT_EQ(TournamentCalendar::dayNumber(day), TournamentCalendar::dayNumber(inForce));
+    }
+    EXPECT_EQ(TournamentCalendar::dayNumber(date::sys_days{date::year{2025} / March / 5}),
+              TournamentCalendar::dayNumber(date::sys_days{date::year{2025} / March / 2}) + 1);
+    EXPECT_EQ(TournamentCalendar::dayNumber(date::sys_days{date::year{2025} / March / 9}),
+              TournamentCalendar::dayNumber(date::sys_days{date::year{2025} / March / 5}) + 1);
 }
 
 TEST(LocalBackendFile, AccountsAndDataSurviveARestart) {

@@ -197,6 +197,7 @@ TEST_F(Prestige, ATournamentJoinOnlyWhenTheMenuAskedForIt) {
 
     ui->tournDoJoin = true;
     gm->tournClaimedReward = true;
+    gm->tournCurrDate = "1/4/2027 12:00:00 AM";
     gm->doPrestige();
     EXPECT_TRUE(gm->tournActive);
     EXPECT_EQ(gm->tournScore, 0);
@@ -212,9 +213,27 @@ TEST_F(Prestige, ATournamentJoinOnlyWhenTheMenuAskedForIt) {
     EXPECT_EQ(analytics.events.size(), 1u);
 }
 
+TEST_F(Prestige, AJoinAfterTheTournamentDayEndedCountsNothing) {
+    // The prestige panel stayed open across midnight: the day joined for is over.
+    gm->currTime = std::chrono::sys_days{std::chrono::year{2027} / 1 / 5} + std::chrono::seconds{30};
+    gm->tournCurrDate = "1/4/2027 12:00:00 AM";
+    gm->tournLastDate = "1/1/2027 12:00:00 AM";
+    gm->tournStatus = 2;
+    ui->tournDoJoin = true;
+    gm->doPrestige();
+    EXPECT_FALSE(ui->tournDoJoin);
+    EXPECT_FALSE(gm->tournActive);
+    EXPECT_EQ(gm->tournLastDate, "1/1/2027 12:00:00 AM");
+    EXPECT_EQ(gm->achTournamentsValue, 0);
+    // The prestige itself still runs: its notice is the newer one.
+    EXPECT_NE(toasts()[0].desc.find("Prestiges"), std::string::npos);
+    EXPECT_EQ(toasts()[1].desc, "The tournament has ended.");
+}
+
 TEST_F(Prestige, APrestigeAndAFirstTournamentAreAnnouncedAndTheMissionCounts) {
     gm->misTitle6 = "prestiges";
     gm->misReqValue6 = 3;
+    gm->tournCurrDate = platform::Culture::formatDate(std::chrono::floor<std::chrono::days>(gm->currTime));
     ui->tournDoJoin = true;
     gm->doPrestige();
     EXPECT_EQ(gm->misValue6, 1);

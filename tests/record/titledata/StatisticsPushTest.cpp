@@ -187,6 +187,25 @@ TEST_F(StatisticsPush, AnEndedTournamentSendsItsScoreOnceBeforeItCloses) {
     EXPECT_EQ(h.services().backend.statisticsUpdateCount(), pushes);
 }
 
+TEST_F(StatisticsPush, ARestartAfterTheTournamentSendsTheSavedScoreOnce) {
+    // The player quit before the last push of the day; the run that starts the day after is not
+    // active in the tournament, yet its saved score has not reached the board.
+    gm().tournCurrDate = gm().tournLastDate = "12/19/2026 12:00:00 AM";
+    gm().tournClaimedReward = false;
+    gm().tournActive = false;
+    gm().tournBracket = 14;
+    gm().tournScore = 650012345;
+    GameManagerProbe::updateLeaderboardsTimer(gm()) = 999.0f;
+    gm().checkTournStatus();
+    h.frame();
+    EXPECT_EQ(sent(h).back(), (std::pair<std::string, int>{"A_Tourn B14", 650012345}));
+    EXPECT_EQ(gm().tournStatus, 4);
+    const int pushes = h.services().backend.statisticsUpdateCount();
+    GameManagerProbe::updateLeaderboardsTimer(gm()) = 999.0f;
+    gm().checkTournStatus();
+    EXPECT_EQ(h.services().backend.statisticsUpdateCount(), pushes);
+}
+
 TEST_F(StatisticsPush, TheFrameDriverPushesAtItsPeriod) {
     const int pushes = h.services().backend.statisticsUpdateCount();
     h.advance(599.0f, 0.25f);
