@@ -300,6 +300,9 @@ void GameManager::doPrestige() {
     updEverything();
     if (ui != nullptr) {
         ui->updPrestigeButton();
+        ui->updSwarmEnemyButton();
+        ui->updTankEnemyButton();
+        ui->updTechEnemyButton();
         engine::setShown(ui->prestigeWhiteBg, false);
         ui->clickedPlayPauseButton(false);
         if (showedPauseArrowPrestige < 3 || achHighestWaveValue <= 99) {
