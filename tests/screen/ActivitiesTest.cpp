@@ -116,7 +116,12 @@ TEST(Activities, ThePriceLadders) {
 TEST(Activities, TheTankPanelSellsACutAndStartsTheTankOnce) {
     BattleHarness h;
     h.startBattle();
+    h.signInToBackend();
     GameManager& gm = h.gm();
+    // The clock the tank's cooldown runs on is the backend's.
+    const auto before = gm.currTime;
+    gm.checkTimes(false);
+    ASSERT_TRUE(h.advanceUntil([&] { return gm.currTime != before; }, 1.0f));
     readyForTank(gm);
     gm.achTankKillsValue = 0;
     connect(false);
@@ -124,6 +129,7 @@ TEST(Activities, TheTankPanelSellsACutAndStartsTheTankOnce) {
     EXPECT_FALSE(h.shown("TankPanelHpReductionPanel"));
     EXPECT_EQ(h.text("TankPanelButtonText"), "Not Connected to Server");
     EXPECT_FALSE(h.interactable("TankPanelButton"));
+    h.ui().updTankEnemyButton();
     EXPECT_EQ(h.text("TankHudButtonText"), "N/A");
     picture(h, "tank-panel-offline");
 
@@ -176,6 +182,16 @@ TEST(Activities, TheTankPanelSellsACutAndStartsTheTankOnce) {
     h.ui().upgTankHpReduction();
     EXPECT_DOUBLE_EQ(gm.resGold, 4.0e8);
     EXPECT_EQ(gm.tankHpReduction, 1);
+
+    // At the path's end the tank leaves and its HUD button shows the cooldown.
+    const auto& path = h.enemies().pathUseList;
+    ASSERT_TRUE(h.advanceUntil([&] { return tank->isInGameArea; }, 1.0f));
+    tank->onPathNum = static_cast<int>(path.size()) - 1;
+    tank->gameObject().setWorldPosition(path.back()->worldPosition());
+    ASSERT_TRUE(h.advanceUntil([&] { return registrations(h, tank) == 0; }, 1.0f));
+    EXPECT_EQ(h.text("TankHudButtonText"), "4h 0m");
+    EXPECT_EQ(h.color("TankHudButtonText"), UIManager::colorGreyLight200f);
+    EXPECT_DOUBLE_EQ(gm.tankEnemyCurrHp, 4.0e9);
 }
 
 TEST(Activities, StoredValuesThatWouldMakeAPriceNegativeKeepTheirButtonsDimmed) {
