@@ -17,6 +17,7 @@
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "platform/Culture.h"
+#include "platform/LocalServices.h"
 #include "tests/support/BattleHarness.h"
 
 namespace {
@@ -169,6 +170,9 @@ TEST(Activities, TheTankPanelSellsACutAndStartsTheTankOnce) {
     EXPECT_EQ(h.color("TankHudButtonText"), UIManager::green);
     EXPECT_EQ(platform::Culture::parseDate(gm.tankEnemyNextTime), gm.currTime + std::chrono::seconds(14400));
     EXPECT_EQ(h.sounds().back(), "enemy_bossSpawn");
+    // Above a 5 % ten-fold chance the start is told to the backend, by its kind.
+    ASSERT_TRUE(h.advanceUntil([&] { return !h.services().backend.playerEvents().empty(); }, 1.0f));
+    EXPECT_EQ(h.services().backend.playerEvents().back().name, "customEvent_spawnTank_safe");
 
     // A second start from a panel drawn before (a stale click) only redraws: one tank, one entry.
     h.ui().doTankEnemy(false);
