@@ -96,6 +96,15 @@ TEST(Activities, TheHudShowsTheMobTankAndNecromancerStates) {
     EXPECT_EQ(gm.swarmEnemyNextTime, 1199);
 }
 
+TEST(Activities, ANewPlayerStartsWithoutTheActivityButtonsAndTheTutorialsEndShowsThem) {
+    BattleHarness h(BattleHarness::newPlayer());
+    ASSERT_TRUE(h.advanceUntilLoaded());
+    const std::vector<std::string> buttons{"SwarmHudButton", "TankHudButton", "TechHudButton"};
+    for (const std::string& button : buttons) EXPECT_FALSE(h.object(button).activeSelf()) << button;
+    h.ui().doTutorial("end tutorial");
+    for (const std::string& button : buttons) EXPECT_TRUE(h.object(button).activeSelf()) << button;
+}
+
 TEST(Activities, ThePriceLadders) {
     // The tank's cut: 1e8 times 10, 9, ..., 2, then 2 a level; past a double's range the stand-in.
     for (auto [level, cost] : std::vector<std::pair<int, double>>{
@@ -118,6 +127,7 @@ TEST(Activities, TheTankPanelSellsACutAndStartsTheTankOnce) {
     BattleHarness h;
     h.startBattle();
     h.signInToBackend();
+    h.services().backend.setClock(h.services().backend.now());
     GameManager& gm = h.gm();
     // The clock the tank's cooldown runs on is the backend's.
     const auto before = gm.currTime;
