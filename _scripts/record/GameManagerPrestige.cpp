@@ -194,6 +194,11 @@ void GameManager::doPrestige() {
     // Everything still scheduled in this battle (payouts, wave ends, hits) ends with it.
     swarmEnemyActiveTime = 0;
     if (EnemyManager::Instance != nullptr) EnemyManager::Instance->removeAllEnemies(true);
+    if (ui != nullptr) {
+        ui->updSwarmEnemyButton();
+        ui->updTankEnemyButton();
+        ui->updTechEnemyButton();
+    }
 
     if (towers != nullptr) {
         for (Commander* commander : towers->listCommanders) commander->park();
@@ -300,9 +305,6 @@ void GameManager::doPrestige() {
     updEverything();
     if (ui != nullptr) {
         ui->updPrestigeButton();
-        ui->updSwarmEnemyButton();
-        ui->updTankEnemyButton();
-        ui->updTechEnemyButton();
         engine::setShown(ui->prestigeWhiteBg, false);
         ui->clickedPlayPauseButton(false);
         if (showedPauseArrowPrestige < 3 || achHighestWaveValue <= 99) {
