@@ -94,6 +94,14 @@ TEST(Activities, TheHudShowsTheMobTankAndNecromancerStates) {
     h.ui().doSwarmEnemy();
     EXPECT_EQ(gm.swarmEnemyActiveTime, 0);
     EXPECT_EQ(gm.swarmEnemyNextTime, 1199);
+    // A panel left open on the cooldown turns to "Begin!" when it ends.
+    gm.swarmEnemyNextTime = 1;
+    h.ui().openSwarmEnemyMenu();
+    EXPECT_EQ(h.text("SwarmPanelButtonText"), "Cooldown\n0m 1s");
+    EXPECT_FALSE(h.interactable("SwarmPanelButton"));
+    h.advance(1.0f);
+    EXPECT_EQ(h.text("SwarmPanelButtonText"), "Begin!");
+    EXPECT_TRUE(h.interactable("SwarmPanelButton"));
 }
 
 TEST(Activities, ANewPlayerStartsWithoutTheActivityButtonsAndTheTutorialsEndShowsThem) {
