@@ -134,7 +134,12 @@ void Enemy::initEnemy() {
     gameObject().setWorldPosition(kParkedPosition);
     onPathNum = 0;
     isInGameArea = false;
-    // The necromancer's HUD button and panel join with the special-enemy activities.
+    if (enemyType == kNecromancer) {
+        if (UIManager* ui = UIManager::Instance) {
+            ui->updTechEnemyButton();
+            if (UIManager::isShown(ui->techPanel)) ui->openTechEnemyMenu();
+        }
+    }
 }
 
 float Enemy::getEnemyHpGlobalBonus() {
@@ -270,8 +275,11 @@ void Enemy::reachPathEnd() {
     initEnemy();
     auto& current = EnemyManager::Instance->listCurrEnemies;
     current.erase(std::remove(current.begin(), current.end(), this), current.end());
-    // The tank's and necromancer's HUD buttons join with the special-enemy activities; their
-    // wounded health stays on the record for the next call.
+    // The wounded health stays on the record for the next call.
+    if (UIManager* ui = UIManager::Instance) {
+        if (enemyType == kNecromancer) ui->updTechEnemyButton();
+        if (enemyType == kTank) ui->updTankEnemyButton();
+    }
 }
 
 void Enemy::startDefeat() {

@@ -223,8 +223,12 @@ void EnemyManager::update() {
                              [](const Enemy* e) { return !e->isInGameArea && e->currHp <= 0.0; });
     if (free == swarmEnemies.end()) return;
     Enemy* enemy = *free;
-    listCurrEnemies.push_back(enemy);
-    enemy->onPathNum = 1;
-    enemy->waitToMoveTimer = 0.01f;
-    enemy->spawnEnemy();
+    releaseSpecialEnemy(*enemy);
+}
+
+void EnemyManager::releaseSpecialEnemy(Enemy& enemy, float wait) {
+    listCurrEnemies.push_back(&enemy);
+    enemy.onPathNum = 1;
+    enemy.waitToMoveTimer = wait;
+    enemy.spawnEnemy();
 }

@@ -71,6 +71,9 @@ public:
     // Resets and removes the wave enemies, or every enemy with includeSpecialEnemies, which also
     // starts a new battle (a prestige, a cloud take-over).
     void removeAllEnemies(bool includeSpecialEnemies);
+    // Calls a special enemy (a swarm peasant, the tank, the necromancer): into the registry, heading for the first
+    // waypoint after the entry once `wait` game seconds have passed, with its health set anew.
+    void releaseSpecialEnemy(Enemy& enemy, float wait = 0.01f);
     // Switches every enemy of the registry to the named animator state.
     void allEnemiesPlayAnim(const std::string& animName);
 

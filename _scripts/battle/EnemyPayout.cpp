@@ -75,6 +75,7 @@ void Enemy::killedEnemy() {
             energy = 50 + int64_t{gm.getTankEnergyGlobalBonus()};
             gems = 10 + int64_t{gm.getTankGemsGlobalBonus()};
             gm.tankEnemyMaxHp = gm.tankEnemyCurrHp = gm.calcTankEnemyMaxHp();
+            UIManager::Instance->updTankEnemyButton();
             reward.bossText = true;
             break;
         case kNecromancer:

@@ -266,6 +266,7 @@ void DataManager::loadScene() {
         ui->updateResPanel();
         ui->updateSpellsPanel();
         ui->updPrestigeButton();
+        ui->updSwarmEnemyButton();
         // The server-time step shows them when they are due.
         if (ui->eventButton != nullptr) ui->eventButton->setActive(false);
         if (ui->dailyPlayButton != nullptr) ui->dailyPlayButton->setActive(false);

@@ -168,13 +168,22 @@ void GameManager::runOncePerSecond() {
     }
 
     // The swarm's running time counts down first; the wait for the next swarm only after it.
+    UIManager* ui = UIManager::Instance;
     if (swarmEnemyActiveTime >= 1) {
         --swarmEnemyActiveTime;
+        if (ui != nullptr) ui->updSwarmEnemyButton();
     } else if (swarmEnemyNextTime > 0) {
         --swarmEnemyNextTime;
+        if (ui != nullptr) {
+            ui->updSwarmEnemyButton();
+            if (swarmEnemyNextTime < 1 && UIManager::isShown(ui->swarmPanel)) ui->openSwarmEnemyMenu();
+        }
     }
 
-    if (achHighestWaveValue > 399 && resEnergy != savedEnergy) savedEnergy = resEnergy;
+    if (achHighestWaveValue > 399 && resEnergy != savedEnergy) {
+        savedEnergy = resEnergy;
+        if (ui != nullptr) ui->updTechEnemyButton();
+    }
 }
 
 void GameManager::runSpellTimers(float gameDelta) {

@@ -200,6 +200,11 @@ void GameManager::doPrestige() {
     // Everything still scheduled in this battle (payouts, wave ends, hits) ends with it.
     swarmEnemyActiveTime = 0;
     if (EnemyManager::Instance != nullptr) EnemyManager::Instance->removeAllEnemies(true);
+    if (ui != nullptr) {
+        ui->updSwarmEnemyButton();
+        ui->updTankEnemyButton();
+        ui->updTechEnemyButton();
+    }
 
     if (towers != nullptr) {
         for (Commander* commander : towers->listCommanders) commander->park();

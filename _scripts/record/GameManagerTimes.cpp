@@ -116,6 +116,10 @@ void GameManager::applyServerTime(sys_seconds now, bool loadScene) {
         techEnemyCost = 50;
     }
 
+    if (ui != nullptr) {
+        ui->updTankEnemyButton();
+        ui->updTechEnemyButton();
+    }
     checkTournStatus();
     checkEventStatus();
 

@@ -300,8 +300,12 @@ void GameManager::reachNewHighestWave() {
         show(screen->prestigeFirstNotifArrow);
         screen->enableButton(screen->storeMainMenuButton, screen->storeMainMenuIcon, screen->storeMainMenuText);
         show(screen->resPlusButton);
+    } else if (screen != nullptr && achHighestWaveValue == 100) {
+        screen->updTankEnemyButton();
     } else if (screen != nullptr && achHighestWaveValue == 250) {
         show(screen->bossRushInfoBox);
+    } else if (screen != nullptr && achHighestWaveValue == 400) {
+        screen->updTechEnemyButton();
     }
     if (achHighestWaveValue == getAchNeededValues("highestWave")) announceAchievement("highestWave");
 

@@ -17,6 +17,7 @@ class Button;
 class GameObject;
 class Image;
 class ScrollRect;
+class Slider;
 class Text;
 class UiGraphic;
 class SpriteRenderer;
@@ -726,6 +727,84 @@ public:
     std::string starBlack;
     std::string starYellow;
     // ---- end of tower details ----
+
+    // ---- special-enemy activities ----
+    // The three looks of a HUD button: dimmed (half-transparent, grey text), ready (yellow text),
+    // running (green text). The prestige button shares them.
+    enum class HudLook { Dimmed, Ready, Running };
+    void paintHudButton(engine::UiGraphic* background, engine::UiGraphic* icon, engine::Text* text, HudLook look,
+                        const std::string& label);
+    // The tank's reduction price for level L: 1e8 gold times 10, 9, ..., 2 and then 2 per level;
+    // past a double's range it is the game's stand-in for an endless value.
+    static double tankReductionCost(int level);
+    // The necromancer's reduction price in energy for level L.
+    static int techReductionCost(int level);
+    // The necromancer's price after one more call at `cost`.
+    static int nextTechEnemyCost(int cost);
+    // The peasant mob, the tank swordsman and the necromancer: HUD buttons, panels and starts.
+    // Starts and reductions check again what their button showed and otherwise only redraw.
+    void updSwarmEnemyButton();
+    void updTankEnemyButton();
+    void updTechEnemyButton();
+    void openSwarmEnemyMenu();
+    void openTankEnemyMenu();
+    void openTechEnemyMenu();
+    void doSwarmEnemy();
+    void doTankEnemy(bool safeSpawn);
+    void doTechEnemy();
+    void upgTankHpReduction();
+    void upgTechHpReduction();
+    // What the bright start and reduction buttons promise, checked again at the click.
+    bool canStartTank() const;
+    bool canCutTankHp() const;
+    bool canStartTech() const;
+    bool canCutTechHp() const;
+    // The activity HUD buttons and panels: scene objects (the HUD buttons above are the objects).
+    engine::Image* swarmHudButtonIcon = nullptr;
+    engine::Text* swarmHudButtonText = nullptr;
+    engine::Text* swarmPanelTimeDesc = nullptr;
+    engine::Text* swarmPanelGoldText = nullptr;
+    engine::Button* swarmPanelButton = nullptr;
+    engine::Text* swarmPanelButtonText = nullptr;
+    engine::Image* tankHudButtonIcon = nullptr;
+    engine::Text* tankHudButtonText = nullptr;
+    engine::Text* tankPanelHpText = nullptr;
+    engine::Slider* tankPanelHpSlider = nullptr;
+    engine::GameObject* tankPanelHpReductionPanel = nullptr;
+    engine::GameObject* tankPanelRect = nullptr;
+    engine::Image* tankPanelHpReductionFrameSprite = nullptr;
+    engine::Text* tankPanelHpReductionLevel = nullptr;
+    engine::Button* tankPanelHpReductionButton = nullptr;
+    engine::Image* tankPanelHpReductionButtonIcon = nullptr;
+    engine::Text* tankPanelHpReductionButtonText = nullptr;
+    engine::GameObject* tankPanelHpReductionMaxCover = nullptr;
+    engine::Text* tankPanelGoldText = nullptr;
+    engine::Text* tankPanelBlocksText = nullptr;
+    engine::Text* tankPanelGemsText = nullptr;
+    engine::Button* tankPanelButton = nullptr;
+    engine::Text* tankPanelButtonText = nullptr;
+    engine::Button* tankSpawnSafeButton = nullptr;
+    engine::Button* tankSpawnGambleButton = nullptr;
+    engine::Image* techHudButtonIcon = nullptr;
+    engine::Text* techHudButtonText = nullptr;
+    engine::Text* techPanelResetTime = nullptr;
+    engine::Text* techPanelHpText = nullptr;
+    engine::Slider* techPanelHpSlider = nullptr;
+    engine::GameObject* techPanelHpReductionPanel = nullptr;
+    engine::GameObject* techPanelRect = nullptr;
+    engine::Image* techPanelHpReductionFrameSprite = nullptr;
+    engine::Text* techPanelHpReductionLevel = nullptr;
+    engine::Button* techPanelHpReductionButton = nullptr;
+    engine::Image* techPanelHpReductionButtonIcon = nullptr;
+    engine::Text* techPanelHpReductionButtonText = nullptr;
+    engine::GameObject* techPanelHpReductionMaxCover = nullptr;
+    engine::Text* techPanelScrollsText = nullptr;
+    engine::Button* techPanelButton = nullptr;
+    engine::Image* techPanelButtonImage = nullptr;
+    engine::Text* techPanelButtonText = nullptr;
+    engine::GameObject* techPanelButtonCover = nullptr;
+    engine::Text* techPanelButtonCoverText = nullptr;
+    // ---- end of special-enemy activities ----
 
     // Whether the tutorial is still running (a new player before its end).
     bool tutorialRunning() const;

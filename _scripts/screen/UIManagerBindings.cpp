@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -179,6 +180,15 @@ constexpr auto kObjectFields = std::to_array<Field<engine::GameObject>>({
     {"spellsPanel", &UIManager::spellsPanel},
     {"videoAdButton", &UIManager::videoAdButton},
     // ---- end of tutorial ----
+    // ---- special-enemy activities ----
+    {"tankPanelHpReductionPanel", &UIManager::tankPanelHpReductionPanel},
+    {"tankPanelRect", &UIManager::tankPanelRect},
+    {"tankPanelHpReductionMaxCover", &UIManager::tankPanelHpReductionMaxCover},
+    {"techPanelHpReductionPanel", &UIManager::techPanelHpReductionPanel},
+    {"techPanelRect", &UIManager::techPanelRect},
+    {"techPanelHpReductionMaxCover", &UIManager::techPanelHpReductionMaxCover},
+    {"techPanelButtonCover", &UIManager::techPanelButtonCover},
+    // ---- end of special-enemy activities ----
 });
 
 constexpr auto kTextFields = std::to_array<Field<engine::Text>>({
@@ -209,6 +219,28 @@ constexpr auto kTextFields = std::to_array<Field<engine::Text>>({
     {"bossRushText", &UIManager::bossRushText},
     {"bossRushPanelDesc", &UIManager::bossRushPanelDesc},
     // ---- end of prestige menu, map perks and boss rush ----
+    // ---- special-enemy activities ----
+    {"swarmHudButtonText", &UIManager::swarmHudButtonText},
+    {"swarmPanelTimeDesc", &UIManager::swarmPanelTimeDesc},
+    {"swarmPanelGoldText", &UIManager::swarmPanelGoldText},
+    {"swarmPanelButtonText", &UIManager::swarmPanelButtonText},
+    {"tankHudButtonText", &UIManager::tankHudButtonText},
+    {"tankPanelHpText", &UIManager::tankPanelHpText},
+    {"tankPanelHpReductionLevel", &UIManager::tankPanelHpReductionLevel},
+    {"tankPanelHpReductionButtonText", &UIManager::tankPanelHpReductionButtonText},
+    {"tankPanelGoldText", &UIManager::tankPanelGoldText},
+    {"tankPanelBlocksText", &UIManager::tankPanelBlocksText},
+    {"tankPanelGemsText", &UIManager::tankPanelGemsText},
+    {"tankPanelButtonText", &UIManager::tankPanelButtonText},
+    {"techHudButtonText", &UIManager::techHudButtonText},
+    {"techPanelResetTime", &UIManager::techPanelResetTime},
+    {"techPanelHpText", &UIManager::techPanelHpText},
+    {"techPanelHpReductionLevel", &UIManager::techPanelHpReductionLevel},
+    {"techPanelHpReductionButtonText", &UIManager::techPanelHpReductionButtonText},
+    {"techPanelScrollsText", &UIManager::techPanelScrollsText},
+    {"techPanelButtonText", &UIManager::techPanelButtonText},
+    {"techPanelButtonCoverText", &UIManager::techPanelButtonCoverText},
+    // ---- end of special-enemy activities ----
 });
 
 constexpr auto kImageFields = std::to_array<Field<engine::Image>>({
@@ -250,6 +282,16 @@ constexpr auto kImageFields = std::to_array<Field<engine::Image>>({
     {"bossRushImage", &UIManager::bossRushImage},
     {"bossRushImageIcon", &UIManager::bossRushImageIcon},
     // ---- end of prestige menu, map perks and boss rush ----
+    // ---- special-enemy activities ----
+    {"swarmHudButtonIcon", &UIManager::swarmHudButtonIcon},
+    {"tankHudButtonIcon", &UIManager::tankHudButtonIcon},
+    {"tankPanelHpReductionFrameSprite", &UIManager::tankPanelHpReductionFrameSprite},
+    {"tankPanelHpReductionButtonIcon", &UIManager::tankPanelHpReductionButtonIcon},
+    {"techHudButtonIcon", &UIManager::techHudButtonIcon},
+    {"techPanelHpReductionFrameSprite", &UIManager::techPanelHpReductionFrameSprite},
+    {"techPanelHpReductionButtonIcon", &UIManager::techPanelHpReductionButtonIcon},
+    {"techPanelButtonImage", &UIManager::techPanelButtonImage},
+    // ---- end of special-enemy activities ----
 });
 
 constexpr auto kToastPanelFields = std::to_array<Field<HideAfterTime>>({
@@ -264,6 +306,15 @@ constexpr auto kButtonFields = std::to_array<Field<engine::Button>>({
     {"prestigeHudButton", &UIManager::prestigeHudButton},
     {"prestigePanelPrestigeButton", &UIManager::prestigePanelPrestigeButton},
     // ---- end of prestige menu, map perks and boss rush ----
+    // ---- special-enemy activities ----
+    {"swarmPanelButton", &UIManager::swarmPanelButton},
+    {"tankPanelHpReductionButton", &UIManager::tankPanelHpReductionButton},
+    {"tankPanelButton", &UIManager::tankPanelButton},
+    {"tankSpawnSafeButton", &UIManager::tankSpawnSafeButton},
+    {"tankSpawnGambleButton", &UIManager::tankSpawnGambleButton},
+    {"techPanelHpReductionButton", &UIManager::techPanelHpReductionButton},
+    {"techPanelButton", &UIManager::techPanelButton},
+    // ---- end of special-enemy activities ----
 });
 
 constexpr auto kGraphicFields = std::to_array<Field<engine::UiGraphic>>({
@@ -279,6 +330,13 @@ constexpr auto kSpellButtonFields = std::to_array<Field<SpellButton>>({
     {"spellButton4", &UIManager::spellButton4},
 });
 // ---- end of spells HUD ----
+
+// ---- special-enemy activities ----
+constexpr auto kSliderFields = std::to_array<Field<engine::Slider>>({
+    {"tankPanelHpSlider", &UIManager::tankPanelHpSlider},
+    {"techPanelHpSlider", &UIManager::techPanelHpSlider},
+});
+// ---- end of special-enemy activities ----
 
 // ---- the main menus ----
 constexpr auto kScrollFields = std::to_array<Field<engine::ScrollRect>>({
@@ -373,6 +431,18 @@ void UIManager::awake() {
     defineMethod("exitPrestigeMenu", &UIManager::exitPrestigeMenu);
     defineMethod("clickedBossRushButton", &UIManager::clickedBossRushButton);
     defineMethod("activateBossRush", &UIManager::activateBossRush);
+    // ---- special-enemy activities: the tank buttons pass 1 for the safe start, 0 otherwise ----
+    defineMethod("openSwarmEnemyMenu", &UIManager::openSwarmEnemyMenu);
+    defineMethod("openTankEnemyMenu", &UIManager::openTankEnemyMenu);
+    defineMethod("openTechEnemyMenu", &UIManager::openTechEnemyMenu);
+    defineMethod("doSwarmEnemy", &UIManager::doSwarmEnemy);
+    defineMethod("doTankEnemy", [this](const engine::MethodArg& arg) {
+        doTankEnemy(std::holds_alternative<int>(arg) && std::get<int>(arg) != 0);
+    });
+    defineMethod("doTechEnemy", &UIManager::doTechEnemy);
+    defineMethod("upgTankHpReduction", &UIManager::upgTankHpReduction);
+    defineMethod("upgTechHpReduction", &UIManager::upgTechHpReduction);
+    // ---- end of special-enemy activities ----
     // ---- tutorial: the text panels name the next step ----
     defineMethod("doTutorial", [this](const engine::MethodArg& arg) {
         doTutorial(std::holds_alternative<std::string>(arg) ? std::get<std::string>(arg) : std::string());
@@ -440,7 +510,7 @@ bool UIManager::configureSceneField(const std::string& key, const nlohmann::json
     };
     if (bindComponent(kTextFields) || bindComponent(kImageFields) || bindComponent(kToastPanelFields) ||
         bindComponent(kButtonFields) || bindComponent(kGraphicFields) || bindComponent(kScrollFields) ||
-        bindComponent(kSpellButtonFields))
+        bindComponent(kSpellButtonFields) || bindComponent(kSliderFields))
         return true;
     if (configurePrestigeField(key, value, binding)) return true;
     if (const ObjectList* row = findRow(kObjectListFields, key)) {

@@ -90,15 +90,11 @@ void UIManager::updPrestigeButton() {
     const GameManager& gm = *GameManager::Instance;
     if (gm.currHighestWave < gm.prestigeReqWave) {
         engine::setShown(prestigeHudButtonNotif, false);
-        setColor(imageOf(prestigeHudButton), colorWhite125a);
-        setColor(prestigeHudButtonIcon, colorWhite125a);
-        setColor(prestigeHudButtonText, colorGreyLight200f);
-        setText(prestigeHudButtonText, "W." + std::to_string(gm.prestigeReqWave));
+        paintHudButton(imageOf(prestigeHudButton), prestigeHudButtonIcon, prestigeHudButtonText, HudLook::Dimmed,
+                       "W." + std::to_string(gm.prestigeReqWave));
     } else {
-        setColor(imageOf(prestigeHudButton), white);
-        setColor(prestigeHudButtonIcon, white);
-        setColor(prestigeHudButtonText, yellow);
-        setText(prestigeHudButtonText, "Ready!");
+        paintHudButton(imageOf(prestigeHudButton), prestigeHudButtonIcon, prestigeHudButtonText, HudLook::Ready,
+                       "Ready!");
     }
 }
 

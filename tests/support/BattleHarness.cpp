@@ -140,10 +140,7 @@ void BattleHarness::loadBattle() {
 
 Enemy& BattleHarness::releaseEnemy(const std::string& objectName, float wait) {
     Enemy& enemy = component<Enemy>(objectName);
-    enemies().listCurrEnemies.push_back(&enemy);
-    enemy.onPathNum = 1;
-    enemy.waitToMoveTimer = wait;
-    enemy.spawnEnemy();
+    enemies().releaseSpecialEnemy(enemy, wait);
     return enemy;
 }
 

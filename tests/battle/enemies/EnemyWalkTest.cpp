@@ -133,7 +133,8 @@ TEST_F(EnemyWalk, StunAndFreezeHoldIt) {
 
 TEST_F(EnemyWalk, ATapMarksTheEnemyForTheTowersButNotDuringTheTutorial) {
     Enemy& e = h.releaseEnemy("Enemy1_1");
-    ASSERT_TRUE(h.advanceUntil([&] { return e.onPathNum == 2; }, 10.0f));
+    // On the path's second row, clear of the HUD's button columns.
+    ASSERT_TRUE(h.advanceUntil([&] { return e.onPathNum == 4; }, 20.0f));
     h.data().doneTut = false;
     h.tap("Enemy1_1");
     EXPECT_EQ(h.towers().targetEnemy, nullptr);
