@@ -2,18 +2,12 @@
 #include <string>
 
 #include "_scripts/menus/ResearchUpgrades.h"
+#include "_scripts/menus/UpgradeCellWidgets.h"
 #include "engine/core/Component.h"
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Text;
-}  // namespace engine
 
 // One research upgrade in the research panel: its level, what the next purchase gives and costs,
 // and the buy button, dimmed while the energy does not pay it or its tier is locked.
-class ResearchCell : public engine::Component {
+class ResearchCell : public engine::Component, public UpgradeCellWidgets {
 public:
     // ---- Scene values, given by the research panel's cell table ----
     std::string cellId;
@@ -24,16 +18,6 @@ public:
     std::string iconSprite;
     // The row of the table that cellId names.
     const ResearchUpgrades::Upgrade* upgrade = nullptr;
-
-    // ---- Widgets ----
-    engine::Image* frame = nullptr;
-    engine::Image* icon = nullptr;
-    engine::Text* levelText = nullptr;
-    engine::Text* descText = nullptr;
-    engine::Button* button = nullptr;
-    engine::Image* buttonIcon = nullptr;
-    engine::Text* buttonText = nullptr;
-    engine::GameObject* maxCover = nullptr;
 
     // ---- The pending purchase ----
     // Its energy price and the levels it buys (1 but for the multi-level upgrades).

@@ -1,14 +1,13 @@
 #include "_scripts/menus/ResearchMenu.h"
 
 #include <algorithm>
-#include <climits>
-#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "_scripts/menus/ResearchCell.h"
 #include "_scripts/menus/ResearchUpgrades.h"
+#include "_scripts/menus/UpgradeCellTable.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
@@ -95,51 +94,14 @@ void ResearchMenu::configure(const nlohmann::json& props, engine::SceneBinding& 
     reader.finish();
 }
 
-// Each entry: {"cell": object name, "cellId", "tierNum", "baseCost", "maxLevel", "icon"}.
 void ResearchMenu::readCellTable(const nlohmann::json& table, engine::SceneBinding& binding) {
-    if (!table.is_array()) binding.fail("ResearchMenu.cells: must be a list of cell entries");
-    static const std::set<std::string> kKeys{"cell", "cellId", "tierNum", "baseCost", "maxLevel", "icon"};
-    std::set<std::string_view> ids;
-    for (std::size_t k = 0; k < table.size(); ++k) {
-        const nlohmann::json& entry = table[k];
-        std::string place = "ResearchMenu.cells[" + std::to_string(k) + "]";
-        auto fail = [&](const std::string& what) { binding.fail(place + ": " + what); };
-        if (!entry.is_object()) fail("must be an object");
-        for (const auto& [key, value] : entry.items())
-            if (!kKeys.count(key)) fail("unknown key \"" + key + "\"");
-        auto text = [&](const char* key) {
-            const auto it = entry.find(key);
-            if (it == entry.end() || !it->is_string() || it->get_ref<const std::string&>().empty())
-                fail(std::string("\"") + key + "\" must be a text that is not empty");
-            return it->get<std::string>();
-        };
-        auto whole = [&](const char* key, long long low, long long high) {
-            const auto it = entry.find(key);
-            if (it == entry.end() || !it->is_number_integer() || it->get<long long>() < low || it->get<long long>() > high)
-                fail(std::string("\"") + key + "\" must be a whole number from " + std::to_string(low) + " to " +
-                     std::to_string(high) + (it == entry.end() ? ", missing" : ", found " + it->dump()));
-            return static_cast<int>(it->get<long long>());
-        };
-        ResearchCell& cell = binding.component<ResearchCell>(text("cell"));
-        place += " (" + cell.gameObject().name() + ")";
-        if (std::find(listCells.begin(), listCells.end(), &cell) != listCells.end()) fail("the cell stands in the table twice");
-        cell.cellId = text("cellId");
-        cell.upgrade = ResearchUpgrades::find(cell.cellId);
-        if (cell.upgrade == nullptr) fail("\"" + cell.cellId + "\" is not a research upgrade");
-        if (!ids.insert(cell.upgrade->cellId).second) fail("\"" + cell.cellId + "\" has a cell already");
-        cell.tierNum = whole("tierNum", 1, 4);
+    listCells = upgrade_cell_table::read<ResearchCell, ResearchUpgrades>(
+        table, binding, "ResearchMenu", "research", 4, [](const ResearchCell& cell) {
         const int rowTier = cell.upgrade->amountRowTier;
         if (rowTier > 0 && cell.tierNum != rowTier)
-            fail("\"" + cell.cellId + "\" must stand in tier " + std::to_string(rowTier) + ", where its amount row is");
-        cell.baseCost = whole("baseCost", 1, INT_MAX);
-        cell.maxLevel = whole("maxLevel", 1, cell.upgrade->highestMaxLevel);
-        cell.iconSprite = text("icon");
-        listCells.push_back(&cell);
-    }
-    std::string missing;
-    for (const ResearchUpgrades::Upgrade& upgrade : ResearchUpgrades::all())
-        if (!ids.count(upgrade.cellId)) missing += (missing.empty() ? "" : ", ") + ("\"" + std::string(upgrade.cellId) + "\"");
-    if (!missing.empty()) binding.fail("ResearchMenu.cells: no cell for " + missing);
+            return "\"" + cell.cellId + "\" must stand in tier " + std::to_string(rowTier) + ", where its amount row is";
+        return std::string();
+    });
 }
 
 void ResearchMenu::onEnable() { updPanel(); }

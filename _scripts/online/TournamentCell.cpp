@@ -22,14 +22,7 @@ void TournamentCell::awake() {
 
 void TournamentCell::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
     engine::PropertyReader reader(props, binding, "TournamentCell");
-    reader.readComponent("frame", frame);
-    reader.readComponent("icon", icon);
-    reader.readComponent("levelText", levelText);
-    reader.readComponent("descText", descText);
-    reader.readComponent("button", button);
-    reader.readComponent("buttonIcon", buttonIcon);
-    reader.readComponent("buttonText", buttonText);
-    reader.read("maxCover", maxCover);
+    readWidgets(reader);
     reader.finish();
 }
 

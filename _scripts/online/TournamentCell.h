@@ -2,19 +2,13 @@
 #include <cstdint>
 #include <string>
 
+#include "_scripts/menus/UpgradeCellWidgets.h"
 #include "_scripts/online/TournamentUpgrades.h"
 #include "engine/core/Component.h"
 
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Text;
-}  // namespace engine
-
 // One tournament upgrade in the shop: its level, what the next purchase gives and costs in
 // tournament points, and the buy button, dimmed while the points do not pay it or its tier is locked.
-class TournamentCell : public engine::Component {
+class TournamentCell : public engine::Component, public UpgradeCellWidgets {
 public:
     // ---- Scene values, given by the shop's cell table ----
     std::string cellId;
@@ -24,16 +18,6 @@ public:
     std::string iconSprite;
     // The row of the table that cellId names.
     const TournamentUpgrades::Upgrade* upgrade = nullptr;
-
-    // ---- Widgets ----
-    engine::Image* frame = nullptr;
-    engine::Image* icon = nullptr;
-    engine::Text* levelText = nullptr;
-    engine::Text* descText = nullptr;
-    engine::Button* button = nullptr;
-    engine::Image* buttonIcon = nullptr;
-    engine::Text* buttonText = nullptr;
-    engine::GameObject* maxCover = nullptr;
 
     // ---- The pending purchase ----
     // Its price in 64 bits (a sum beyond the points a balance can hold stays unaffordable), the

@@ -1,12 +1,11 @@
 #include "_scripts/online/TournamentMenu.h"
 
 #include <algorithm>
-#include <climits>
-#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "_scripts/menus/UpgradeCellTable.h"
 #include "_scripts/online/TournamentCell.h"
 #include "_scripts/online/TournamentUpgrades.h"
 #include "_scripts/record/GameManager.h"
@@ -72,50 +71,13 @@ void TournamentMenu::configure(const nlohmann::json& props, engine::SceneBinding
     reader.finish();
 }
 
-// Each entry: {"cell": object name, "cellId", "tierNum", "baseCost", "maxLevel", "icon"}.
 void TournamentMenu::readCellTable(const nlohmann::json& table, engine::SceneBinding& binding) {
-    if (!table.is_array()) binding.fail("TournamentMenu.cells: must be a list of cell entries");
-    static const std::set<std::string> kKeys{"cell", "cellId", "tierNum", "baseCost", "maxLevel", "icon"};
-    std::set<std::string_view> ids;
-    for (std::size_t k = 0; k < table.size(); ++k) {
-        const nlohmann::json& entry = table[k];
-        std::string place = "TournamentMenu.cells[" + std::to_string(k) + "]";
-        auto fail = [&](const std::string& what) { binding.fail(place + ": " + what); };
-        if (!entry.is_object()) fail("must be an object");
-        for (const auto& [key, value] : entry.items())
-            if (!kKeys.count(key)) fail("unknown key \"" + key + "\"");
-        auto text = [&](const char* key) {
-            const auto it = entry.find(key);
-            if (it == entry.end() || !it->is_string() || it->get_ref<const std::string&>().empty())
-                fail(std::string("\"") + key + "\" must be a text that is not empty");
-            return it->get<std::string>();
-        };
-        auto whole = [&](const char* key, long long low, long long high) {
-            const auto it = entry.find(key);
-            if (it == entry.end() || !it->is_number_integer() || it->get<long long>() < low || it->get<long long>() > high)
-                fail(std::string("\"") + key + "\" must be a whole number from " + std::to_string(low) + " to " +
-                     std::to_string(high) + (it == entry.end() ? ", missing" : ", found " + it->dump()));
-            return static_cast<int>(it->get<long long>());
-        };
-        TournamentCell& cell = binding.component<TournamentCell>(text("cell"));
-        place += " (" + cell.gameObject().name() + ")";
-        if (std::find(listCells.begin(), listCells.end(), &cell) != listCells.end()) fail("the cell stands in the table twice");
-        cell.cellId = text("cellId");
-        cell.upgrade = TournamentUpgrades::find(cell.cellId);
-        if (cell.upgrade == nullptr) fail("\"" + cell.cellId + "\" is not a tournament upgrade");
-        if (!ids.insert(cell.upgrade->cellId).second) fail("\"" + cell.cellId + "\" has a cell already");
-        cell.tierNum = whole("tierNum", 1, 3);
+    listCells = upgrade_cell_table::read<TournamentCell, TournamentUpgrades>(
+        table, binding, "TournamentMenu", "tournament", 3, [](const TournamentCell& cell) {
         if (cell.upgrade->multiLevel && cell.tierNum == 2)
-            fail("\"" + cell.cellId + "\" must stand in tier 1 or 3, where the amount rows are");
-        cell.baseCost = whole("baseCost", 1, INT_MAX);
-        cell.maxLevel = whole("maxLevel", 1, cell.upgrade->highestMaxLevel);
-        cell.iconSprite = text("icon");
-        listCells.push_back(&cell);
-    }
-    std::string missing;
-    for (const TournamentUpgrades::Upgrade& upgrade : TournamentUpgrades::all())
-        if (!ids.count(upgrade.cellId)) missing += (missing.empty() ? "" : ", ") + ("\"" + std::string(upgrade.cellId) + "\"");
-    if (!missing.empty()) binding.fail("TournamentMenu.cells: no cell for " + missing);
+            return "\"" + cell.cellId + "\" must stand in tier 1 or 3, where the amount rows are";
+        return std::string();
+    });
 }
 
 void TournamentMenu::onEnable() { updPanel(); }

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class PropertyReader;
+class Text;
+}  // namespace engine
+
+// The widgets of an upgrade shop's cell (research, the tournament shop): frame, icon, level and
+// description, the buy button with its currency icon and price, and the cover at the top level.
+struct UpgradeCellWidgets {
+    engine::Image* frame = nullptr;
+    engine::Image* icon = nullptr;
+    engine::Text* levelText = nullptr;
+    engine::Text* descText = nullptr;
+    engine::Button* button = nullptr;
+    engine::Image* buttonIcon = nullptr;
+    engine::Text* buttonText = nullptr;
+    engine::GameObject* maxCover = nullptr;
+
+    void readWidgets(engine::PropertyReader& reader);
+};
