@@ -810,6 +810,9 @@ public:
     bool tutorialRunning() const;
 
 private:
+    // The health line and reduction row the tank's and the necromancer's panels share.
+    struct SpecialEnemyHealthRow;
+    void drawSpecialEnemyHealth(const SpecialEnemyHealthRow& row);
     // The sprite field of that scene name, or nullptr.
     std::string* spriteField(std::string_view fieldName);
     const std::string* spriteField(std::string_view fieldName) const;

@@ -19,6 +19,7 @@
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/NumberRules.h"
+#include "_scripts/screen/DurationText.h"
 #include "_scripts/screen/SoundManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
@@ -100,11 +101,6 @@ bool onField(const Enemy* enemy) { return inRegistry(enemy) || (enemy != nullptr
 
 Enemy* tankBoss() { return EnemyManager::Instance != nullptr ? EnemyManager::Instance->tankBoss : nullptr; }
 Enemy* techBoss() { return EnemyManager::Instance != nullptr ? EnemyManager::Instance->techBoss : nullptr; }
-
-std::string hoursMinutes(long long seconds) {
-    seconds = std::max(0LL, seconds);
-    return std::to_string(seconds / 3600) + "h " + std::to_string(seconds % 3600 / 60) + "m";
-}
 
 // Seconds until the next tank, or 0 once it may be called (an unreadable time counts as now).
 long long tankSecondsLeft(const GameManager& gm) {
@@ -234,33 +230,59 @@ void UIManager::updTankEnemyButton() {
     if (!connected()) paint(HudLook::Dimmed, "N/A");
     else if (gm.achHighestWaveValue < kTankWave) paint(HudLook::Dimmed, "W.100");
     else if (inRegistry(tankBoss())) paint(HudLook::Running, "Active");
-    else if (const long long left = tankSecondsLeft(gm); left > 0) paint(HudLook::Dimmed, hoursMinutes(left));
+    else if (const long long left = tankSecondsLeft(gm); left > 0) paint(HudLook::Dimmed, DurationText::hoursMinutes(left));
     else paint(HudLook::Ready, "Ready!");
+}
+
+// What the tank's and the necromancer's panels show alike: the health line and bar, and the
+// health-reduction row (shown once one was beaten) with its level, price and button.
+struct UIManager::SpecialEnemyHealthRow {
+    engine::Text* hpText;
+    engine::Slider* hpSlider;
+    engine::GameObject* reductionPanel;
+    engine::GameObject* panelRect;
+    engine::Image* reductionFrame;
+    engine::Text* reductionLevel;
+    engine::Button* reductionButton;
+    engine::Image* reductionButtonIcon;
+    engine::Text* reductionButtonText;
+    engine::GameObject* reductionMaxCover;
+    double currHp;
+    double maxHp;
+    bool showsReduction;
+    float heightWithReduction;
+    float heightWithout;
+    int level;
+    std::string price;
+    bool canCut;
+    bool fullCut;
+};
+
+void UIManager::drawSpecialEnemyHealth(const SpecialEnemyHealthRow& row) {
+    setText(row.hpText, convertNumberFormat(wholeDigits(row.currHp)) + " / " + convertNumberFormat(wholeDigits(row.maxHp)) + " HP");
+    if (row.hpSlider != nullptr) row.hpSlider->setValue(row.maxHp > 0.0 ? static_cast<float>(row.currHp / row.maxHp) : 0.0f);
+
+    engine::setShown(row.reductionPanel, row.showsReduction);
+    if (row.panelRect != nullptr) row.panelRect->rect.sizeDelta.y = row.showsReduction ? row.heightWithReduction : row.heightWithout;
+    if (row.reductionFrame != nullptr) row.reductionFrame->sprite = row.level == 0 ? frameBlack : frameCream;
+    setText(row.reductionLevel, row.level == 0 ? "<i>(Lv. 0)</i>" : "(Lv. " + std::to_string(row.level) + ")");
+    setColor(row.reductionLevel, row.level == 0 ? colorGreyLight200f : yellow);
+    setText(row.reductionButtonText, row.price);
+    if (row.canCut) enableButton(row.reductionButton, row.reductionButtonIcon, row.reductionButtonText);
+    else disableButton(row.reductionButton, row.reductionButtonIcon, row.reductionButtonText);
+    showButton(row.reductionButton, !row.fullCut);
+    engine::setShown(row.reductionMaxCover, row.fullCut);
 }
 
 void UIManager::openTankEnemyMenu() {
     GameManager& gm = *GameManager::Instance;
     engine::setShown(tankPanel, true);
-    setText(tankPanelHpText, convertNumberFormat(wholeDigits(gm.tankEnemyCurrHp)) + " / " +
-                                 convertNumberFormat(wholeDigits(gm.tankEnemyMaxHp)) + " HP");
-    if (tankPanelHpSlider != nullptr)
-        tankPanelHpSlider->setValue(gm.tankEnemyMaxHp > 0.0 ? static_cast<float>(gm.tankEnemyCurrHp / gm.tankEnemyMaxHp) : 0.0f);
-
-    const bool reductionRow = gm.achTankKillsValue > 0;
-    engine::setShown(tankPanelHpReductionPanel, reductionRow);
-    if (tankPanelRect != nullptr) tankPanelRect->rect.sizeDelta.y = reductionRow ? 880.0f : 700.0f;
-    const int level = gm.tankHpReduction;
-    if (tankPanelHpReductionFrameSprite != nullptr)
-        tankPanelHpReductionFrameSprite->sprite = level == 0 ? frameBlack : frameCream;
-    setText(tankPanelHpReductionLevel, level == 0 ? "<i>(Lv. 0)</i>" : "(Lv. " + std::to_string(level) + ")");
-    setColor(tankPanelHpReductionLevel, level == 0 ? colorGreyLight200f : yellow);
-    const double cost = tankReductionCost(level);
-    setText(tankPanelHpReductionButtonText, convertNumberFormat(wholeDigits(cost)));
-    if (canCutTankHp()) enableButton(tankPanelHpReductionButton, tankPanelHpReductionButtonIcon, tankPanelHpReductionButtonText);
-    else disableButton(tankPanelHpReductionButton, tankPanelHpReductionButtonIcon, tankPanelHpReductionButtonText);
-    const bool fullCut = gm.tankEnemyMaxHp <= kTankHpFloor;
-    showButton(tankPanelHpReductionButton, !fullCut);
-    engine::setShown(tankPanelHpReductionMaxCover, fullCut);
+    drawSpecialEnemyHealth({tankPanelHpText, tankPanelHpSlider, tankPanelHpReductionPanel, tankPanelRect,
+                            tankPanelHpReductionFrameSprite, tankPanelHpReductionLevel, tankPanelHpReductionButton,
+                            tankPanelHpReductionButtonIcon, tankPanelHpReductionButtonText, tankPanelHpReductionMaxCover,
+                            gm.tankEnemyCurrHp, gm.tankEnemyMaxHp, gm.achTankKillsValue > 0, 880.0f, 700.0f,
+                            gm.tankHpReduction, convertNumberFormat(wholeDigits(tankReductionCost(gm.tankHpReduction))),
+                            canCutTankHp(), gm.tankEnemyMaxHp <= kTankHpFloor});
 
     setText(tankPanelGoldText, "<color=yellow>" + valueToString(std::round(500.0f * gm.getTankGoldGlobalBonus())) +
                                    "x</color> Gold Drop");
@@ -284,7 +306,7 @@ void UIManager::openTankEnemyMenu() {
     } else if (inRegistry(tankBoss())) {
         dimmed("Active");
     } else if (const long long left = tankSecondsLeft(gm); left > 0) {
-        dimmed("Cooldown\n" + hoursMinutes(left));
+        dimmed("Cooldown\n" + DurationText::hoursMinutes(left));
     } else {
         enableButton(tankPanelButton, nullptr, tankPanelButtonText);
         setText(tankPanelButtonText, "Begin!");
@@ -377,29 +399,17 @@ void UIManager::openTechEnemyMenu() {
     if (connected()) {
         const auto today = std::chrono::floor<std::chrono::days>(gm.currTime);
         const long long left = (sys_seconds(today + std::chrono::days(1)) - gm.currTime).count();
-        setText(techPanelResetTime, "Spawn cost resets in: <b>" + hoursMinutes(left) + "</b>.");
+        setText(techPanelResetTime, "Spawn cost resets in: <b>" + DurationText::hoursMinutes(left) + "</b>.");
     } else {
         setText(techPanelResetTime, "Spawn cost resets in: <b>N/A</b>.");
     }
-    setText(techPanelHpText, convertNumberFormat(wholeDigits(gm.techEnemyCurrHp)) + " / " +
-                                 convertNumberFormat(wholeDigits(gm.techEnemyMaxHp)) + " HP");
-    if (techPanelHpSlider != nullptr)
-        techPanelHpSlider->setValue(gm.techEnemyMaxHp > 0.0 ? static_cast<float>(gm.techEnemyCurrHp / gm.techEnemyMaxHp) : 0.0f);
-
-    const bool reductionRow = gm.achTechKillsValue > 0;
-    engine::setShown(techPanelHpReductionPanel, reductionRow);
-    if (techPanelRect != nullptr) techPanelRect->rect.sizeDelta.y = reductionRow ? 805.0f : 625.0f;
-    const int level = gm.techHpReduction;
-    if (techPanelHpReductionFrameSprite != nullptr)
-        techPanelHpReductionFrameSprite->sprite = level == 0 ? frameBlack : frameCream;
-    setText(techPanelHpReductionLevel, level == 0 ? "<i>(Lv. 0)</i>" : "(Lv. " + std::to_string(level) + ")");
-    setColor(techPanelHpReductionLevel, level == 0 ? colorGreyLight200f : yellow);
-    setText(techPanelHpReductionButtonText, convertNumberFormat(std::to_string(techReductionCost(std::max(0, level)))));
-    if (canCutTechHp()) enableButton(techPanelHpReductionButton, techPanelHpReductionButtonIcon, techPanelHpReductionButtonText);
-    else disableButton(techPanelHpReductionButton, techPanelHpReductionButtonIcon, techPanelHpReductionButtonText);
-    const bool fullCut = gm.techEnemyMaxHp <= kTechHpFloor;
-    showButton(techPanelHpReductionButton, !fullCut);
-    engine::setShown(techPanelHpReductionMaxCover, fullCut);
+    drawSpecialEnemyHealth({techPanelHpText, techPanelHpSlider, techPanelHpReductionPanel, techPanelRect,
+                            techPanelHpReductionFrameSprite, techPanelHpReductionLevel, techPanelHpReductionButton,
+                            techPanelHpReductionButtonIcon, techPanelHpReductionButtonText, techPanelHpReductionMaxCover,
+                            gm.techEnemyCurrHp, gm.techEnemyMaxHp, gm.achTechKillsValue > 0, 805.0f, 625.0f,
+                            gm.techHpReduction,
+                            convertNumberFormat(std::to_string(techReductionCost(std::max(0, gm.techHpReduction)))),
+                            canCutTechHp(), gm.techEnemyMaxHp <= kTechHpFloor});
 
     setText(techPanelScrollsText,
             "<color=yellow>+" + std::to_string(1 + gm.getTechPtsGlobalBonus()) + "</color> Tech Points");
