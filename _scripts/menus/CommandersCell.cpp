@@ -19,10 +19,6 @@ void show(engine::GameObject* object, bool shown) {
     if (object != nullptr) object->setActive(shown);
 }
 
-void setText(engine::Text* text, const std::string& value) {
-    if (text != nullptr) text->text = value;
-}
-
 void setSprite(engine::Image* image, const std::string& sprite) {
     if (image != nullptr) image->sprite = sprite;
 }

@@ -47,10 +47,6 @@ constexpr GameManager::DesktopAchievement kEvolutionAchievements[] = {
     {99, "evolutions3", &GameManager::steamAchEvolutions3},
 };
 
-void setText(engine::Text* text, std::string value) {
-    if (text != nullptr) text->text = std::move(value);
-}
-
 std::string n0(double value) { return platform::Culture::format(value, "n0"); }
 
 }  // namespace

@@ -21,10 +21,6 @@ namespace {
 // A skill box's height: an empty third or fourth skill gives it back.
 constexpr float kSkillBoxHeight = 112.0f;
 
-void setText(engine::Text* text, std::string value) {
-    if (text != nullptr) text->text = std::move(value);
-}
-
 std::string n0(double value) { return platform::Culture::format(value, "n0"); }
 
 void outline(engine::UiGraphic* graphic, bool on) {

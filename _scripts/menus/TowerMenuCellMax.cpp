@@ -14,10 +14,6 @@
 
 namespace {
 
-void setText(engine::Text* text, const std::string& value) {
-    if (text != nullptr) text->text = value;
-}
-
 std::string skillLines(const TowerInfo& info) {
     std::string lines = info.skillTitle1 + "\n" + info.skillTitle2;
     for (const std::string* more : {&info.skillTitle3, &info.skillTitle4})

@@ -45,10 +45,6 @@ std::vector<T*> readList(engine::PropertyReader& reader, const char* key) {
     return list;
 }
 
-void paint(engine::UiGraphic* graphic, const engine::Color& color) {
-    if (graphic != nullptr) graphic->color = color;
-}
-
 // The tier lines' heights by which tiers are present: one line, two, or all three.
 void layTierLines(TowerUnlockMenuCell& cell) {
     const bool mid = cell.rarityChanceAdj[1] > 0, top = cell.rarityChanceAdj[2] > 0;
@@ -189,14 +185,14 @@ void TowerUnlockMenu::updButtons() {
             cell->iconFrame->sprite = open ? ui->frameCream : ui->frameBlack;
             cell->iconFrame->color = open ? UIManager::white : UIManager::colorWhite200a;
         }
-        paint(cell->icon, open ? UIManager::white : UIManager::colorGrey128a);
+        engine::setColor(cell->icon, open ? UIManager::white : UIManager::colorGrey128a);
         for (engine::UiGraphic* g : std::initializer_list<engine::UiGraphic*>{cell->titleText, cell->cardsIcon, cell->cardsText})
-            paint(g, open ? UIManager::white : UIManager::colorDisabledText);
+            engine::setColor(g, open ? UIManager::white : UIManager::colorDisabledText);
         if (cell->cardsOutline != nullptr) cell->cardsOutline->setEnabled(open);
         for (std::size_t t = 0; t < cell->rareText.size(); ++t) {
             const engine::Color tierColor = open ? UIManager::getRarityColor(cell->rarityNum[t]) : UIManager::colorDisabledText;
-            paint(cell->rareIcon[t], tierColor);
-            paint(cell->rareText[t], tierColor);
+            engine::setColor(cell->rareIcon[t], tierColor);
+            engine::setColor(cell->rareText[t], tierColor);
             if (cell->rareOutline[t] != nullptr) cell->rareOutline[t]->setEnabled(open);
         }
         if (cell->cardsText != nullptr)

@@ -27,10 +27,6 @@ bool validIndex(int n, const std::vector<std::string>& list) {
     return n >= 0 && static_cast<std::size_t>(n) < list.size();
 }
 
-void setText(engine::Text* t, const std::string& value) {
-    if (t != nullptr) t->text = value;
-}
-
 }  // namespace
 
 void LeaderboardCell::configure(const nlohmann::json& props, engine::SceneBinding& binding) {

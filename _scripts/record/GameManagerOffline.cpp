@@ -41,10 +41,6 @@ PlacedTowers placedTowers() {
     return placed;
 }
 
-void setText(engine::Text* text, std::string value) {
-    if (text != nullptr) text->text = std::move(value);
-}
-
 std::string grouped(double value) { return platform::Culture::format(value, "n0"); }
 
 }  // namespace

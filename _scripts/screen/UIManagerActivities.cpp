@@ -71,14 +71,6 @@ constexpr int kSwarmCommanderExp = 4;
 constexpr int kTankCommanderExp = 50;
 constexpr int kTechCommanderExp = 2;
 
-void setText(engine::Text* text, const std::string& value) {
-    if (text != nullptr) text->text = value;
-}
-
-void setColor(engine::UiGraphic* graphic, engine::Color color) {
-    if (graphic != nullptr) graphic->color = color;
-}
-
 engine::Image* imageOf(engine::GameObject* object) {
     return object != nullptr ? object->getComponent<engine::Image>() : nullptr;
 }

@@ -18,10 +18,6 @@ constexpr float kDefeatTapSeconds = 1.5f;
 constexpr float kNarrowScreenRatio = 0.6666f;
 constexpr float kRaiseOverSelection = 180.0f;
 
-void setText(engine::Text* text, const std::string& value) {
-    if (text != nullptr) text->text = value;
-}
-
 struct MovingRect {
     engine::GameObject* UIManager::*rect;
     engine::Vec2 UIManager::*initPos;

@@ -26,14 +26,6 @@ constexpr std::array<RushMode, 3> kModes{{
     {"<color=lime>Full</color>", 5000, "Wave 5000\nRequired"},
 }};
 
-void setText(engine::Text* text, const std::string& value) {
-    if (text != nullptr) text->text = value;
-}
-
-void setColor(engine::UiGraphic* graphic, engine::Color color) {
-    if (graphic != nullptr) graphic->color = color;
-}
-
 // A rush may start only below its limit wave.
 bool pastLimit(const GameManager& gm, const GameManager::BossRushLimit& rush) {
     return rush.infinite || gm.onWaveNum >= rush.limitWave;

@@ -44,10 +44,6 @@ void write(UIManager& ui, const UIManager::ToastSlotFields& slot, const ToastCon
     if (HideAfterTime* panel = ui.*slot.panel) panel->hideAfterTime = c.hideAfterTime;
 }
 
-void paint(engine::UiGraphic* graphic, const engine::Color& color) {
-    if (graphic != nullptr) graphic->color = color;
-}
-
 }  // namespace
 
 // Slot 1 is the newest and the lowest.
@@ -95,13 +91,13 @@ void UIManager::doSteamAch(const std::string& /*achievement*/) {}
 void UIManager::enableButton(engine::Button* button, engine::UiGraphic* icon, engine::UiGraphic* text1,
                              engine::UiGraphic* text2) {
     if (button != nullptr) button->interactable = true;
-    for (engine::UiGraphic* graphic : {icon, text1, text2}) paint(graphic, white);
+    for (engine::UiGraphic* graphic : {icon, text1, text2}) engine::setColor(graphic, white);
 }
 
 void UIManager::disableButton(engine::Button* button, engine::UiGraphic* icon, engine::UiGraphic* text1,
                               engine::UiGraphic* text2) {
     if (button != nullptr) button->interactable = false;
-    for (engine::UiGraphic* graphic : {icon, text1, text2}) paint(graphic, colorWhite125a);
+    for (engine::UiGraphic* graphic : {icon, text1, text2}) engine::setColor(graphic, colorWhite125a);
 }
 
 void UIManager::updUpgPanelNotif() {

@@ -65,14 +65,6 @@ const PerkRow* perkRow(std::string_view perk) {
     return nullptr;
 }
 
-void setText(engine::Text* text, const std::string& value) {
-    if (text != nullptr) text->text = value;
-}
-
-void setColor(engine::UiGraphic* graphic, engine::Color color) {
-    if (graphic != nullptr) graphic->color = color;
-}
-
 engine::Image* imageOf(engine::Button* button) {
     return button != nullptr ? button->gameObject().getComponent<engine::Image>() : nullptr;
 }

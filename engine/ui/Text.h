@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Alignment.h"
@@ -45,5 +46,10 @@ private:
     mutable bool runsRich_ = true;
     mutable bool runsValid_ = false;
 };
+
+// Writes a text the scene may leave unbound (nullptr): screens bind many optional labels.
+inline void setText(Text* text, std::string value) {
+    if (text != nullptr) text->text = std::move(value);
+}
 
 }  // namespace engine

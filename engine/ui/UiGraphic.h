@@ -27,4 +27,9 @@ protected:
 
 Color operator*(Color a, Color b);
 
+// Tints a graphic the scene may leave unbound (nullptr).
+inline void setColor(UiGraphic* graphic, Color color) {
+    if (graphic != nullptr) graphic->color = color;
+}
+
 }  // namespace engine
