@@ -461,17 +461,23 @@ TEST_F(LocalBackendTest, InvalidRequestsAreRefusedWithInvalidParams) {
 TEST_F(LocalBackendTest, PlayerEventsProfilesAndServerTime) {
     std::string me = signIn("me");
     std::optional<bool> done;
-    backend.writePlayerEvent("customEvent_spawnTank_safe", nullptr, [&] { done = true; }, nullptr);
+    backend.writePlayerEvent("customEvent_spawnTank_safe", nullptr, nullptr, nullptr);
+    backend.writePlayerEvent("customEvent_spawnTank_gamble", nlohmann::json::object(), [&] { done = true; }, nullptr);
     await(done);
     done.reset();
     backend.updateAvatarUrl("12,3", [&] { done = true; }, nullptr);
     await(done);
 
+    // The tank's two events, without a body and with the empty one the game sends.
     auto events = backend.playerEvents();
-    ASSERT_EQ(events.size(), 1u);
+    ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].name, "customEvent_spawnTank_safe");
-    EXPECT_EQ(events[0].body, "{}");
-    EXPECT_EQ(events[0].playerId, me);
+    EXPECT_EQ(events[1].name, "customEvent_spawnTank_gamble");
+    for (const auto& event : events) {
+        EXPECT_EQ(event.body, "{}");
+        EXPECT_EQ(event.playerId, me);
+        EXPECT_EQ(event.time, utc(2025, 3, 10, 12));
+    }
 
     std::optional<PlayerProfile> profile;
     backend.getPlayerProfile({}, [&](const PlayerProfile& p) { profile = p; }, nullptr);
