@@ -17,8 +17,9 @@
 namespace platform {
 
 // The game backend embedded in the program: accounts, user data, statistics with monthly or
-// tournament seasons, leaderboards, title data, profiles and player events in SQLite. Requests are served at once; the
-// answer is posted to the main-thread queue (or held, see below), so it arrives on a later frame.
+// tournament seasons, leaderboards, title data, profiles and player events in SQLite. Requests are
+// served at once; the answer is posted to the main-thread queue (or held, see below), so it
+// arrives on a later frame. Its "now" comes from a clock function (the system clock by default).
 //
 // Test controls drive it the way a real backend misbehaves: a clock of its own, error codes
 // injected for the next requests of a kind, answers held back and released later, other players.
