@@ -11,7 +11,7 @@
 namespace app {
 
 int runLeaderboardCommand(const std::string& statistic, const std::string& backendDir, const std::string& dataDir,
-                          std::ostream& out, std::ostream& err) {
+                          std::optional<std::chrono::sys_seconds> at, std::ostream& out, std::ostream& err) {
     const std::filesystem::path dir =
         backendDir.empty() ? platform::DataDirectory::locate(dataDir) : std::filesystem::path(backendDir);
     std::string error;
@@ -22,7 +22,8 @@ int runLeaderboardCommand(const std::string& statistic, const std::string& backe
         err << "vorlanth: " << e.what() << "\n";
         return 1;
     }
-    auto board = platform::LocalBackend::readLeaderboard(dir, statistic, std::chrono::system_clock::now(), rules, error);
+    auto board = platform::LocalBackend::readLeaderboard(
+        dir, statistic, at ? platform::BackendTime(*at) : std::chrono::system_clock::now(), rules, error);
     if (!board) {
         err << "vorlanth: " << error << "\n";
         return 1;

@@ -24,6 +24,7 @@
 #include "platform/Culture.h"
 #include "platform/ServiceSettings.h"
 #include "platform/backend/BackendSeedFiles.h"
+#include "platform/backend/LocalBackend.h"
 
 namespace app {
 
@@ -81,7 +82,9 @@ void checkTitleData(const std::filesystem::path& file, const std::string& appVer
                 const auto version = GameManager::parseVersion(value);
                 if (!version) errors.push_back(where + " does not read as a version");
                 else if (*version > *app) errors.push_back(where + " is above the app's version " + appVersion);
-            } else if (key == "A_TournDate" || key == "B_EventDateBegin" || key == "B_EventDateEnd") {
+            } else if (key == platform::LocalBackend::tournamentDayKey) {
+                errors.push_back(where + " is computed by the backend from its clock: the file's value is never served");
+            } else if (key == "B_EventDateBegin" || key == "B_EventDateEnd") {
                 if (!platform::Culture::parseDate(value)) errors.push_back(where + " is not an en-US date");
             } else if (key == "B_EventType") {
                 int type = 0;

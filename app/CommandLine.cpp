@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "VorlanthVersion.h"
+#include "platform/Culture.h"
 
 namespace app {
 
@@ -45,6 +46,11 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
                    "Directory of the embedded game backend's backend.sqlite (default: the data directory); "
                    "installs with their own --data-dir on one --backend-dir are players of one server, also at the same time");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random source");
+    std::string backendClockText;
+    auto* backendClock = cli.add_option("--backend-clock", backendClockText,
+                                        "For developers: the embedded game backend's clock starts at this UTC time, en-US "
+                                        "(\"3/2/2025 11:58:00 PM\"), and runs with the game's frames (headless: the simulated "
+                                        "time); also the moment `backend leaderboard` reads at");
     auto* record = cli.add_subcommand("record", "The saved record as JSON and back");
     record->add_subcommand("decode", "Print a stored record as JSON (default: the one in the data directory; - reads standard input)")
         ->add_option("file", o.recordArgs, "A file holding the stored (Base64) form");
@@ -91,6 +97,12 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
         if (!value) return usageError("--seconds takes a finite number of seconds, 0 or more, not \"" + secondsText + "\"");
         if (!headless && !*shot) return usageError("--seconds goes with --headless or --screenshot");
         o.seconds = *value;
+    }
+    if (*backendClock) {
+        o.backendClock = platform::Culture::parseDate(backendClockText);
+        if (!o.backendClock)
+            return usageError("--backend-clock takes an en-US date and time (UTC) such as \"3/2/2025 11:58:00 PM\", not \"" +
+                              backendClockText + "\"");
     }
     if (*record) {
         o.mode = Options::Mode::Record;

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@ struct Options {
     std::string dataDir;           // empty: $XDG_DATA_HOME/vorlanth
     std::string backendDir;        // empty: the data directory
     std::optional<std::uint64_t> seed;
+    // Where the embedded backend's clock starts (UTC); it then runs with the frame clock.
+    std::optional<std::chrono::sys_seconds> backendClock;
     std::vector<std::string> recordArgs;  // "decode [FILE]", "encode", "new"
     std::string leaderboardName;           // `backend leaderboard NAME`
 };

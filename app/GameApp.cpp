@@ -52,6 +52,15 @@ std::shared_ptr<const engine::SoundBank> loadSounds() {
     return std::make_shared<const engine::SoundBank>(std::move(sounds));
 }
 
+// The backend's clock for --backend-clock: from `start` on, as far as the frames have run, so a
+// headless run of N seconds moves it N seconds however fast the machine is.
+platform::LocalBackend::Clock frameClock(std::chrono::sys_seconds start, const engine::Engine& engine) {
+    return [start, &engine] {
+        return platform::BackendTime(start) +
+               std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(engine.time.time));
+    };
+}
+
 bool gameLoaded() { return DataManager::Instance != nullptr && DataManager::Instance->gameIsLoaded; }
 
 // What the runs without a player do for one: the game starts paused with Play shown, and they press
@@ -109,6 +118,7 @@ void GameApp::boot(platform::FileLog::Echo echo) {
     const std::filesystem::path shipped = platform::DataDirectory::shipped();
     const std::filesystem::path backendDir = options_.backendDir.empty() ? dataDir_ : std::filesystem::path(options_.backendDir);
     services_ = std::make_unique<platform::LocalServices>(engine_->mainThread, dataDir_, shipped, backendDir);
+    if (options_.backendClock) services_->backend.setClock(frameClock(*options_.backendClock, *engine_));
     previousServices_ = platform::Services::install(&services_->services());
 
     engine_->setSounds(loadSounds());

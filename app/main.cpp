@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
         case app::Options::Mode::Record:
             return app::runRecordCommand(options.recordArgs, options.dataDir, options.seed, {std::cin, std::cout, std::cerr});
         case app::Options::Mode::Backend:
-            return app::runLeaderboardCommand(options.leaderboardName, options.backendDir, options.dataDir, std::cout,
-                                              std::cerr);
+            return app::runLeaderboardCommand(options.leaderboardName, options.backendDir, options.dataDir,
+                                              options.backendClock, std::cout, std::cerr);
         default: return app::GameApp(options).run();
     }
 }

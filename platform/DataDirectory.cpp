@@ -46,6 +46,8 @@ std::filesystem::path DataDirectory::locate(const std::string& overrideDir) {
 bool DataDirectory::create(const std::filesystem::path& directory, std::string& error) {
     std::error_code ec;
     if (std::filesystem::is_directory(directory, ec)) return true;
+    // A missing directory is no error here; its making says what stands in the way.
+    ec.clear();
     std::filesystem::path parent = directory.parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     if (!ec) {

@@ -8,6 +8,7 @@
 #include <date/date.h>
 
 #include "engine/core/Log.h"
+#include "platform/Culture.h"
 #include "platform/DataDirectory.h"
 #include "platform/backend/TournamentCalendar.h"
 #include "platform/services/RandomId.h"
@@ -107,6 +108,7 @@ std::string databasePath(const std::string& directory) {
 
 LocalBackend::LocalBackend(engine::MainThreadQueue& queue, Options options)
     : queue_(queue), options_(std::move(options)) {
+    setClock(options_.clock);
     try {
         store_ = std::make_unique<BackendStore>(databasePath(options_.directory));
     } catch (const std::exception& e) {
@@ -123,13 +125,31 @@ LocalBackend::LocalBackend(engine::MainThreadQueue& queue, Options options)
     }
     if (!options_.titleDataFile.empty()) {
         auto seed = readTitleDataFile(options_.titleDataFile);
+        if (auto day = seed.find(tournamentDayKey); day != seed.end()) {
+            engine::Log::warning(options_.titleDataFile.string() + " names \"" + tournamentDayKey + "\" (\"" + day->second +
+                                 "\"): the backend computes the tournament day from its clock, the file's value is not served");
+            seed.erase(day);
+        }
         auto tx = store_->begin();
         for (const auto& [key, value] : seed) store_->setTitleData(key, value);
         tx.commit();
     }
 }
 
-BackendTime LocalBackend::now() const { return fixedNow_ ? *fixedNow_ : std::chrono::system_clock::now(); }
+std::string LocalBackend::tournamentDayText(BackendTime now) {
+    return Culture::formatDate(std::chrono::sys_seconds(TournamentCalendar::dayInForce(std::chrono::floor<std::chrono::days>(now))));
+}
+
+// --- clock --------------------------------------------------------------------------------------
+
+void LocalBackend::setClock(BackendTime now) {
+    setClock([now] { return now; });
+}
+
+void LocalBackend::setClock(Clock clock) {
+    clock_ = clock ? std::move(clock) : Clock([] { return std::chrono::system_clock::now(); });
+    clockOffset_ = {};
+}
 
 // --- answering ---------------------------------------------------------------------------------
 
@@ -415,7 +435,11 @@ void LocalBackend::getTitleData(const std::vector<std::string>& keys, BackendSuc
         BackendCall::GetTitleData,
         [&] {
             requireSignedIn();
-            return store_->titleData(keys);
+            TitleData data = store_->titleData(keys);
+            // Also over a value an older title-data file left in the table.
+            if (keys.empty() || std::find(keys.begin(), keys.end(), tournamentDayKey) != keys.end())
+                data[tournamentDayKey] = tournamentDayText(now());
+            return data;
         },
         std::move(onSuccess), std::move(onError));
 }

@@ -16,14 +16,22 @@
 
 namespace platform {
 
-// The game backend embedded in the program: accounts, user data, statistics with monthly seasons,
-// leaderboards, title data, profiles and player events in SQLite. Requests are served at once; the
-// answer is posted to the main-thread queue (or held, see below), so it arrives on a later frame.
+// The game backend embedded in the program: accounts, user data, statistics with monthly or
+// tournament seasons, leaderboards, title data, profiles and player events in SQLite. Requests are
+// served at once; the answer is posted to the main-thread queue (or held, see below), so it
+// arrives on a later frame. Its "now" comes from a clock function (the system clock by default).
 //
 // Test controls drive it the way a real backend misbehaves: a clock of its own, error codes
 // injected for the next requests of a kind, answers held back and released later, other players.
 class LocalBackend final : public GameBackend {
 public:
+    // Where the backend's "now" comes from (UTC).
+    using Clock = std::function<BackendTime()>;
+    // The title data of the tournament day in force, computed from the clock at every read.
+    static constexpr const char* tournamentDayKey = "A_TournDate";
+    // The latest Sunday or Wednesday on or before the UTC date of `now`, as the game reads it.
+    static std::string tournamentDayText(BackendTime now);
+
     struct Options {
         // Folder for backend.sqlite, or ":memory:" for a database that lives as long as the object.
         std::string directory = ":memory:";
@@ -36,6 +44,8 @@ public:
         std::string titleId;
         // Resolves games-service auth codes and Apple identity tokens; without it those sign-ins fail.
         PlatformCredentials* credentials = nullptr;
+        // Empty: the system clock.
+        Clock clock;
     };
 
     // A database that cannot be opened or built does not throw: the backend then answers every
@@ -77,10 +87,14 @@ public:
                                                             std::string& error);
 
     // --- test controls -------------------------------------------------------------------------
-    void setClock(BackendTime now) { fixedNow_ = now; }
-    void advanceClock(std::chrono::system_clock::duration by) { fixedNow_ = now() + by; }
-    void useSystemClock() { fixedNow_.reset(); }
-    BackendTime now() const;
+    // A clock that stands at `now` until it is moved.
+    void setClock(BackendTime now);
+    // A clock that runs (the program's frame clock).
+    void setClock(Clock clock);
+    // Moves the clock, standing or running, by `by`.
+    void advanceClock(std::chrono::system_clock::duration by) { clockOffset_ += by; }
+    void useSystemClock() { setClock(Clock{}); }
+    BackendTime now() const { return clock_() + clockOffset_; }
 
     // The next `times` requests of `call` fail with `code` and change nothing.
     void failNext(BackendCall call, int code, int times = 1);
@@ -130,7 +144,8 @@ private:
     std::unique_ptr<BackendStore> store_;
     std::string unreachable_;
     std::string signedIn_;
-    std::optional<BackendTime> fixedNow_;
+    Clock clock_;
+    std::chrono::system_clock::duration clockOffset_{};
     std::map<BackendCall, std::deque<int>> injected_;
     bool holding_ = false;
     std::deque<std::function<void()>> held_;

@@ -135,6 +135,8 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
          "\"Z_VersionNumCurrent\" = \"1.0-rc\" does not read as a version"},
         {"title-data.json", R"("B_EventType": "1")", R"("B_EventType": "one")", "\"B_EventType\" = \"one\" is not a whole number"},
         {"title-data.json", R"("1/10/2025 12:00:00 AM")", R"("10.1.2025")", "\"B_EventDateBegin\" = \"10.1.2025\" is not an en-US date"},
+        {"title-data.json", R"("B_EventType": "1")", R"("B_EventType": "1", "A_TournDate": "3/2/2025 12:00:00 AM")",
+         "\"A_TournDate\" = \"3/2/2025 12:00:00 AM\" is computed by the backend from its clock"},
         // The banned display names: 29 unique lower-case words.
         {"banned-names.json", R"("fuck")", R"("Fuck")", "banned-names.json: entry 1 is not a lower-case ASCII word"},
         {"banned-names.json", R"("shit")", R"("fuck")", "banned-names.json: entry 2 repeats an earlier word"},

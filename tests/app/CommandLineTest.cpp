@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,22 @@ TEST(CommandLine, ModesAndValues) {
     EXPECT_EQ(decode.options->mode, app::Options::Mode::Record);
     EXPECT_EQ(decode.options->recordArgs, (std::vector<std::string>{"decode", "saved.txt"}));
 
+    // The backend's clock, UTC, also after the subcommand words.
+    using namespace std::chrono;
+    auto clocked = parse({"--headless", "--seconds", "300", "--backend-clock", "3/2/2025 11:58:00 PM"});
+    ASSERT_TRUE(clocked.options);
+    EXPECT_EQ(clocked.options->backendClock, sys_days{2025y / March / 2} + hours(23) + minutes(58));
+    EXPECT_FALSE(headless.options->backendClock);
+    auto board = parse({"backend", "leaderboard", "A_Tourn B1", "--backend-clock", "3/3/2025 1:00:00 AM"});
+    ASSERT_TRUE(board.options);
+    EXPECT_EQ(board.options->mode, app::Options::Mode::Backend);
+    EXPECT_EQ(board.options->backendClock, sys_days{2025y / March / 3} + hours(1));
+
     auto help = parse({"--help"});
     EXPECT_FALSE(help.options);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
+    EXPECT_NE(help.output.find("--backend-clock"), std::string::npos);
 }
 
 // The version the program shows is the one the game stores in records and compares with the
@@ -80,6 +93,8 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrongExitWithTwoAndShowTheUsage) {
         {{"--screenshot", "shot.jpg", "--seconds", "1"}, "the name must end in .png"},
         {{"--screenshot", ".png", "--seconds", "1"}, "the name must end in .png"},
         {{"--seed", "x"}, "--seed"},
+        {{"--backend-clock", "tomorrow"}, "--backend-clock takes an en-US date and time (UTC)"},
+        {{"--backend-clock", "13/2/2025 1:00:00 AM"}, "not \"13/2/2025 1:00:00 AM\""},
         {{"record"}, "A subcommand is required"},  // decode, encode or new
         {{"record", "frob"}, "A subcommand is required"},
     };

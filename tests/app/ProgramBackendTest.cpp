@@ -3,6 +3,7 @@
 // game playing offline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -102,6 +103,46 @@ TEST(ProgramBackend, ABackendThatIsNotADatabaseLeavesTheGameOffline) {
     EXPECT_TRUE(prefs.contains("TimePlayed")) << "the device copy was saved";
     const std::string log = readFile(s.root / "A" / "vorlanth.log");
     EXPECT_NE(log.find((s.root / "server").string()), std::string::npos) << log;
+}
+
+// A run on the backend's clock crosses the midnight that ends a tournament: the record that joined
+// on Sunday ranks on Sunday's board, read the day after at the clock's time, and the game's own time
+// followed the clock past midnight.
+TEST(ProgramBackend, ARunOnTheBackendClockCrossesATournamentsMidnight) {
+    Scratch s;
+    const std::string data = (s.root / "D").string(), server = (s.root / "S").string();
+    const CommandResult fresh = runShell(kProgram + " record new 2>/dev/null");
+    ASSERT_EQ(fresh.status, 0);
+    auto record = nlohmann::ordered_json::parse(fresh.output);
+    record["doneTut"] = true;
+    record["GameManagerData"].update({{"achHighestWaveValue", 150},
+                                      {"tournLastDate", "3/2/2025 12:00:00 AM"},
+                                      {"tournBracket", 1},
+                                      {"tournScore", 10080000},
+                                      {"tournClaimedReward", false}});
+    std::filesystem::create_directories(s.root);
+    std::ofstream(s.root / "joined.json") << record.dump();
+    ASSERT_EQ(runProgram("record store " + (s.root / "joined.json").string() + " --data-dir " + data).status, 0);
+
+    const CommandResult run = runProgram("--data-dir " + data + " --backend-dir " + server +
+                                         " --backend-clock \"3/2/2025 11:58:00 PM\" --headless --seconds 300");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string player = playerOf(run);
+    ASSERT_FALSE(player.empty()) << run.output;
+    const CommandResult saved = runProgram("record decode --data-dir " + data);
+    ASSERT_EQ(saved.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(saved.output).at("GameManagerData").at("lastPlayTime").get<std::string>().substr(0, 13),
+              "3/3/2025 12:0");
+
+    auto board = [&](const char* at) {
+        return runProgram("backend leaderboard \"A_Tourn B1\" --backend-dir " + server + " --backend-clock \"" + at + "\"");
+    };
+    const CommandResult monday = board("3/3/2025 1:00:00 AM");
+    ASSERT_EQ(monday.status, 0);
+    EXPECT_NE(monday.output.find("\n1\t-\t10,080,000\t" + player + "\n"), std::string::npos) << monday.output;
+    const CommandResult wednesday = board("3/5/2025 1:00:00 AM");
+    ASSERT_EQ(wednesday.status, 0);
+    EXPECT_EQ(std::count(wednesday.output.begin(), wednesday.output.end(), '\n'), 1) << "only the season line: " << wednesday.output;
 }
 
 }  // namespace

@@ -93,4 +93,16 @@ TEST(DataDirectory, AnExistingDirectoryKeepsItsMode) {
     EXPECT_THAT(error, HasSubstr("a file is in the way"));
 }
 
+// A name without a folder part, such as `--backend-dir S`, is made in the working directory.
+TEST(DataDirectory, ARelativeNameIsMadeInTheWorkingDirectory) {
+    coretest::TempDirectory dir;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    std::string error;
+    const bool made = DataDirectory::create("S", error);
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(made) << error;
+    EXPECT_EQ(modeOf(dir / "S"), 0700u);
+}
+
 }  // namespace

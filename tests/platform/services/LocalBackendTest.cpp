@@ -5,6 +5,7 @@
 #include <date/date.h>
 
 #include "TempDir.h"
+#include "tests/platform/core/CoreTestSupport.h"
 #include "platform/backend/TournamentCalendar.h"
 #include "platform/services/LocalGamesService.h"
 
@@ -294,6 +295,75 @@ TEST_F(LocalBackendTest, TournamentStatisticsStartASeasonOnEveryTournamentDay) {
     EXPECT_EQ(top("Highest Wave", 0, 10).version, 1) << "the other statistics keep their monthly season";
 }
 
+// The tournament day is never stored: every read computes it from the clock, over a value an older
+// title-data file left in the table.
+TEST_F(LocalBackendTest, TheTournamentDayOfTheTitleDataFollowsTheClock) {
+    using std::chrono::minutes;
+    using std::chrono::seconds;
+    signIn("me");
+    backend.setTitleData("A_TournDate", "1/5/2025 12:00:00 AM");
+    backend.setTitleData("B_EventType", "2");
+    auto titleData = [&](const std::vector<std::string>& keys) {
+        std::optional<TitleData> data;
+        backend.getTitleData(keys, [&](const TitleData& d) { data = d; }, nullptr);
+        return await(data);
+    };
+    const std::pair<BackendTime, const char*> cases[] = {
+        {utc(2025, 3, 2), "3/2/2025 12:00:00 AM"},                                // Sunday 00:00
+        {utc(2025, 3, 3) + seconds(30), "3/2/2025 12:00:00 AM"},                  // Monday 00:00:30
+        {utc(2025, 3, 4, 23) + minutes(59) + seconds(59), "3/2/2025 12:00:00 AM"},  // Tuesday 23:59:59
+        {utc(2025, 3, 5), "3/5/2025 12:00:00 AM"},                                // Wednesday 00:00
+        {utc(2025, 3, 8, 23) + minutes(59) + seconds(59), "3/5/2025 12:00:00 AM"},  // Saturday 23:59:59
+        {utc(2024, 12, 31, 12), "12/29/2024 12:00:00 AM"},                        // across the year
+    };
+    for (const auto& [clock, day] : cases) {
+        backend.setClock(clock);
+        EXPECT_EQ(titleData({}).at("A_TournDate"), day) << date::format("%F %T", clock);
+    }
+    EXPECT_EQ(titleData({"A_TournDate"}), (TitleData{{"A_TournDate", "12/29/2024 12:00:00 AM"}}));
+    EXPECT_EQ(titleData({"B_EventType"}), (TitleData{{"B_EventType", "2"}})) << "only the keys asked for";
+}
+
+// The program's clock runs with its frames; the test controls still set and move it.
+TEST_F(LocalBackendTest, ARunningClockIsMovedByTheTestControls) {
+    std::chrono::seconds frames{0};
+    backend.setClock([&] { return utc(2025, 3, 2, 23) + frames; });
+    signIn("me");
+    frames = std::chrono::seconds(90);
+    EXPECT_EQ(backend.now(), utc(2025, 3, 2, 23) + 90s);
+    backend.advanceClock(1h);
+    frames = std::chrono::seconds(100);
+    std::optional<BackendTime> time;
+    backend.getServerTime([&](const BackendTime& t) { time = t; }, nullptr);
+    EXPECT_EQ(await(time), utc(2025, 3, 3) + 100s) << "moved by an hour and still running";
+    backend.setClock(utc(2025, 3, 5));
+    frames = std::chrono::seconds(500);
+    EXPECT_EQ(backend.now(), utc(2025, 3, 5)) << "a set clock stands, without the earlier move";
+}
+
+// A bracket nobody pushed to is an empty ranking, not an error; players added by the test controls
+// stand in the season of the clock's tournament day.
+TEST_F(LocalBackendTest, AnEmptyBracketAnswersAnEmptyListAndAddedPlayersJoinTheTournamentInForce) {
+    backend.setClock(utc(2025, 3, 2, 10));  // Sunday
+    const std::string me = signIn("me");
+    EXPECT_TRUE(top("A_Tourn B22", 0, 14).entries.empty());
+    EXPECT_TRUE(top("A_Tourn B22", 10, 9).entries.empty());
+    auto alone = around({}, "A_Tourn B22", 9);
+    ASSERT_EQ(alone.entries.size(), 1u);
+    EXPECT_EQ(alone.entries[0].playerId, me);
+    EXPECT_EQ(alone.entries[0].value, 0);
+
+    const std::string sunday = backend.addPlayer("Sun", {{"A_Tourn B3", 500}});
+    EXPECT_EQ(top("A_Tourn B3", 0, 14).entries.at(0).playerId, sunday);
+    backend.setClock(utc(2025, 3, 5, 10));  // Wednesday
+    const std::string wednesday = backend.addPlayer("Wed", {{"A_Tourn B3", 700}});
+    auto board = top("A_Tourn B3", 0, 14);
+    ASSERT_EQ(board.entries.size(), 1u);
+    EXPECT_EQ(board.entries[0].playerId, wednesday);
+    EXPECT_EQ(backend.seasonValues(wednesday), (std::map<std::string, std::int32_t>{{"A_Tourn B3", 700}}));
+    EXPECT_TRUE(backend.seasonValues(sunday).empty()) << "Sunday's value stays in Sunday's season";
+}
+
 TEST_F(LocalBackendTest, InjectedErrorsReachTheErrorCallbackWithTheirNamesAndChangeNothing) {
     signIn("me");
     struct Case {
@@ -391,17 +461,23 @@ TEST_F(LocalBackendTest, InvalidRequestsAreRefusedWithInvalidParams) {
 TEST_F(LocalBackendTest, PlayerEventsProfilesAndServerTime) {
     std::string me = signIn("me");
     std::optional<bool> done;
-    backend.writePlayerEvent("customEvent_spawnTank_safe", nullptr, [&] { done = true; }, nullptr);
+    backend.writePlayerEvent("customEvent_spawnTank_safe", nullptr, nullptr, nullptr);
+    backend.writePlayerEvent("customEvent_spawnTank_gamble", nlohmann::json::object(), [&] { done = true; }, nullptr);
     await(done);
     done.reset();
     backend.updateAvatarUrl("12,3", [&] { done = true; }, nullptr);
     await(done);
 
+    // The tank's two events, without a body and with the empty one the game sends.
     auto events = backend.playerEvents();
-    ASSERT_EQ(events.size(), 1u);
+    ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].name, "customEvent_spawnTank_safe");
-    EXPECT_EQ(events[0].body, "{}");
-    EXPECT_EQ(events[0].playerId, me);
+    EXPECT_EQ(events[1].name, "customEvent_spawnTank_gamble");
+    for (const auto& event : events) {
+        EXPECT_EQ(event.body, "{}");
+        EXPECT_EQ(event.playerId, me);
+        EXPECT_EQ(event.time, utc(2025, 3, 10, 12));
+    }
 
     std::optional<PlayerProfile> profile;
     backend.getPlayerProfile({}, [&](const PlayerProfile& p) { profile = p; }, nullptr);
@@ -464,6 +540,24 @@ TEST(LocalBackendSeed, TitleDataComesFromTheShippedFile) {
     EXPECT_EQ(keys, (std::vector<std::string>{"A_TournDate", "B_EventDateBegin", "B_EventDateEnd", "B_EventType",
                                               "Z_OnVersionNum", "Z_VersionNumCurrent", "Z_VersionNumForce"}));
     EXPECT_EQ(data->at("B_EventType"), "1");
+}
+
+TEST(LocalBackendSeed, ATitleDataFileThatNamesTheTournamentDayIsOverriddenWithAWarning) {
+    TempDir dir;
+    engine::MainThreadQueue queue;
+    LocalBackend::Options options;
+    options.titleDataFile = dir.write("title.json", R"({"A_TournDate": "1/5/2025 12:00:00 AM", "B_EventType": "1"})");
+    options.clock = [] { return BackendTime(date::sys_days{date::year{2025} / 3 / 6}); };  // a Thursday
+    coretest::LogCapture log;
+    LocalBackend backend(queue, options);
+    EXPECT_NE(log.all().find("warning: " + options.titleDataFile.string() + " names \"A_TournDate\""), std::string::npos)
+        << log.all();
+    backend.signIn({SignInKind::CustomId, "T", "me", true}, nullptr, nullptr);
+    std::optional<TitleData> data;
+    backend.getTitleData({}, [&](const TitleData& d) { data = d; }, nullptr);
+    queue.drain();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(*data, (TitleData{{"A_TournDate", "3/5/2025 12:00:00 AM"}, {"B_EventType", "1"}}));
 }
 
 TEST(LocalBackendSeed, MalformedOperatorFilesStopTheStartWithTheirName) {
