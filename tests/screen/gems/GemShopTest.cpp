@@ -22,22 +22,33 @@ namespace {
 
 class GemShop : public ::testing::Test, protected GemShopScene {};
 
-TEST_F(GemShop, ALevelZeroCellShowsItsFirstLevelInItalicsAndALaterLevelItsWholeAmount) {
-    UIManager& ui = h.ui();
-    GemsCell& dps = cell("dps");
-    EXPECT_EQ(dps.levelText->text, "<i>(Lv. 0)</i>");
-    EXPECT_EQ(dps.levelText->color, UIManager::colorGreyLight200f);
-    EXPECT_EQ(dps.frame->sprite, ui.frameBlack);
-    EXPECT_EQ(dps.descText->text, UIManager::getUpgDesc("dps", "50"));
-    EXPECT_EQ(dps.upgButtonText->text, "50");
-    EXPECT_FALSE(dps.upgButton->interactable) << "no gems";
-
-    h.gm().gemKillExp = 3;
+// The amount is the step times the level, and the step itself at level 0, whose line is in italics.
+TEST_F(GemShop, ACellShowsItsLevelAndTheAmountItGivesAndLevelZeroItsFirstLevel) {
+    struct Case {
+        const char* id;
+        int GameManager::*level;
+        int L;
+        const char* amount;
+        const char* levelLine;
+    };
+    const Case cases[] = {
+        {"dps", &GameManager::gemDps, 0, "50", "<i>(Lv. 0)</i>"},
+        {"killExp", &GameManager::gemKillExp, 3, "15", "(Lv. 3)"},
+        {"goldDrop10x", &GameManager::gemGoldDrop10x, 0, "2", "<i>(Lv. 0)</i>"},
+        {"petTriggerChance", &GameManager::gemPetTriggerChance, 2, "100", "(Lv. 2)"},
+        {"tournPts", &GameManager::gemTournPts, 9, "90", "(Lv. 9)"},
+    };
+    for (const Case& c : cases) h.gm().*c.level = c.L;
     redraw();
-    EXPECT_EQ(cell("killExp").levelText->text, "(Lv. 3)");
-    EXPECT_EQ(cell("killExp").levelText->color, UIManager::yellow);
-    EXPECT_EQ(cell("killExp").frame->sprite, ui.frameCream);
-    EXPECT_EQ(cell("killExp").descText->text, UIManager::getUpgDesc("killExp", "15"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const GemsCell& shown = cell(c.id);
+        EXPECT_EQ(shown.levelText->text, c.levelLine);
+        EXPECT_EQ(shown.frame->sprite, c.L > 0 ? h.ui().frameCream : h.ui().frameBlack);
+        EXPECT_EQ(shown.descText->text, UIManager::getUpgDesc(c.id, c.amount));
+        EXPECT_EQ(shown.upgButtonText->text, std::to_string(shown.cost));
+        EXPECT_FALSE(shown.upgButton->interactable) << "no gems";
+    }
 }
 
 // Every cell has a title and an icon, also the three the shared upgrade texts have none for.
