@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "_scripts/menus/GemUpgrades.h"
 #include "engine/core/Component.h"
 
 class GameManager;

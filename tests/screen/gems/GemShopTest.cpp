@@ -267,4 +267,15 @@ TEST_F(GemShop, TheButtonsFollowTheGemsOnceASecondWhileShown) {
     EXPECT_TRUE(h.interactable(packButton(1)));
 }
 
+// The gem shortcut beside the HUD's gems opens the shop at its top, wherever the list was left.
+TEST_F(GemShop, TheGemShortcutOpensTheShopAtItsPacks) {
+    h.scrollIntoView("GemsCell14");
+    ASSERT_FALSE(h.inViewport(packButton(1)));
+    close();
+    h.tap("ResPlusButton");
+    h.frame();
+    EXPECT_TRUE(h.shown("StoreGemsContent"));
+    EXPECT_TRUE(h.inViewport(packButton(1)));
+}
+
 }  // namespace
