@@ -23,6 +23,10 @@
 #include "_scripts/battle/TowerUpgradePanel.h"
 #include "_scripts/menus/CommandersCell.h"
 #include "_scripts/menus/ResearchCell.h"
+// ---- gem shop ----
+#include "_scripts/menus/GemsCell.h"
+#include "_scripts/menus/GemsMenu.h"
+// ---- end of gem shop ----
 // ---- daily missions and achievements ----
 #include "_scripts/menus/AchievementCell.h"
 #include "_scripts/menus/DailyMissionsCell.h"
@@ -119,4 +123,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<PlayMainAnimThenHide>("PlayMainAnimThenHide");
     registry.add<TargetEnemyIcon>("TargetEnemyIcon");
     registry.add<EnemyMouseSelector>("EnemyMouseSelector");
+    // ---- gem shop ----
+    registry.add<GemsMenu>("GemsMenu");
+    registry.add<GemsCell>("GemsCell");
+    // ---- end of gem shop ----
 }

@@ -63,12 +63,7 @@ void ResearchCell::updCell(int amount) {
         shownAmount = UtilityMethods::roundFloatToInt(static_cast<float>(shownAmount) *
                                                        NumberRules::factor(exotic->*upgrade->commanderCell, 0.1f));
 
-    if (frame != nullptr) frame->sprite = L >= 1 ? ui->frameCream : ui->frameBlack;
-    if (levelText != nullptr) {
-        const std::string lv = "(Lv. " + std::to_string(L) + ")";
-        levelText->text = L >= 1 ? lv : "<i>" + lv + "</i>";
-        levelText->color = L >= 1 ? UIManager::yellow : UIManager::colorGreyLight200f;
-    }
+    showUpgradeLevel(frame, levelText, L);
     const std::string amountText = platform::Culture::format(static_cast<double>(shownAmount), "n0");
     if (descText != nullptr)
         descText->text = cellId == "dps2" ? "Increase all towers' damage by <color=yellow><b>+" + amountText +

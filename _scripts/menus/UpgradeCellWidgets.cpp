@@ -1,5 +1,9 @@
 #include "_scripts/menus/UpgradeCellWidgets.h"
 
+#include <string>
+
+#include "_scripts/screen/UIManager.h"
+
 #include "engine/core/PropertyReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,4 +18,13 @@ void UpgradeCellWidgets::readWidgets(engine::PropertyReader& reader) {
     reader.readComponent("buttonIcon", buttonIcon);
     reader.readComponent("buttonText", buttonText);
     reader.read("maxCover", maxCover);
+}
+
+void showUpgradeLevel(engine::Image* frame, engine::Text* levelText, int level) {
+    const UIManager* ui = UIManager::Instance;
+    const bool bought = level > 0;
+    if (frame != nullptr && ui != nullptr) frame->sprite = bought ? ui->frameCream : ui->frameBlack;
+    const std::string lv = "(Lv. " + std::to_string(level) + ")";
+    engine::setText(levelText, bought ? lv : "<i>" + lv + "</i>");
+    engine::setColor(levelText, bought ? UIManager::yellow : UIManager::colorGreyLight200f);
 }

@@ -22,3 +22,7 @@ struct UpgradeCellWidgets {
 
     void readWidgets(engine::PropertyReader& reader);
 };
+
+// The frame and "(Lv. L)" line every upgrade cell shows: cream and yellow once a level is bought,
+// black and grey italics at level 0 (or a stored level below it). Either may be unbound.
+void showUpgradeLevel(engine::Image* frame, engine::Text* levelText, int level);

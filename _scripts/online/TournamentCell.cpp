@@ -48,12 +48,7 @@ void TournamentCell::updCell(int amount) {
     purchaseMultAmt = amount;
     boughtLevels = upgrade->multiLevel ? static_cast<int>(std::clamp<std::int64_t>(std::int64_t{maxLevel} - L, 0, amount)) : 1;
 
-    if (frame != nullptr) frame->sprite = L > 0 ? ui->frameCream : ui->frameBlack;
-    if (levelText != nullptr) {
-        const std::string lv = "(Lv. " + std::to_string(L) + ")";
-        levelText->text = L > 0 ? lv : "<i>" + lv + "</i>";
-        levelText->color = L > 0 ? UIManager::yellow : UIManager::colorGreyLight200f;
-    }
+    showUpgradeLevel(frame, levelText, L);
     if (descText != nullptr)
         descText->text = UIManager::getUpgDesc(cellId, platform::Culture::format(getIntUseAmt(upgrade->amountStep, L), "n0"));
 

@@ -149,6 +149,20 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
         // The collection: every roster tower once in each form, in its rarity's section.
         {"scene/menus/Collection.json", R"("flower", "sunflower"])", R"("flower", "sunflowr"])",
          "the full common section's cell for \"sunflowr\": no roster tower has that id"},
+        // ---- gem shop: every gem upgrade once, its price and highest level at least 1 ----
+        {"scene/menus/GemShop.json", R"("cellId": "dps", "cost": 50)", R"("cellId": "dps", "cost": 0)",
+         "GemsMenu.cells[0] (GemsCell1): \"cost\" must be a whole number from 1 to 2147483647, found 0"},
+        {"scene/menus/GemShop.json", R"("cellId": "gameSpeed", "cost": 150, "maxLevel": 10)",
+         R"("cellId": "gameSpeed", "cost": 150, "maxLevel": 0)",
+         "GemsMenu.cells[13] (GemsCell14): \"maxLevel\" must be a whole number from 1 to 2147483647, found 0"},
+        {"scene/menus/GemShop.json", R"("cellId": "petKills")", R"("cellId": "techPts")",
+         "GemsMenu.cells[11] (GemsCell12): \"techPts\" has a cell already"},
+        {"scene/menus/GemShop.json", R"("cellId": "tournPts")", R"("cellId": "tournamentPts")",
+         "GemsMenu.cells[8] (GemsCell9): \"tournamentPts\" is not a gem upgrade"},
+        {"scene/menus/GemShop.json", R"(,
+     {"cell": "GemsCell14", "cellId": "gameSpeed", "cost": 150, "maxLevel": 10})",
+         "", "GemsMenu.cells: no cell for \"gameSpeed\""},
+        // ---- end of gem shop ----
     };
     for (const auto& spoiled : cases) {
         const auto dir = std::filesystem::temp_directory_path() / ("vorlanth-range-" + std::to_string(::getpid()));
