@@ -25,7 +25,7 @@ namespace {
 
 std::string metres(float range) { return platform::Culture::format(range, "f2") + "m"; }
 
-// The pet places stack down from the top of the tab; the guide box stands below the last one.
+// The pet cards stack down from the top of the tab; the guide box stands below the last one.
 constexpr float kPetCellsTop = 60.0f;
 constexpr float kPetContentStart = 70.0f;
 constexpr float kPetFaqGap = 60.0f;

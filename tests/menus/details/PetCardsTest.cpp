@@ -113,6 +113,11 @@ protected:
     }
     Pet& dmgPet(int slot) { return *h.towers().pet(1, slot); }
     PetCell& card(int n) { return h.component<PetCell>("petCell" + std::to_string(n)); }
+    // The record changed by hand: the pets take it up and bee's pets tab is drawn again.
+    void redrawBee() {
+        h.gm().updEverything();
+        open(bee, 3);
+    }
     // A tower has a pet exactly when petActiveNum names one, the pet names the tower back, and no
     // pet serves two towers.
     void expectLinksHold() {
@@ -173,8 +178,7 @@ TEST_F(PetCards, TrainingPaysKillsAndEnergyAndStopsAtTheLastLevel) {
     h.gm().petLvlDmg3 = 4;
     h.gm().petKillsDmg3 = 200000;  // above the 187,500 needed: shown as the need
     h.gm().resEnergy = 50000;
-    h.gm().updEverything();
-    open(bee, 3);
+    redrawBee();
     EXPECT_EQ(h.text("petCell3KillsText"), "187,500 / 187,500");
     EXPECT_EQ(h.text("petCell3TrainCost"), "50,000");
     ASSERT_TRUE(h.interactable("petCell3TrainButton"));
@@ -188,14 +192,12 @@ TEST_F(PetCards, TrainingPaysKillsAndEnergyAndStopsAtTheLastLevel) {
 
     // From level 10 the perk power is at its cap while training goes on to the tier's last level.
     h.gm().petLvlDmg3 = 12;
-    h.gm().updEverything();
-    open(bee, 3);
+    redrawBee();
     EXPECT_EQ(h.text("petCell3PowerCurr"), "+100%");
     EXPECT_EQ(h.text("petCell3PowerNext"), "<i>max</i>");
     EXPECT_TRUE(h.shown("petCell3TrainButton"));
     h.gm().petLvlDmg3 = 13;
-    h.gm().updEverything();
-    open(bee, 3);
+    redrawBee();
     EXPECT_EQ(h.text("petCell3Level"), "(Lv. 13) <i>(MAX)</i>");
     EXPECT_EQ(h.text("petCell3LvlNext"), "<i>max</i>");
     EXPECT_FALSE(h.shown("petCell3TrainButton"));
@@ -222,8 +224,7 @@ TEST_F(PetCards, ALockedCardIsShortGreyAndOffersNothing) {
 TEST_F(PetCards, StaleClicksChangeNothing) {
     h.gm().petKillsDmg3 = 37500;
     h.gm().resEnergy = 10000;
-    h.gm().updEverything();
-    open(bee, 3);
+    redrawBee();
     ASSERT_TRUE(h.interactable("petCell3TrainButton"));
     h.gm().resEnergy = 9999;  // spent elsewhere since the draw
     card(3).clickedUpgradeButton();
@@ -262,8 +263,7 @@ TEST_F(PetCards, PetMasterAndDexMasterComeWithTraining) {
     gm.petLvlDmg5 = 9;
     gm.petKillsDmg5 = 1000000;
     gm.resEnergy = 10000000;
-    gm.updEverything();
-    open(bee, 3);
+    redrawBee();
     card(6).clickedUpgradeButton();  // nothing to train: the sixth is at its last level
     EXPECT_FALSE(gm.lbTitleMaxedPets);
     card(5).clickedUpgradeButton();
