@@ -268,6 +268,10 @@ TEST_F(PetCards, PetMasterAndDexMasterComeWithTraining) {
     EXPECT_FALSE(gm.lbTitleMaxedPets);
     card(5).clickedUpgradeButton();
     EXPECT_TRUE(gm.lbTitleMaxedPets);
+    h.frame();
+    EXPECT_EQ(h.toasts()[0].desc,
+              "Unlocked the <b><color=yellow>'Pet Master'</color></b> <b><color=cyan>Challenge</color></b> Leaderboard Title!");
+    EXPECT_EQ(h.toasts()[0].bonusText, "+10%");
     EXPECT_EQ(gm.lbTrackDexMaster, 6);
     EXPECT_FALSE(gm.lbTitleDexMaster);
 
@@ -287,6 +291,10 @@ TEST_F(PetCards, PetMasterAndDexMasterComeWithTraining) {
     card(5).clickedUpgradeButton();
     EXPECT_EQ(gm.lbTrackDexMaster, 20);
     EXPECT_TRUE(gm.lbTitleDexMaster);
+    h.frame();
+    EXPECT_EQ(h.toasts()[0].desc,
+              "Unlocked the <b><color=yellow>'Dex Master'</color></b> <color=cyan><b>Secret</b></color> Leaderboard Title!");
+    EXPECT_EQ(h.toasts()[0].bonusText, "+50%");
     EXPECT_GT(dmgPet(1).useTriggerChance, chanceBefore);
 }
 
