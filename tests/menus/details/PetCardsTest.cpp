@@ -204,6 +204,19 @@ TEST_F(PetCards, TrainingPaysKillsAndEnergyAndStopsAtTheLastLevel) {
     EXPECT_TRUE(h.shown("petCell3MaxCover"));
 }
 
+// The train button follows the energy within a second of real time while the card is shown, also
+// while the game is paused.
+TEST_F(PetCards, TheTrainButtonIsRefreshedEverySecondEvenWhenPaused) {
+    h.gm().petKillsDmg3 = 37500;
+    h.gm().resEnergy = 0;
+    redrawBee();
+    ASSERT_FALSE(h.interactable("petCell3TrainButton"));
+    h.gm().gameIsPaused = true;
+    h.gm().resEnergy = 10000;
+    h.advance(1.1f);
+    EXPECT_TRUE(h.interactable("petCell3TrainButton"));
+}
+
 TEST_F(PetCards, ALockedCardIsShortGreyAndOffersNothing) {
     bee.evolveLvl = 14;
     open(bee, 3);
