@@ -230,7 +230,8 @@ void PetCell::drawStats(bool locked) {
 }
 
 void PetCell::drawTraining() {
-    const int lvl = thisPet->useLevel;
+    // 64 bits: an edited record may hold a level far above the last one, which reads as max.
+    const int64_t lvl = thisPet->useLevel;
     const float percent = 100.0f * thisPet->useStatPct;
     engine::setText(trainLvlCurr, std::to_string(lvl));
     engine::setText(trainLvlNext, std::to_string(lvl + 1));

@@ -202,6 +202,17 @@ TEST_F(PetCards, TrainingPaysKillsAndEnergyAndStopsAtTheLastLevel) {
     EXPECT_EQ(h.text("petCell3LvlNext"), "<i>max</i>");
     EXPECT_FALSE(h.shown("petCell3TrainButton"));
     EXPECT_TRUE(h.shown("petCell3MaxCover"));
+
+    // A stored level far above the last one reads as max and offers nothing.
+    h.gm().petLvlDmg3 = 2147483647;
+    h.gm().petKillsDmg3 = 2147483647;
+    h.gm().resEnergy = GameManager::kEnergyCeiling;
+    redrawBee();
+    EXPECT_EQ(h.text("petCell3Level"), "(Lv. 2147483647) <i>(MAX)</i>");
+    EXPECT_EQ(h.text("petCell3PowerCurr"), "+100%");
+    card(3).clickedUpgradeButton();
+    EXPECT_EQ(h.gm().petLvlDmg3, 2147483647);
+    EXPECT_EQ(h.gm().resEnergy, GameManager::kEnergyCeiling);
 }
 
 // The train button follows the energy within a second of real time while the card is shown, also
