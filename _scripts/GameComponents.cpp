@@ -22,6 +22,7 @@
 #include "_scripts/battle/TowerUiFollower.h"
 #include "_scripts/battle/TowerUpgradePanel.h"
 #include "_scripts/menus/CommandersCell.h"
+#include "_scripts/menus/PetCell.h"
 #include "_scripts/menus/ResearchCell.h"
 // ---- gem shop ----
 #include "_scripts/menus/GemsCell.h"
@@ -84,6 +85,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<IntroManager>("IntroManager");
     registry.add<TutorialPointer>("TutorialPointer");
     registry.add<TowerDetailsPanel>("TowerDetailsPanel");
+    registry.add<PetCell>("PetCell");
     registry.add<TowerMenu>("TowerMenu");
     registry.add<TowerMenuCellMax>("TowerMenuCellMax");
     registry.add<TowerMenuCellMin>("TowerMenuCellMin");

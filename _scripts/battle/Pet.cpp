@@ -4,11 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerCharInfo.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/NumberRules.h"
+#include "engine/core/GameObject.h"
 
 namespace {
 using Field = int GameManager::*;
@@ -101,6 +103,38 @@ bool Pet::isAtLastLevel(int tier, int level) { return level >= 16 - tier; }
 
 int64_t Pet::killsForNextLevel(int tier, int level) { return int64_t{tier} * (int64_t{level} + 1) * 12500; }
 
+int64_t Pet::energyForNextLevel(int tier, int level) {
+    const int64_t step = tier >= 1 && tier <= 6 ? (int64_t{1} << (tier - 1)) * 2500 : 0;
+    return (int64_t{level} + 1) * step;
+}
+
 bool Pet::isReadyToUpgrade(int tier, int level, int kills) {
     return !isAtLastLevel(tier, level) && kills >= killsForNextLevel(tier, level);
+}
+
+bool Pet::canTrain(int tier, int level, int kills, int energy) {
+    return level >= 0 && isReadyToUpgrade(tier, level, kills) && energy >= energyForNextLevel(tier, level);
+}
+
+bool Pet::isUnlockedFor(const Tower& tower) const { return tower.evolveLvl >= unlockEvolution(tier); }
+
+void Pet::assignTo(Tower& tower) {
+    if (tower.pet != nullptr && tower.pet != this) tower.pet->dismiss();
+    if (assignedTower != nullptr && assignedTower != &tower) {
+        assignedTower->petActiveNum = 0;
+        assignedTower->pet = nullptr;
+    }
+    assignedTower = &tower;
+    tower.pet = this;
+    tower.petActiveNum = tier;
+}
+
+void Pet::dismiss() {
+    if (assignedTower != nullptr) {
+        assignedTower->petActiveNum = 0;
+        assignedTower->pet = nullptr;
+    }
+    assignedTower = nullptr;
+    gameObject().setWorldPosition(parkedPosition());
+    parked_ = true;
 }

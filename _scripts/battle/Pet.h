@@ -53,12 +53,20 @@ public:
 
     // The last level is 16 - tier; below it the pet is ready for the next level at
     // tier x (level + 1) x 12,500 kills. The same rules for a pet known only by its record slot.
+    // Training the next level costs (level + 1) x int(2^(tier - 1) x 2,500) energy. A tier opens
+    // for a tower at evolution 5 x tier.
     bool isAtLastLevel() const { return isAtLastLevel(tier, useLevel); }
     int64_t killsForNextLevel() const { return killsForNextLevel(tier, useLevel); }
     bool isReadyToUpgrade() const { return isReadyToUpgrade(tier, useLevel, useKills); }
+    bool isUnlockedFor(const Tower& tower) const;
     static bool isAtLastLevel(int tier, int level);
     static int64_t killsForNextLevel(int tier, int level);
+    static int64_t energyForNextLevel(int tier, int level);
     static bool isReadyToUpgrade(int tier, int level, int kills);
+    static int unlockEvolution(int tier) { return 5 * tier; }
+    // Ready and paid for: the one test of the train button, its click and the upgrade badges. A
+    // stored level below 0 is never trained (its price would pay energy out).
+    static bool canTrain(int tier, int level, int kills, int energy);
 
     // 1 to 6: the pet's place in TowerManager's list of its type; 0 when the list does not hold it.
     int slotNum() const;
@@ -70,6 +78,12 @@ public:
     static int* recordLevel(GameManager& record, int towerType, int slotNum);
     // The display name, empty without a look.
     std::string petName() const;
+
+    // The pet serves `tower`: the tower's former pet is dismissed, the pet's former tower is left
+    // without a pet, and both links and the tower's petActiveNum name each other.
+    void assignTo(Tower& tower);
+    // The pet serves no tower and waits off the board; its tower is left without a pet.
+    void dismiss();
 
     // ---- Battle ----
     // Takes the pet's values from the game content and its active perk, if its slot has one.

@@ -88,10 +88,5 @@ bool Tower::checkPetCanBeUpgraded() const {
     GameManager& gm = *GameManager::Instance;
     const int* level = Pet::recordLevel(gm, towerInfo.towerType, n);
     const int* kills = Pet::recordKills(gm, towerInfo.towerType, n);
-    const int l = level != nullptr ? *level : 0;
-    const int k = kills != nullptr ? *kills : 0;
-    if (!Pet::isReadyToUpgrade(n, l, k)) return false;
-    // The last-level test above keeps n below 16, so the price is a small whole number.
-    const double price = (static_cast<double>(l) + 1.0) * std::floor(std::ldexp(1.0, n - 1) * 2500.0);
-    return gm.resEnergy >= price;
+    return Pet::canTrain(n, level != nullptr ? *level : 0, kills != nullptr ? *kills : 0, gm.resEnergy);
 }

@@ -9,6 +9,7 @@
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/battle/TowerUpgradePanel.h"
+#include "_scripts/menus/PetCell.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
@@ -24,7 +25,7 @@ namespace {
 
 std::string metres(float range) { return platform::Culture::format(range, "f2") + "m"; }
 
-// The pet places stack down from the top of the tab; the guide box stands below the last one.
+// The pet cards stack down from the top of the tab; the guide box stands below the last one.
 constexpr float kPetCellsTop = 60.0f;
 constexpr float kPetContentStart = 70.0f;
 constexpr float kPetFaqGap = 60.0f;
@@ -269,9 +270,15 @@ void TowerDetailsPanel::updPets() {
                                                         "Pets <color=lime>(Debuff)</color>", "Pets <color=yellow>(Special)</color>"};
     const int type = tower->towerInfo.towerType;
     if (petsTitle != nullptr && type >= 1 && type <= 4) petsTitle->text = kTitles[static_cast<std::size_t>(type - 1)];
-    // The pet cards fill these places once they exist; the places already take their room.
+    // Each card takes its height (a locked one is shorter) before the next is placed below it.
+    const std::vector<Pet*>* pets = TowerManager::Instance != nullptr ? &TowerManager::Instance->petsOfType(type) : nullptr;
     float y = kPetCellsTop, height = kPetContentStart;
-    for (engine::GameObject* cell : listPetCells) {
+    for (std::size_t i = 0; i < listPetCells.size(); ++i) {
+        engine::GameObject* cell = listPetCells[i];
+        if (auto* card = cell->getComponent<PetCell>(); card != nullptr && pets != nullptr && i < pets->size()) {
+            card->thisPet = (*pets)[i];
+            card->updCell();
+        }
         cell->rect.anchoredPosition.y = y;
         y += cell->rect.sizeDelta.y;
         height += cell->rect.sizeDelta.y;

@@ -18,7 +18,7 @@ class UiGraphic;
 
 // The full-screen card of one roster tower, on UIManager.towerInfoPanel: the general tab (looks,
 // skills, stats, cards), the evolution tab (the evolve button and what the next evolution adds),
-// the pets tab (the six pet places of the tower's type and the guide box) and the targeting tab
+// the pets tab (the six pet cards of the tower's type and the guide box) and the targeting tab
 // (priority, focus flags, the range slider). Evolving is done only here.
 class TowerDetailsPanel : public engine::Component {
 public:
@@ -109,7 +109,7 @@ public:
     // ---- Pets tab ----
     engine::GameObject* petsContent = nullptr;
     engine::Text* petsTitle = nullptr;
-    // The six pet places of the tower's type, stacked from the top.
+    // The six pet cards (PetCell) of the tower's type, stacked from the top.
     std::vector<engine::GameObject*> listPetCells;
     engine::GameObject* petFaqMin = nullptr;
     engine::GameObject* petFaqMax = nullptr;

@@ -20,6 +20,8 @@ constexpr std::array<PetLevels, 4> kPetLevelsByType{{
     {&GM::petLvlDebuff1, &GM::petLvlDebuff2, &GM::petLvlDebuff3, &GM::petLvlDebuff4, &GM::petLvlDebuff5},
     {&GM::petLvlSpecial1, &GM::petLvlSpecial2, &GM::petLvlSpecial3, &GM::petLvlSpecial4, &GM::petLvlSpecial5},
 }};
+constexpr std::array<int GM::*, 4> kSixthPetLevels{&GM::petLvlDmg6, &GM::petLvlSupport6, &GM::petLvlDebuff6,
+                                                  &GM::petLvlSpecial6};
 constexpr int kMaxedPetLevel = 10;
 
 // The level above which spell 1..12 counts as maxed (its auto-cast must be unlocked too).
@@ -38,6 +40,14 @@ std::array<int, 4> LeaderboardTitleCounts::maxedPetsByType(const GameManager& gm
         out[type] = static_cast<int>(std::count_if(kPetLevelsByType[type].begin(), kPetLevelsByType[type].end(),
                                                    [&](auto lvl) { return gm.*lvl >= kMaxedPetLevel; }));
     return out;
+}
+
+int LeaderboardTitleCounts::maxedPets(const GameManager& gm) {
+    const std::array<int, 4> firstFive = maxedPetsByType(gm);
+    int n = firstFive[0] + firstFive[1] + firstFive[2] + firstFive[3];
+    for (int GM::*level : kSixthPetLevels)
+        if (gm.*level >= kMaxedPetLevel) ++n;
+    return n;
 }
 
 int LeaderboardTitleCounts::maxedSpells(const GameManager& gm) {

@@ -12,6 +12,9 @@ public:
     static int towersAtEvolution(const TowerManager& towers, int minLevel);
     // Per tower type (damage, support, debuff, special): its pets 1-5 at level 10 or more.
     static std::array<int, 4> maxedPetsByType(const GameManager& gm);
+    // All 24 pets at level 10 or more: training counts these for 'Dex Master' (the loading's
+    // one-time grant counts pets 1-5 only).
+    static int maxedPets(const GameManager& gm);
     // Spells at their top level with their auto-cast unlocked (of 12).
     static int maxedSpells(const GameManager& gm);
     // Achievements (of 20) whose claimed level is 10 or more.

@@ -25,10 +25,11 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// The lines a text may take: its own line breaks, two for a skill's description, and the guide
-// box's paragraphs wrap freely inside their box.
+// The lines a text may take: its own line breaks, two for a skill's description, three for a
+// pet perk's, and the guide box's paragraphs wrap freely inside their box.
 int allowedLines(const std::string& name, const std::string& text) {
     if (name.find("SkillDesc") != std::string::npos) return 2;
+    if (name.find("PerkDesc") != std::string::npos) return 3;
     if (name == "TowerDetailsPetFaqMaxText") return 60;
     return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }

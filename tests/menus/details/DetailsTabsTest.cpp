@@ -158,7 +158,8 @@ TEST_F(DetailsTabs, ThePetsTabTitleBadgeAndGuideBox) {
     }
     h.gm().petFaqIsMinimized = false;
     open(bee, 3);
-    const float cells = 6 * h.object("TowerDetailsPetCell1").rect.sizeDelta.y;
+    float cells = 0.0f;
+    for (int n = 1; n <= 6; ++n) cells += h.object("petCell" + std::to_string(n)).rect.sizeDelta.y;
     EXPECT_TRUE(h.shown("TowerDetailsPetFaqMax"));
     EXPECT_EQ(h.object("TowerDetailsPetsContent").rect.sizeDelta.y, 70.0f + cells + 1610.0f);
     EXPECT_EQ(h.object("TowerDetailsPetFaqMax").rect.anchoredPosition.y, 60.0f + cells + 60.0f);
