@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -24,4 +25,21 @@ std::string TextFit::misfit(const BattleHarness& h, const std::string& objectNam
         if (piece.position.y < r.y - 0.5f || bottom > r.y + r.h + 0.5f) return "is taller than its rect";
     }
     return {};
+}
+
+std::vector<std::string> TextFit::unreadableTexts(const BattleHarness& h, const engine::GameObject& object,
+                                                  const std::function<int(const std::string&)>& maxLines,
+                                                  float minDrawnSize) {
+    std::vector<std::string> found;
+    if (const auto* text = object.getComponent<engine::Text>(); text != nullptr && !text->text.empty()) {
+        const std::string& name = object.name();
+        if (std::string wrong = misfit(h, name, maxLines(name)); !wrong.empty())
+            found.push_back(name + ": " + wrong + " (" + text->text + ")");
+        if (text->fontSize * engine::Canvas::scaleOf(object) < minDrawnSize)
+            found.push_back(name + ": drawn below size " + std::to_string(minDrawnSize) + " (" + text->text + ")");
+    }
+    for (const engine::GameObject* child : object.children())
+        if (child->activeSelf())
+            for (std::string& line : unreadableTexts(h, *child, maxLines, minDrawnSize)) found.push_back(std::move(line));
+    return found;
 }
