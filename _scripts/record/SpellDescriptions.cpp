@@ -46,7 +46,11 @@ float spellPower(int commanderType, float f) {
 
 float eventFactor(const GameManager& gm) { return gm.isEventActive(4) ? 1.1f : 1.0f; }
 
-std::string n0(int value) { return platform::Culture::format(static_cast<double>(value), "n0"); }
+// Rounded half up in float and written "n0". Rounded to an int, the amount of a damaged stored
+// level beyond the int range would read as the smallest int.
+std::string roundedN0(float amount) {
+    return platform::Culture::format(static_cast<double>(UtilityMethods::roundFloat(amount)), "n0");
+}
 
 // The active time in its shortest round-trip form.
 std::string seconds(int spellNum) {
@@ -90,7 +94,7 @@ std::string describe(const GameManager& gm, int spellNum) {
     if (row == nullptr) return {};
     const int level = gm.*SpellFields::of(spellNum)->level;
     const float a = amount(gm, row->step, row->commanderType, row->f, level);
-    const std::string rounded = n0(UtilityMethods::roundFloatToInt(a));
+    const std::string rounded = roundedN0(a);
     switch (row->form) {
         case Form::Timed: return row->lead + std::string("<color=yellow><b>+") + rounded + timedEnding(spellNum);
         case Form::MapDmg:
@@ -106,7 +110,7 @@ std::string describe(const GameManager& gm, int spellNum) {
         case Form::Weaken: {
             const float slow = amount(gm, row->slowStep, row->commanderType, row->f, level);
             return "All enemies take <color=yellow><b>+" + rounded + "%</b></color> extra damage and move <color=yellow><b>-" +
-                   n0(UtilityMethods::roundFloatToInt(slow)) + "%</b></color> slower for <b>" + seconds(spellNum) +
+                   roundedN0(slow) + "%</b></color> slower for <b>" + seconds(spellNum) +
                    "</b> seconds.";
         }
     }

@@ -349,6 +349,8 @@ TEST_F(SpellsMenu, DescriptionsFollowTheLevelTheCommanderAndTheSpellEvent) {
     gm.eventType = 2;
     EXPECT_EQ(desc(2), "Instantly remove <color=yellow><b>6%</b></color> of all enemies' remaining HP (half effective for bosses).")
         << "5 x 1.1 = 5.5, half up";
+    level(7) = 1 << 30;  // a damaged record: 25 x 2^30 is beyond the int range, and never negative
+    EXPECT_EQ(desc(7), "Increase gold dropped from enemies by <color=yellow><b>+26,843,545,600%</b></color> for " + t);
 }
 
 // The text names what a kill pays: +1 below a chance of 150, +2 from there on, never more.
