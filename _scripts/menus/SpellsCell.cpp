@@ -211,7 +211,7 @@ void SpellsCell::updAutocast() {
 }
 
 void SpellsCell::redrawAll() {
-    if (SpellsPanel::Instance != nullptr) SpellsPanel::Instance->updPanel();
+    if (panel != nullptr) panel->updPanel();
     else updCell();
 }
 

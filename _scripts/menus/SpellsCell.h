@@ -3,6 +3,8 @@
 
 #include "engine/core/Component.h"
 
+class SpellsPanel;
+
 namespace engine {
 class Button;
 class GameObject;
@@ -25,6 +27,8 @@ public:
     int upgCost = 1;
     int maxLvl = 1;
     std::string title;
+    // The panel whose table names the cell: its actions redraw the whole panel.
+    SpellsPanel* panel = nullptr;
 
     // ---- Widgets, bound by name ----
     engine::GameObject* rectTitle = nullptr;

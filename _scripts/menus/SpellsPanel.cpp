@@ -16,8 +16,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PropertyReader.h"
 
-SpellsPanel* SpellsPanel::Instance = nullptr;
-
 namespace {
 
 constexpr std::array<const char*, 3> kGroupKeys{"combat", "tower", "resource"};
@@ -34,15 +32,7 @@ constexpr float kPollSeconds = 2.0f;
 
 }  // namespace
 
-SpellsPanel::~SpellsPanel() {
-    if (Instance == this) Instance = nullptr;
-}
-
 int SpellsPanel::lowestMaxLvl(int spellId) { return spellId == 2 || spellId == 9 || spellId == 12 ? 10 : 15; }
-
-void SpellsPanel::awake() {
-    if (Instance == nullptr) Instance = this;
-}
 
 void SpellsPanel::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
     engine::PropertyReader reader(props, binding, "SpellsPanel");
@@ -67,6 +57,7 @@ void SpellsPanel::configure(const nlohmann::json& props, engine::SceneBinding& b
             // Five levels above maxLvl are the title's, and must stay whole numbers.
             cell.maxLvl = entry.whole("maxLvl", lowestMaxLvl(cell.spellId), INT_MAX - 5);
             cell.title = entry.text("title");
+            cell.panel = this;
             placed.push_back(&cell);
             groups[g].cells.push_back(&cell);
         }

@@ -14,10 +14,6 @@ class GameObject;
 // under its heading, stacked as tall as the cells' levels make them.
 class SpellsPanel : public engine::Component {
 public:
-    // The first panel created; its cells reach it here. A destroyed panel lets go of it.
-    static SpellsPanel* Instance;
-    ~SpellsPanel() override;
-
     // The spell levelled to this must stay reachable (see the 'Archmage' title): at least 15, or
     // 10 for the three spells that stop there.
     static int lowestMaxLvl(int spellId);
@@ -33,7 +29,6 @@ public:
     float updTimer = 0.0f;
     int savedRes = 0;
 
-    void awake() override;
     void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
     // Shown: redrawn.
     void onEnable() override;

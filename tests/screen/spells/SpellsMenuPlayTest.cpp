@@ -29,6 +29,7 @@ TEST(SpellsMenuPlay, LevelEquipAndAutocastASpellByTaps) {
     EXPECT_EQ(gm.spellDpsLvl, 1);
     EXPECT_EQ(gm.resEnergy, 950);
     EXPECT_EQ(h.object("SpellsCell3").rect.sizeDelta.y, 190.0f) << "the cell grows";
+    EXPECT_EQ(h.object("SpellsCell4").rect.anchoredPosition.y, 60.0f + 190.0f) << "and the cells below it move down";
     EXPECT_EQ(h.text("SpellsCell3Level"), "(Lv. 1)");
 
     h.scrollIntoView("SpellsCell3Equip");

@@ -28,7 +28,7 @@ struct SpellsScene {
         h.ui().exitMainMenu();
         h.frame();
     }
-    SpellsPanel& panel() { return *SpellsPanel::Instance; }
+    SpellsPanel& panel() { return h.component<SpellsPanel>("SpellsMenuPanel"); }
     SpellsCell& cell(int spellId) { return h.component<SpellsCell>(name(spellId)); }
     static std::string name(int spellId) { return "SpellsCell" + std::to_string(spellId); }
     int& level(int spellId) { return h.gm().*SpellFields::of(spellId)->level; }
