@@ -53,8 +53,8 @@ int priceFactor(int level, int maxLvl) {
 
 int SpellsCell::levelPrice(int upgCost, int level, int maxLvl) {
     if (level < 0) return 0;
-    // A stored level near the int maximum makes the sum far larger than 64 bits hold, so the
-    // product is held at the int maximum step by step.
+    // For a stored level near the int maximum the sum fits 64 bits but its product with upgCost
+    // does not, so each product is held at the int maximum as it is taken.
     const std::int64_t next = std::int64_t{level} + 1;
     const std::int64_t sum = next * (next + 1) / 2;
     const std::int64_t limit = INT_MAX;
@@ -149,9 +149,6 @@ void SpellsCell::updCell() {
     engine::setText(levelText, L < 1 ? "<i>" + lv + "</i>" : lv);
     engine::setColor(levelText, L < 1 ? UIManager::colorGreyLight200f : UIManager::yellow);
 
-    engine::setShown(buyButton, false);
-    engine::setShown(equipButton, false);
-    engine::setShown(maxCover, false);
     updButton();
     engine::setText(buyButtonText, std::to_string(useCost));
 
