@@ -34,6 +34,8 @@
 #include "_scripts/menus/DailyMissionsPanel.h"
 // ---- end of daily missions and achievements ----
 #include "_scripts/menus/ResearchMenu.h"
+#include "_scripts/menus/SpellsCell.h"
+#include "_scripts/menus/SpellsPanel.h"
 // ---- tournaments ----
 #include "_scripts/online/TournamentCell.h"
 #include "_scripts/online/TournamentMenu.h"
@@ -98,6 +100,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<TournamentMenu>("TournamentMenu");
     registry.add<TournamentCell>("TournamentCell");
     // ---- end of tournaments ----
+    // ---- spells menu ----
+    registry.add<SpellsPanel>("SpellsPanel");
+    registry.add<SpellsCell>("SpellsCell");
+    // ---- end of spells menu ----
     // ---- daily missions and achievements ----
     registry.add<AchievementCell>("AchievementCell");
     registry.add<DailyMissionsCell>("DailyMissionsCell");

@@ -267,12 +267,12 @@ void SpellButton::clickedSpellAutocastHud() {
     if (const int n = activeSpellNum(); n != 0) {
         GameManager& gm = *GameManager::Instance;
         const SpellFields& spell = *SpellFields::of(n);
-        bool& every = gm.*spell.autoActive;
-        bool& bosses = gm.*spell.autoBosses;
-        // Off -> Boss -> Auto -> Off; a stored pair with both set counts as Auto.
-        const bool wasOff = !every && !bosses, wasBosses = bosses && !every;
-        every = wasBosses;
-        bosses = wasOff;
+        using Mode = SpellFields::AutoMode;
+        switch (spell.autoMode(gm)) {
+            case Mode::Off: spell.setAutoMode(gm, Mode::Bosses); break;
+            case Mode::Bosses: spell.setAutoMode(gm, Mode::Always); break;
+            case Mode::Always: spell.setAutoMode(gm, Mode::Off); break;
+        }
     }
     updPanel();
 }

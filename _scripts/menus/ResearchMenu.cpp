@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "_scripts/menus/BalancePoll.h"
 #include "_scripts/menus/ResearchCell.h"
 #include "_scripts/menus/ResearchUpgrades.h"
 #include "_scripts/menus/UpgradeCellTable.h"
@@ -107,12 +108,8 @@ void ResearchMenu::readCellTable(const nlohmann::json& table, engine::SceneBindi
 void ResearchMenu::onEnable() { updPanel(); }
 
 void ResearchMenu::update() {
-    updTimer += engine().time.deltaTime;
-    if (updTimer < 2.0f) return;
-    updTimer = 0.0f;
     const GameManager* gm = GameManager::Instance;
-    if (gm == nullptr || gm->resEnergy == savedRes) return;
-    savedRes = gm->resEnergy;
+    if (gm == nullptr || !balanceMovedAtPoll(updTimer, savedRes, gm->resEnergy, engine().time.deltaTime, 2.0f)) return;
     for (ResearchCell* cell : listCells) cell->updButton();
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "_scripts/battle/TowerManager.h"
+#include "_scripts/menus/BalancePoll.h"
 #include "_scripts/menus/TowerUnlockMenuCell.h"
 #include "_scripts/menus/TowerUnlockNewCell.h"
 #include "_scripts/record/DataManager.h"
@@ -109,13 +110,9 @@ void TowerUnlockMenu::onEnable() {
 }
 
 void TowerUnlockMenu::update() {
-    updTimer += engine().time.deltaTime;
-    if (updTimer < kPollSeconds) return;
-    updTimer = 0.0f;
     const GameManager* gm = GameManager::Instance;
-    if (gm == nullptr || gm->resEnergy == savedRes) return;
-    savedRes = gm->resEnergy;
-    updButtons();
+    if (gm != nullptr && balanceMovedAtPoll(updTimer, savedRes, gm->resEnergy, engine().time.deltaTime, kPollSeconds))
+        updButtons();
 }
 
 void TowerUnlockMenu::clickedBuyMultButton(int num) {

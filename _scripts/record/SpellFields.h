@@ -17,6 +17,13 @@ struct SpellFields {
 
     // Spell 1..12 (1 MapDmg ... 12 Weaken); nullptr for any other number.
     static const SpellFields* of(int spellNum);
+
+    // The auto-cast choice. The menu's check boxes, the HUD toggle and the loadouts all write it
+    // through setAutoMode, so the two flags are never both set; a stored pair with both set reads
+    // as Always.
+    enum class AutoMode { Off, Always, Bosses };
+    AutoMode autoMode(const GameManager& gm) const;
+    void setAutoMode(GameManager& gm, AutoMode mode) const;
 };
 
 inline constexpr std::array<SpellFields, 12> kSpellFields{{
@@ -58,7 +65,21 @@ inline constexpr std::array<SpellFields, 12> kSpellFields{{
      &GameManager::spell12Wave},
 }};
 
+// The four HUD slots, spellActive1 ... spellActive4: a spell number, 0 for an empty slot.
+inline constexpr std::array<int GameManager::*, 4> kSpellSlots{&GameManager::spellActive1, &GameManager::spellActive2,
+                                                              &GameManager::spellActive3, &GameManager::spellActive4};
+
 inline const SpellFields* SpellFields::of(int spellNum) {
     if (spellNum < 1 || spellNum > static_cast<int>(kSpellFields.size())) return nullptr;
     return &kSpellFields[static_cast<std::size_t>(spellNum - 1)];
+}
+
+inline SpellFields::AutoMode SpellFields::autoMode(const GameManager& gm) const {
+    if (gm.*autoActive) return AutoMode::Always;
+    return gm.*autoBosses ? AutoMode::Bosses : AutoMode::Off;
+}
+
+inline void SpellFields::setAutoMode(GameManager& gm, AutoMode mode) const {
+    gm.*autoActive = mode == AutoMode::Always;
+    gm.*autoBosses = mode == AutoMode::Bosses;
 }
