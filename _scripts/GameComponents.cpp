@@ -22,6 +22,9 @@
 #include "_scripts/battle/TowerUiFollower.h"
 #include "_scripts/battle/TowerUpgradePanel.h"
 #include "_scripts/menus/CommandersCell.h"
+#include "_scripts/menus/PrestigeCell.h"
+#include "_scripts/menus/PrestigeMenu.h"
+#include "_scripts/menus/PrestigeTempCell.h"
 #include "_scripts/menus/ResearchCell.h"
 // ---- daily missions and achievements ----
 #include "_scripts/menus/AchievementCell.h"
@@ -88,6 +91,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<TowerUnlockNewCell>("TowerUnlockNewCell");
     registry.add<ResearchMenu>("ResearchMenu");
     registry.add<ResearchCell>("ResearchCell");
+    registry.add<PrestigeMenu>("PrestigeMenu");
+    registry.add<PrestigeCell>("PrestigeCell");
+    registry.add<PrestigeTempCell>("PrestigeTempCell");
     // ---- tournaments ----
     registry.add<TournamentMenu>("TournamentMenu");
     registry.add<TournamentCell>("TournamentCell");

@@ -1,0 +1,69 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "_scripts/record/GameManager.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+// One of the run's three temporary boosts in the perk panel: the boost the record holds in its
+// slot, its level, and the buy button for the levels the panel's amount choice asks for. The
+// boosts open once all 16 permanent perks are unlocked.
+class PrestigeTempCell : public engine::Component {
+public:
+    // ---- Scene values ----
+    int cellNum = 1;
+    engine::Text* titleText = nullptr;
+    engine::Text* levelText = nullptr;
+    engine::Image* frame = nullptr;
+    engine::Image* icon = nullptr;
+    engine::Text* descText = nullptr;
+    engine::Button* upgButton = nullptr;
+    engine::Image* upgButtonIcon = nullptr;
+    engine::Text* upgButtonText = nullptr;
+    engine::GameObject* maxCover = nullptr;
+
+    // ---- Run values, set by each redraw ----
+    std::string cellId;
+    int maxLevel = 0;
+    int levelsToUpgrade = 0;
+    double useCost = 0.0;
+
+    // The exponent of the price of one level bought from `lvl` under the boost's rule.
+    static int getCostMult(std::string_view cellId, int lvl, int baseMult);
+    // base x (k + 1)^e(k), in double.
+    static double levelPrice(const GameManager::PrestigeTempBoost& boost, int k);
+    // The levels one purchase buys from `level` and their price: one for amount 1; up to 10 or
+    // 100 below the cap; as many as `points` pay for any other amount (the first level always).
+    // A batch ends before the first level whose price or running sum is not finite.
+    struct Batch {
+        double price = 0.0;
+        int levels = 0;
+    };
+    static Batch priceBatch(const GameManager::PrestigeTempBoost& boost, int level, int amount, double points);
+
+    void awake() override;
+    void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
+
+    // Redraws the cell for the boost of its slot and prices the panel's amount.
+    void updCell();
+    // Buys the shown levels when the button's state still holds (16 perks unlocked, the same boost
+    // and level as priced, levels to buy, a finite price the points pay); otherwise only redraws.
+    void clickedUpgButton();
+    // The secret title: the first boost row reached whose flag is still down raises it; all six
+    // in one run grant 'Divergent'.
+    static void checkSecTitle(std::string_view cellId, int useLvl);
+    // The record's boost id and level of slot 1..3; nullptr for any other slot.
+    static std::string* slotType(GameManager& gm, int slot);
+    static int* slotLevel(GameManager& gm, int slot);
+
+private:
+    int pricedLevel = 0;
+    bool offered() const;
+};
