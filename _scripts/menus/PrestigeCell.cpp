@@ -79,12 +79,23 @@ int PrestigeCell::shownAmount(const GameManager::PrestigeUnlock& perk, int level
 
 int PrestigeCell::level() const { return GameManager::Instance->*perk->level; }
 
+PrestigeCell::Quote PrestigeCell::quote() const {
+    Quote q;
+    q.level = level();
+    // A stored level at or past the cap stays unpriced: the growth runs once per level.
+    if (q.level < 1 || q.level >= maxLevel) return q;
+    q.price = perkPrice(cellId, baseCost, maxLevel, q.level);
+    q.enabled = std::isfinite(q.price) && GameManager::Instance->resPrestigePts >= q.price;
+    return q;
+}
+
 void PrestigeCell::updCell() {
     UIManager* ui = UIManager::Instance;
     if (GameManager::Instance == nullptr || ui == nullptr || perk == nullptr) return;
-    const int L = level();
+    const Quote q = quote();
+    const int L = q.level;
     pricedLevel = L;
-    useCost = 0.0;
+    useCost = q.price;
     engine::setShown(lockedPanel, L <= 0);
     engine::setShown(unlockedPanel, L > 0);
     if (L <= 0) return;
@@ -93,32 +104,26 @@ void PrestigeCell::updCell() {
     engine::setText(levelText, "(Lv. " + std::to_string(L) + ")");
     engine::setText(descText, UIManager::getUpgDesc(cellId, platform::Culture::format(shownAmount(*perk, L), "n0")));
 
-    // A stored level at or past the cap shows the cover unpriced: the growth runs once per level.
     const bool maxed = L >= maxLevel;
     engine::setShown(upgButton, !maxed);
     engine::setShown(maxCover, maxed);
     if (maxed) return;
-    useCost = perkPrice(cellId, baseCost, maxLevel, L);
     engine::setText(upgButtonText, UIManager::shortNumber(useCost));
-    if (offered() && GameManager::Instance->resPrestigePts >= useCost)
+    if (q.enabled)
         ui->enableButton(upgButton, upgButtonIcon, upgButtonText);
     else
         ui->disableButton(upgButton, upgButtonIcon, upgButtonText);
-}
-
-bool PrestigeCell::offered() const {
-    const int L = level();
-    return L >= 1 && L < maxLevel && std::isfinite(useCost) && useCost >= 0.0;
 }
 
 void PrestigeCell::clickedUpgButton() {
     GameManager* gm = GameManager::Instance;
     if (gm == nullptr || perk == nullptr) return;
     // The button can be a second old: the points may have gone, or the level moved.
-    const bool stillHolds = offered() && level() == pricedLevel && gm->resPrestigePts >= useCost;
+    const Quote q = quote();
+    const bool stillHolds = q.enabled && q.level == pricedLevel && q.price == useCost;
     if (stillHolds) {
-        gm->resPrestigePts -= useCost;
-        gm->*perk->level = level() + 1;
+        gm->resPrestigePts -= q.price;
+        gm->*perk->level = q.level + 1;
     }
     if (PrestigeMenu::Instance != nullptr) PrestigeMenu::Instance->updPanel();
     if (stillHolds) gm->updEverything();

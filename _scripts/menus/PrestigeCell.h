@@ -48,15 +48,24 @@ public:
     // debuff commander's talent cell of the perk, rounded half up in float.
     static int shownAmount(const GameManager::PrestigeUnlock& perk, int level);
 
+    // The next level's purchase as the record stands: the level it is worked out for, its price
+    // (0 while locked or at the cap, unpriced) and whether it can be bought now (unlocked, below
+    // the cap, a finite price the points pay). The redraw shows it; the click works it out again.
+    struct Quote {
+        int level = 0;
+        double price = 0.0;
+        bool enabled = false;
+    };
+    Quote quote() const;
+
     // Redraws the cell and prices its next level.
     void updCell();
-    // Buys one level when the button's state still holds (unlocked, below the cap, the level the
-    // price was worked out for, a finite price the points pay); otherwise only redraws the panel.
+    // Buys one level when the quote now is still the one shown and can be bought; otherwise only
+    // redraws the panel.
     void clickedUpgButton();
 
     int level() const;
 
 private:
     int pricedLevel = 0;
-    bool offered() const;
 };

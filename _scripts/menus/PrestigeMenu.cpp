@@ -1,5 +1,7 @@
 #include "_scripts/menus/PrestigeMenu.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -69,15 +71,13 @@ void PrestigeMenu::configure(const nlohmann::json& props, engine::SceneBinding& 
     reader.readComponent("buttonMult10", buttonMult[1]);
     reader.readComponent("buttonMult100", buttonMult[2]);
     reader.readComponent("buttonMultMax", buttonMult[3]);
-    if (const nlohmann::json* temps = reader.take("tempCells"); temps != nullptr && temps->is_array()) {
-        std::set<int> slots;
-        for (const nlohmann::json& name : *temps) {
-            if (!name.is_string()) reader.fail("tempCells", "must list the objects of the three boost cells");
-            PrestigeTempCell& cell = binding.component<PrestigeTempCell>(name.get<std::string>());
-            listTempCells.push_back(&cell);
-        }
+    const nlohmann::json* temps = reader.take("tempCells");
+    if (temps == nullptr || !temps->is_array() || temps->size() != kBoostSlots)
+        reader.fail("tempCells", "must list the objects of the three boost cells");
+    for (const nlohmann::json& name : *temps) {
+        if (!name.is_string()) reader.fail("tempCells", "must list the objects of the three boost cells");
+        listTempCells.push_back(&binding.component<PrestigeTempCell>(name.get<std::string>()));
     }
-    if (listTempCells.size() != kBoostSlots) reader.fail("tempCells", "must list the objects of the three boost cells");
     const nlohmann::json* table = reader.take("cells");
     if (table == nullptr) reader.fail("cells", "missing: the table of the 16 perk cells");
     readCellTable(*table, binding);
@@ -166,10 +166,10 @@ void PrestigeMenu::updPanel() {
     engine::setShown(unlockMaxCover, allUnlocked);
     engine::setShown(unlockButton, !allUnlocked);
     if (!allUnlocked) {
-        unlockCost = gm->calcPrestigeUnlockCost();
+        const UnlockQuote q = unlockQuote();
+        unlockCost = q.cost;
         engine::setText(unlockButtonText, UIManager::shortNumber(unlockCost));
-        // With a damaged level no perk may be left to draw: the unlock then stays dimmed.
-        if (gm->resPrestigePts >= unlockCost && !gm->prestigeUnlockCandidates().empty())
+        if (q.enabled)
             ui->enableButton(unlockButton, unlockButtonIcon, unlockButtonText);
         else
             ui->disableButton(unlockButton, unlockButtonIcon, unlockButtonText);
@@ -183,28 +183,42 @@ void PrestigeMenu::updPanel() {
     const bool boostsOpen = totalUnlocks >= 16;
     engine::setShown(tempCover, !boostsOpen);
     if (rectContent != nullptr) rectContent->rect.sizeDelta.y = boostsOpen ? initSizeContent - kTempCoverNoteHeight : initSizeContent;
-    for (RerollButton& reroll : rerollButtons) {
-        if (boostsOpen && gm->resGems >= kRerollGems)
+    for (int n = 1; n <= kBoostSlots; ++n) {
+        RerollButton& reroll = rerollButtons[static_cast<std::size_t>(n - 1)];
+        if (rerollEnabled(n))
             ui->enableButton(reroll.button, reroll.icon, reroll.text, reroll.textB);
         else
             ui->disableButton(reroll.button, reroll.icon, reroll.text, reroll.textB);
     }
 }
 
+PrestigeMenu::UnlockQuote PrestigeMenu::unlockQuote() const {
+    const GameManager& gm = *GameManager::Instance;
+    UnlockQuote q;
+    q.cost = gm.calcPrestigeUnlockCost();
+    // With a damaged level no perk may be left to draw: the unlock then stays dimmed.
+    q.enabled = gm.getPrestigeUnlocksCount() < static_cast<int>(listCells.size()) &&
+                !gm.prestigeUnlockCandidates().empty() && gm.resPrestigePts >= q.cost;
+    return q;
+}
+
+bool PrestigeMenu::rerollEnabled(int cellNum) const {
+    GameManager& gm = *GameManager::Instance;
+    return PrestigeTempCell::slotType(gm, cellNum) != nullptr && gm.getPrestigeUnlocksCount() >= 16 && gm.resGems >= kRerollGems;
+}
+
 void PrestigeMenu::clickedUnlockNew() {
     GameManager* gm = GameManager::Instance;
     if (gm == nullptr) return;
     // The button can be a second old: the points may have gone, or a perk been unlocked since.
-    const std::vector<const GameManager::PrestigeUnlock*> candidates = gm->prestigeUnlockCandidates();
-    const double costNow = gm->calcPrestigeUnlockCost();
-    const bool stillHolds = gm->getPrestigeUnlocksCount() < static_cast<int>(listCells.size()) && !candidates.empty() &&
-                            costNow == unlockCost && gm->resPrestigePts >= costNow;
-    if (!stillHolds) {
+    const UnlockQuote q = unlockQuote();
+    if (!q.enabled || q.cost != unlockCost) {
         updPanel();
         return;
     }
+    const std::vector<const GameManager::PrestigeUnlock*> candidates = gm->prestigeUnlockCandidates();
     SoundManager::play("reward");
-    gm->resPrestigePts -= costNow;
+    gm->resPrestigePts -= q.cost;
     const auto pick = static_cast<std::size_t>(engine().random.range(0, static_cast<int>(candidates.size())));
     const GameManager::PrestigeUnlock& perk = *candidates[pick];
     gm->*perk.level = 1;
@@ -251,7 +265,7 @@ void PrestigeMenu::doReroll() {
         return;
     }
     // The confirmation can stand open while the gems go elsewhere.
-    if (gm->getPrestigeUnlocksCount() < 16 || gm->resGems < kRerollGems) {
+    if (!rerollEnabled(rerollCellNum)) {
         updPanel();
         return;
     }

@@ -62,6 +62,16 @@ public:
     // Once a second of real time, a redraw when the points or the gems moved since the last one.
     void update() override;
 
+    // The unlock as the record stands: its price and whether it can be bought now (fewer perks
+    // unlocked than cells, a candidate to draw, the points pay it).
+    struct UnlockQuote {
+        double cost = 0.0;
+        bool enabled = false;
+    };
+    UnlockQuote unlockQuote() const;
+    // A reroll of slot 1..3 can be paid now: all 16 perks unlocked and the gems there.
+    bool rerollEnabled(int cellNum) const;
+
     void updPanel();
     // Unlocks a random perk when the button's state still holds (fewer than 16 unlocked, a
     // candidate open, the price shown is the price now, the points pay it).

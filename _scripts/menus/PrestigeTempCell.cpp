@@ -107,17 +107,35 @@ void PrestigeTempCell::configure(const nlohmann::json& props, engine::SceneBindi
     reader.finish();
 }
 
+PrestigeTempCell::Quote PrestigeTempCell::quote() const {
+    GameManager& gm = *GameManager::Instance;
+    Quote q;
+    q.cellId = *slotType(gm, cellNum);
+    const GameManager::PrestigeTempBoost* boost = GameManager::findPrestigeTempBoost(q.cellId);
+    if (boost == nullptr) return q;
+    q.level = gm.getPrestigeTempBoostLevel(q.cellId);
+    // A level below 0 would be priced below 0 by an odd exponent.
+    if (q.level < 0 || q.level >= boost->maxLevel) return q;
+    const int amount = PrestigeMenu::Instance != nullptr ? PrestigeMenu::Instance->purchaseMultAmt : 1;
+    q.batch = priceBatch(*boost, q.level, amount, gm.resPrestigePts);
+    q.enabled = gm.getPrestigeUnlocksCount() >= 16 && q.batch.levels > 0 && gm.resPrestigePts >= q.batch.price;
+    return q;
+}
+
 void PrestigeTempCell::updCell() {
     GameManager* gm = GameManager::Instance;
     UIManager* ui = UIManager::Instance;
     const PrestigeMenu* menu = PrestigeMenu::Instance;
     if (gm == nullptr || ui == nullptr || menu == nullptr) return;
-    cellId = *slotType(*gm, cellNum);
+    const Quote q = quote();
+    cellId = q.cellId;
     const GameManager::PrestigeTempBoost* boost = GameManager::findPrestigeTempBoost(cellId);
     if (boost == nullptr) return;  // the panel's redraw gives every slot a boost first
-    const int L = gm->getPrestigeTempBoostLevel(cellId);
+    const int L = q.level;
     pricedLevel = L;
     maxLevel = boost->maxLevel;
+    levelsToUpgrade = q.batch.levels;
+    useCost = q.batch.price;
 
     engine::setText(titleText, UIManager::getUpgTitle(cellId));
     if (icon != nullptr) icon->sprite = ui->getUpgIcon(cellId).value_or("");
@@ -131,21 +149,12 @@ void PrestigeTempCell::updCell() {
     const bool maxed = L >= maxLevel;
     engine::setShown(upgButton, !maxed);
     engine::setShown(maxCover, maxed);
-    levelsToUpgrade = 0;
-    useCost = 0.0;
-    if (!maxed && L >= 0) {
-        const Batch batch = priceBatch(*boost, L, menu->purchaseMultAmt, gm->resPrestigePts);
-        levelsToUpgrade = batch.levels;
-        useCost = batch.levels > 0 ? batch.price : INFINITY;
-    } else if (!maxed) {
-        useCost = INFINITY;
-    }
     if (!maxed) {
         std::string price = "<b>" + UIManager::shortNumber(useCost) + "</b>";
         if (menu->purchaseMultAmt > 1)
             price += "\n<size=16><color=black><i>(x" + platform::Culture::format(levelsToUpgrade, "n0") + ")</i></color></size>";
         engine::setText(upgButtonText, price);
-        if (offered() && gm->resPrestigePts >= useCost)
+        if (q.enabled)
             ui->enableButton(upgButton, upgButtonIcon, upgButtonText);
         else
             ui->disableButton(upgButton, upgButtonIcon, upgButtonText);
@@ -160,25 +169,19 @@ void PrestigeTempCell::updCell() {
     }
 }
 
-// A level below 0 or a price that is not finite sells nothing; the boosts need all 16 perks.
-bool PrestigeTempCell::offered() const {
-    const GameManager& gm = *GameManager::Instance;
-    return gm.getPrestigeUnlocksCount() >= 16 && pricedLevel >= 0 && pricedLevel < maxLevel && levelsToUpgrade > 0 &&
-           std::isfinite(useCost) && useCost >= 0.0;
-}
-
 void PrestigeTempCell::clickedUpgButton() {
     GameManager* gm = GameManager::Instance;
     if (gm == nullptr) return;
     // The button can be a second old: the points may have gone, the slot rerolled or levelled.
-    const bool stillHolds = offered() && *slotType(*gm, cellNum) == cellId &&
-                            gm->getPrestigeTempBoostLevel(cellId) == pricedLevel && gm->resPrestigePts >= useCost;
+    const Quote q = quote();
+    const bool stillHolds = q.enabled && q.cellId == cellId && q.level == pricedLevel &&
+                            q.batch.levels == levelsToUpgrade && q.batch.price == useCost;
     if (stillHolds) {
-        gm->resPrestigePts -= useCost;
+        gm->resPrestigePts -= q.batch.price;
         for (int slot = 1; slot <= 3; ++slot)
             if (*slotType(*gm, slot) == cellId) {
                 int& level = *slotLevel(*gm, slot);
-                level = static_cast<int>(std::min<std::int64_t>(std::int64_t{level} + levelsToUpgrade, maxLevel));
+                level = q.level + q.batch.levels;
                 checkSecTitle(cellId, level);
                 break;
             }

@@ -51,10 +51,22 @@ public:
     void awake() override;
     void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
 
+    // The purchase of the panel's amount as the record stands: the slot's boost and level, the
+    // levels and their price, and whether it can be bought now (16 perks unlocked, a known boost,
+    // a level from 0 below the cap, a finite price the points pay). The redraw shows it; the click
+    // works it out again.
+    struct Quote {
+        std::string cellId;
+        int level = 0;
+        Batch batch;
+        bool enabled = false;
+    };
+    Quote quote() const;
+
     // Redraws the cell for the boost of its slot and prices the panel's amount.
     void updCell();
-    // Buys the shown levels when the button's state still holds (16 perks unlocked, the same boost
-    // and level as priced, levels to buy, a finite price the points pay); otherwise only redraws.
+    // Buys the shown levels when the quote now is still the one shown and can be bought;
+    // otherwise only redraws the panel.
     void clickedUpgButton();
     // The secret title: the first boost row reached whose flag is still down raises it; all six
     // in one run grant 'Divergent'.
@@ -65,5 +77,4 @@ public:
 
 private:
     int pricedLevel = 0;
-    bool offered() const;
 };

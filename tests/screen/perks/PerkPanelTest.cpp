@@ -129,6 +129,32 @@ TEST_F(PerkPanel, StaleClicksPayNothing) {
     EXPECT_EQ(gm.prestigeAttSpeed, att.maxLevel);
     EXPECT_EQ(gm.resPrestigePts, 1e7);
     EXPECT_TRUE(UIManager::isShown(att.maxCover));
+
+    // A boost priced for points that are gone, then for a slot rerolled since.
+    openBoosts("dps", "gameSpeed", "tankCd");
+    gm.resPrestigePts = 1e12;
+    redraw();
+    PrestigeTempCell& first = *menu().listTempCells[0];
+    ASSERT_TRUE(first.upgButton->interactable);
+    gm.resPrestigePts = 1.0;
+    first.clickedUpgButton();
+    EXPECT_EQ(gm.prestigeTempLevel1, 0);
+    EXPECT_EQ(gm.resPrestigePts, 1.0);
+    gm.resPrestigePts = 1e12;
+    redraw();
+    gm.prestigeTempType1 = "bossGold";
+    first.clickedUpgButton();
+    EXPECT_EQ(gm.prestigeTempLevel1, 0);
+    EXPECT_EQ(gm.resPrestigePts, 1e12);
+
+    // A reroll confirmed after the gems went elsewhere.
+    gm.resGems = 15;
+    redraw();
+    menu().confirmRerollButton(2);
+    gm.resGems = 14;
+    menu().doReroll();
+    EXPECT_EQ(gm.prestigeTempType2, "gameSpeed");
+    EXPECT_EQ(gm.resGems, 14);
 }
 
 // A damaged stored level at or above the cap shows the cover at once, unpriced.
