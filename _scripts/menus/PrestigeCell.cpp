@@ -42,14 +42,7 @@ void PrestigeCell::configure(const nlohmann::json& props, engine::SceneBinding& 
     engine::PropertyReader reader(props, binding, "PrestigeCell");
     reader.read("unlockedPanel", unlockedPanel);
     reader.read("lockedPanel", lockedPanel);
-    reader.readComponent("titleText", titleText);
-    reader.readComponent("levelText", levelText);
-    reader.readComponent("icon", icon);
-    reader.readComponent("descText", descText);
-    reader.readComponent("upgButton", upgButton);
-    reader.readComponent("upgButtonIcon", upgButtonIcon);
-    reader.readComponent("upgButtonText", upgButtonText);
-    reader.read("maxCover", maxCover);
+    readWidgets(reader);
     reader.finish();
 }
 

@@ -1,19 +1,17 @@
 #pragma once
 #include <string>
 
+#include "_scripts/menus/PrestigeCellWidgets.h"
 #include "_scripts/record/GameManager.h"
 #include "engine/core/Component.h"
 
 namespace engine {
-class Button;
 class GameObject;
-class Image;
-class Text;
 }  // namespace engine
 
 // One permanent prestige perk in the perk panel: "Locked" until the unlock draw picks it, then its
 // level, what it gives and the buy button for the next level, dimmed while the points do not pay it.
-class PrestigeCell : public engine::Component {
+class PrestigeCell : public engine::Component, public PrestigeCellWidgets {
 public:
     // ---- Scene values, given by the perk panel's cell table ----
     std::string cellId;
@@ -25,14 +23,6 @@ public:
     // ---- Widgets ----
     engine::GameObject* unlockedPanel = nullptr;
     engine::GameObject* lockedPanel = nullptr;
-    engine::Text* titleText = nullptr;
-    engine::Text* levelText = nullptr;
-    engine::Image* icon = nullptr;
-    engine::Text* descText = nullptr;
-    engine::Button* upgButton = nullptr;
-    engine::Image* upgButtonIcon = nullptr;
-    engine::Text* upgButtonText = nullptr;
-    engine::GameObject* maxCover = nullptr;
 
     // The price of the next level, worked out by the last redraw.
     double useCost = 0.0;

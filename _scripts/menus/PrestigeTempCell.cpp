@@ -94,16 +94,9 @@ void PrestigeTempCell::awake() { defineMethod("clickedUpgButton", &PrestigeTempC
 void PrestigeTempCell::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
     engine::PropertyReader reader(props, binding, "PrestigeTempCell");
     reader.read("cellNum", cellNum);
-    if (cellNum < 1 || cellNum > 3) reader.fail("cellNum", "must be a boost slot from 1 to 3");
-    reader.readComponent("titleText", titleText);
-    reader.readComponent("levelText", levelText);
     reader.readComponent("frame", frame);
-    reader.readComponent("icon", icon);
-    reader.readComponent("descText", descText);
-    reader.readComponent("upgButton", upgButton);
-    reader.readComponent("upgButtonIcon", upgButtonIcon);
-    reader.readComponent("upgButtonText", upgButtonText);
-    reader.read("maxCover", maxCover);
+    if (cellNum < 1 || cellNum > 3) reader.fail("cellNum", "must be a boost slot from 1 to 3");
+    readWidgets(reader);
     reader.finish();
 }
 

@@ -2,32 +2,22 @@
 #include <string>
 #include <string_view>
 
+#include "_scripts/menus/PrestigeCellWidgets.h"
 #include "_scripts/record/GameManager.h"
 #include "engine/core/Component.h"
 
 namespace engine {
-class Button;
-class GameObject;
 class Image;
-class Text;
 }  // namespace engine
 
 // One of the run's three temporary boosts in the perk panel: the boost the record holds in its
 // slot, its level, and the buy button for the levels the panel's amount choice asks for. The
 // boosts open once all 16 permanent perks are unlocked.
-class PrestigeTempCell : public engine::Component {
+class PrestigeTempCell : public engine::Component, public PrestigeCellWidgets {
 public:
-    // ---- Scene values ----
+    // ---- Scene values: the slot and the frame, besides the shared widgets ----
     int cellNum = 1;
-    engine::Text* titleText = nullptr;
-    engine::Text* levelText = nullptr;
     engine::Image* frame = nullptr;
-    engine::Image* icon = nullptr;
-    engine::Text* descText = nullptr;
-    engine::Button* upgButton = nullptr;
-    engine::Image* upgButtonIcon = nullptr;
-    engine::Text* upgButtonText = nullptr;
-    engine::GameObject* maxCover = nullptr;
 
     // ---- Run values, set by each redraw ----
     std::string cellId;
