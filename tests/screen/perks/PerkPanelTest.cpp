@@ -337,4 +337,35 @@ TEST_F(PerkPanel, TheOpenPanelFollowsThePointsOnceASecond) {
     EXPECT_TRUE(h.interactable("PrestigeUnlock"));
 }
 
+// Stored levels below 0 load as 0, one warning naming each field, before the panel sees them.
+TEST(PerkPanelStored, NegativeLevelsLoadAsZeroWithAWarningEach) {
+    BattleHarness::Options o;
+    o.startRecord = R"({"doneTut": true, "GameManagerData": {"prestigeDps": -1, "prestigeTempType2": "dps", "prestigeTempLevel2": -3}})";
+    BattleHarness h(o);
+    h.advanceUntilLoaded();
+    EXPECT_EQ(h.gm().prestigeDps, 0);
+    EXPECT_EQ(h.gm().prestigeTempLevel2, 0);
+    for (const char* field : {"prestigeDps", "prestigeTempLevel2"}) {
+        const auto warned = std::count_if(h.logLines().begin(), h.logLines().end(),
+                                          [field](const std::string& l) { return l.find(field) != std::string::npos; });
+        EXPECT_EQ(warned, 1) << field;
+    }
+}
+
+// The back key closes the new-perk notice and the reroll question before the menu behind them.
+TEST_F(PerkPanel, TheBackKeyClosesTheNoticeAndTheQuestionFirst) {
+    h.gm().resGems = 15;
+    openBoosts("dps", "gameSpeed", "tankCd");
+    menu().confirmRerollButton(1);
+    h.gm().resPrestigePts = 0;
+    engine::setShown(menu().newUnlockPanel, true);
+    h.pressKey(engine::Key::Escape);
+    EXPECT_FALSE(h.shown("RerollPrestigePanel"));
+    EXPECT_TRUE(h.shown("NewPrestigePanel"));
+    h.pressKey(engine::Key::Escape);
+    EXPECT_FALSE(h.shown("NewPrestigePanel"));
+    EXPECT_TRUE(h.shown("UpgradesMainMenu"));
+    EXPECT_EQ(h.gm().resGems, 15);
+}
+
 }  // namespace
