@@ -17,10 +17,10 @@ struct PerksScene {
         h.startBattle();
         open();
     }
+    // The player's taps: the upgrades tab (unless its menu is open), then the perks sub-tab.
     void open() {
-        if (!h.shown("UpgradesMainMenu")) h.ui().clickedMainMenuButton(2);
-        h.ui().clickedSubTabUpgrades(4);
-        h.frame();
+        if (!h.shown("UpgradesMainMenu")) h.tap("UpgradesTab");
+        h.tap("UpgPrestigeTab");
     }
     PrestigeMenu& menu() { return *PrestigeMenu::Instance; }
     PrestigeCell& cell(std::string_view id) {
