@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "_scripts/battle/Commander.h"
+#include "_scripts/battle/TowerManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
@@ -155,6 +157,28 @@ TEST_F(PerkPanel, StaleClicksPayNothing) {
     menu().doReroll();
     EXPECT_EQ(gm.prestigeTempType2, "gameSpeed");
     EXPECT_EQ(gm.resGems, 14);
+}
+
+// The placed debuff commander's talent scales the shown amount, rounded half up in float:
+// 10 x 3 x (1 + 0.25 x 2) = 45; 1 x 5 x 1.25 = 6.25 reads 6; a perk without a cell stays plain.
+TEST_F(PerkPanel, ThePlacedDebuffCommanderScalesTheAmount) {
+    GameManager& gm = h.gm();
+    gm.prestigeDps = 3;
+    gm.prestigeGoldDrop = 5;
+    gm.prestigeAttSpeed = 4;
+    Commander* debuff = h.towers().commanderDebuff;
+    ASSERT_NE(debuff, nullptr);
+    debuff->row6_col1 = 2;
+    debuff->row7_col1 = 1;
+    debuff->onPlaceNum = 0;
+    redraw();
+    EXPECT_EQ(cell("dps").descText->text, UIManager::getUpgDesc("dps", "30")) << "not placed";
+    debuff->onPlaceNum = 11;
+    redraw();
+    EXPECT_EQ(cell("dps").descText->text, UIManager::getUpgDesc("dps", "45"));
+    EXPECT_EQ(cell("goldDrop").descText->text, UIManager::getUpgDesc("goldDrop", "6"));
+    EXPECT_EQ(cell("attSpeed").descText->text, UIManager::getUpgDesc("attSpeed", "4"));
+    debuff->onPlaceNum = 0;
 }
 
 // A damaged stored level at or above the cap shows the cover at once, unpriced.
