@@ -80,6 +80,12 @@ TEST(PerkPanelPicture, AFirstUnlockAndItsLevel) {
     EXPECT_EQ(picked->level(), 2);
     EXPECT_LT(gm.resPrestigePts, before);
     picture(h, "perks-first-levelled");
+
+    // Below the cells, the boosts wait under their cover.
+    h.scrollIntoView("PrestigeTempCoverNote");
+    EXPECT_EQ(h.text("PrestigeTempCoverNote"), "Unlock all 16 perks first");
+    picture(h, "perks-boosts-covered");
+    expectTextsFit(h, fit, h.object("PrestigePerksPanel"));
 }
 
 TEST(PerkPanelPicture, AllUnlockedBoostsBoughtTenAtATimeAndARerollConfirmed) {
