@@ -23,6 +23,9 @@
 #include "_scripts/battle/TowerUpgradePanel.h"
 #include "_scripts/menus/CommandersCell.h"
 #include "_scripts/menus/PetCell.h"
+#include "_scripts/menus/PrestigeCell.h"
+#include "_scripts/menus/PrestigeMenu.h"
+#include "_scripts/menus/PrestigeTempCell.h"
 #include "_scripts/menus/ResearchCell.h"
 // ---- gem shop ----
 #include "_scripts/menus/GemsCell.h"
@@ -96,6 +99,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<TowerUnlockNewCell>("TowerUnlockNewCell");
     registry.add<ResearchMenu>("ResearchMenu");
     registry.add<ResearchCell>("ResearchCell");
+    registry.add<PrestigeMenu>("PrestigeMenu");
+    registry.add<PrestigeCell>("PrestigeCell");
+    registry.add<PrestigeTempCell>("PrestigeTempCell");
     // ---- tournaments ----
     registry.add<TournamentMenu>("TournamentMenu");
     registry.add<TournamentCell>("TournamentCell");

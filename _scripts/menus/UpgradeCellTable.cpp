@@ -1,5 +1,7 @@
 #include "_scripts/menus/UpgradeCellTable.h"
 
+#include <cmath>
+
 namespace upgrade_cell_table {
 
 Entry::Entry(const nlohmann::json& entry, std::string place, engine::SceneBinding& binding,
@@ -25,6 +27,14 @@ int Entry::whole(const char* key, long long low, long long high) const {
         fail(std::string("\"") + key + "\" must be a whole number from " + std::to_string(low) + " to " +
              std::to_string(high) + (it == entry_.end() ? ", missing" : ", found " + it->dump()));
     return static_cast<int>(it->get<long long>());
+}
+
+double Entry::positive(const char* key) const {
+    const auto it = entry_.find(key);
+    if (it == entry_.end() || !it->is_number() || !(it->get<double>() > 0.0) || !std::isfinite(it->get<double>()))
+        fail(std::string("\"") + key + "\" must be a number above 0 and finite" +
+             (it == entry_.end() ? ", missing" : ", found " + it->dump()));
+    return it->get<double>();
 }
 
 }  // namespace upgrade_cell_table

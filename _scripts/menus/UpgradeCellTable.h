@@ -28,6 +28,8 @@ public:
     void fail(const std::string& what) const;
     std::string text(const char* key) const;
     int whole(const char* key, long long low, long long high) const;
+    // A number above 0 and finite (a price).
+    double positive(const char* key) const;
     void nameCell(const std::string& objectName) { place_ += " (" + objectName + ")"; }
 
 private:

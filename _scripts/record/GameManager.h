@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "_scripts/record/LeaderboardTitles.h"
 #include "_scripts/online/LeaderboardFlair.h"
@@ -213,18 +214,39 @@ public:
     double calcPrestigePts(int useWaveNum);
     // Commanders, upgrades, research, artifacts, title and tournament upgrades, the map perk, x 3.
     float getPrestigePtsGlobalBonus() const;
-    // The 16 permanent prestige perks, by id and level field, in the perk panel's order.
+    // The 16 permanent prestige perks, in the order the unlock draw lists its candidates: id, level
+    // field, the step of the amount the description shows (step x level, at least the step), the
+    // debuff commander's talent cell that scales it (none: nullptr), and how many perks must be
+    // unlocked before it joins the draw (it joins above that count; -1 from the start).
     struct PrestigeUnlock {
-        const char* id;
+        const char* cellId;
         int GameManager::*level;
+        int amountStep;
+        int Commander::*commanderCell;
+        int drawnAbove;
     };
     static const std::array<PrestigeUnlock, 16> kPrestigeUnlocks;
+    static const PrestigeUnlock* findPrestigeUnlock(std::string_view id);
     // How many permanent perks have a level above 0.
     int getPrestigeUnlocksCount() const;
+    // The perks the next unlock draws from, in the table's order: each at level 0 (a stored level
+    // below 0 is no candidate) whose group the unlock count has opened.
+    std::vector<const PrestigeUnlock*> prestigeUnlockCandidates() const;
     // The prestige-point price of unlocking the next permanent perk.
     double calcPrestigeUnlockCost() const;
-    // The 20 temporary-boost ids.
-    static const std::array<const char*, 20> kPrestigeTempBoostIds;
+    // The 20 temporary boosts: id, amount step, highest level, price of a level bought from level 0,
+    // the exponent rule of the price ('A' to 'D', or 'F' fixed) and the exponent below the rule's
+    // first step.
+    struct PrestigeTempBoost {
+        const char* id;
+        int amountStep;
+        int maxLevel;
+        double basePrice;
+        char exponentRule;
+        int baseExponent;
+    };
+    static const std::array<PrestigeTempBoost, 20> kPrestigeTempBoosts;
+    static const PrestigeTempBoost* findPrestigeTempBoost(std::string_view id);
     // One of the ids not held in the three boost slots, drawn from the game's random source.
     std::string getNewPrestigeTempBoosts();
     // The wave the next prestige asks for after a run whose highest wave was h.

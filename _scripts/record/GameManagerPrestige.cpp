@@ -17,6 +17,7 @@
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/online/AnalyticsEvents.h"
 #include "_scripts/online/AttributionEvents.h"
+#include "_scripts/menus/PrestigeMenu.h"
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
@@ -36,8 +37,10 @@ using C = Commander;
 float fac(int level, float step) { return NumberRules::factor(level, step); }
 
 
-// The prestige-perk panel is not in the scene yet: with no cell to unlock, no badge may point at it.
-constexpr int kPrestigePerkPanelCells = 0;
+// The badge points at the perk panel's cells: a scene without the panel has none to unlock.
+int prestigePerkPanelCells() {
+    return PrestigeMenu::Instance != nullptr ? static_cast<int>(PrestigeMenu::Instance->listCells.size()) : 0;
+}
 
 constexpr std::array<GameManager::DesktopAchievement, 3> kPrestigeAchievements{{
     {4, "prestige1", &GameManager::steamAchPrestige1},
@@ -53,31 +56,61 @@ constexpr std::array<GameManager::DesktopAchievement, 3> kTournamentAchievements
 
 }  // namespace
 
+// Groups open above 2, 6 and 11 unlocks; the candidates keep this order, which the seeded draw
+// depends on. The panel lists its cells in its own order.
 const std::array<GameManager::PrestigeUnlock, 16> GameManager::kPrestigeUnlocks{{
-    {"dps", &GameManager::prestigeDps},
-    {"attSpeed", &GameManager::prestigeAttSpeed},
-    {"critChance", &GameManager::prestigeCritChance},
-    {"spellCd", &GameManager::prestigeSpellCd},
-    {"killExp", &GameManager::prestigeKillExp},
-    {"killExp2x", &GameManager::prestigeKillExp2x},
-    {"goldDrop", &GameManager::prestigeGoldDrop},
-    {"goldDrop2x", &GameManager::prestigeGoldDrop2x},
-    {"bossEnergy", &GameManager::prestigeBossEnergy},
-    {"resHaulerGold", &GameManager::prestigeResHaulerGold},
-    {"swarmGold", &GameManager::prestigeSwarmGold},
-    {"tankGold", &GameManager::prestigeTankGold},
-    {"tankEnergy", &GameManager::prestigeTankEnergy},
-    {"techPts", &GameManager::prestigeTechPts},
-    {"topHeroChance", &GameManager::prestigeTopHeroChance},
-    {"repeatCards", &GameManager::prestigeRepeatCards},
+    {"dps", &GameManager::prestigeDps, 10, &C::row6_col1, -1},
+    {"killExp", &GameManager::prestigeKillExp, 1, nullptr, -1},
+    {"goldDrop", &GameManager::prestigeGoldDrop, 1, &C::row7_col1, -1},
+    {"spellCd", &GameManager::prestigeSpellCd, 2, nullptr, 2},
+    {"attSpeed", &GameManager::prestigeAttSpeed, 1, nullptr, 2},
+    {"critChance", &GameManager::prestigeCritChance, 1, nullptr, 2},
+    {"repeatCards", &GameManager::prestigeRepeatCards, 10, nullptr, 2},
+    {"goldDrop2x", &GameManager::prestigeGoldDrop2x, 2, nullptr, 6},
+    {"resHaulerGold", &GameManager::prestigeResHaulerGold, 5, nullptr, 6},
+    {"swarmGold", &GameManager::prestigeSwarmGold, 10, nullptr, 6},
+    {"tankGold", &GameManager::prestigeTankGold, 15, nullptr, 6},
+    {"tankEnergy", &GameManager::prestigeTankEnergy, 200, nullptr, 6},
+    {"killExp2x", &GameManager::prestigeKillExp2x, 1, nullptr, 11},
+    {"bossEnergy", &GameManager::prestigeBossEnergy, 1, nullptr, 11},
+    {"techPts", &GameManager::prestigeTechPts, 1, nullptr, 11},
+    {"topHeroChance", &GameManager::prestigeTopHeroChance, 1, nullptr, 11},
 }};
 
-const std::array<const char*, 20> GameManager::kPrestigeTempBoostIds{
-    "dps",           "attSpeed",      "critChance",      "critDmg",   "skillCd",
-    "spellCd",       "spellDuration", "killExpPct",      "goldDropPct", "bossGold",
-    "bossEnergy",    "resHaulerGold", "resHaulerEnergy", "swarmGold", "swarmCd",
-    "swarmDuration", "tankGold",      "tankEnergy",      "tankCd",    "gameSpeed",
-};
+const std::array<GameManager::PrestigeTempBoost, 20> GameManager::kPrestigeTempBoosts{{
+    {"dps", 5, 9999, 5e6, 'A', 4},
+    {"attSpeed", 1, 25, 15e6, 'C', 6},
+    {"critChance", 1, 25, 25e6, 'C', 6},
+    {"critDmg", 5, 25, 15e6, 'C', 6},
+    {"skillCd", 1, 10, 25e6, 'F', 6},
+    {"spellCd", 1, 10, 15e6, 'F', 5},
+    {"spellDuration", 1, 5, 25e6, 'F', 8},
+    {"killExpPct", 1, 999, 25e6, 'B', 5},
+    {"goldDropPct", 1, 9999, 25e6, 'A', 4},
+    {"bossGold", 3, 25, 15e6, 'C', 6},
+    {"bossEnergy", 1, 25, 75e6, 'F', 12},
+    {"resHaulerGold", 3, 25, 15e6, 'C', 6},
+    {"resHaulerEnergy", 1, 25, 50e6, 'F', 12},
+    {"swarmGold", 3, 25, 15e6, 'C', 5},
+    {"swarmCd", 1, 15, 15e6, 'C', 6},
+    {"swarmDuration", 1, 15, 25e6, 'C', 6},
+    {"tankGold", 3, 10, 25e6, 'F', 6},
+    {"tankEnergy", 500, 25, 15e6, 'D', 5},
+    {"tankCd", 1, 15, 50e6, 'F', 12},
+    {"gameSpeed", 5, 25, 25e6, 'C', 6},
+}};
+
+const GameManager::PrestigeUnlock* GameManager::findPrestigeUnlock(std::string_view id) {
+    for (const PrestigeUnlock& perk : kPrestigeUnlocks)
+        if (id == perk.cellId) return &perk;
+    return nullptr;
+}
+
+const GameManager::PrestigeTempBoost* GameManager::findPrestigeTempBoost(std::string_view id) {
+    for (const PrestigeTempBoost& boost : kPrestigeTempBoosts)
+        if (id == boost.id) return &boost;
+    return nullptr;
+}
 
 double GameManager::calcPrestigePts(int useWaveNum) {
     const float points = static_cast<float>(useWaveNum) * getPrestigePtsGlobalBonus();
@@ -101,6 +134,14 @@ int GameManager::getPrestigeUnlocksCount() const {
                                           [this](const PrestigeUnlock& perk) { return this->*perk.level > 0; }));
 }
 
+std::vector<const GameManager::PrestigeUnlock*> GameManager::prestigeUnlockCandidates() const {
+    const int unlocks = getPrestigeUnlocksCount();
+    std::vector<const PrestigeUnlock*> candidates;
+    for (const PrestigeUnlock& perk : kPrestigeUnlocks)
+        if (this->*perk.level == 0 && unlocks > perk.drawnAbove) candidates.push_back(&perk);
+    return candidates;
+}
+
 double GameManager::calcPrestigeUnlockCost() const {
     const int n = getPrestigeUnlocksCount();
     double squares = 0.0;
@@ -115,8 +156,9 @@ double GameManager::calcPrestigeUnlockCost() const {
 
 std::string GameManager::getNewPrestigeTempBoosts() {
     std::vector<const char*> free;
-    for (const char* id : kPrestigeTempBoostIds)
-        if (prestigeTempType1 != id && prestigeTempType2 != id && prestigeTempType3 != id) free.push_back(id);
+    for (const PrestigeTempBoost& boost : kPrestigeTempBoosts)
+        if (prestigeTempType1 != boost.id && prestigeTempType2 != boost.id && prestigeTempType3 != boost.id)
+            free.push_back(boost.id);
     if (free.empty()) return {};
     return free[static_cast<std::size_t>(engine().random.range(0, static_cast<int>(free.size())))];
 }
@@ -159,7 +201,7 @@ void GameManager::doPrestige() {
     if (ui != nullptr) ui->bossRushActive = 0;
     prestigeLastWave = currHighestWave;
     resPrestigePts += prestigePointsEarned;
-    if (ui != nullptr && getPrestigeUnlocksCount() < kPrestigePerkPanelCells && resPrestigePts >= calcPrestigeUnlockCost()) {
+    if (ui != nullptr && getPrestigeUnlocksCount() < prestigePerkPanelCells() && resPrestigePts >= calcPrestigeUnlockCost()) {
         engine::setShown(ui->prestigePanelNotif, true);
         ui->updUpgPanelNotif();
     }

@@ -107,6 +107,9 @@ constexpr std::array spriteFields{
     SpriteFieldName{"tankSprite", &UIManager::tankSprite},
     SpriteFieldName{"skillsSprite", &UIManager::skillsSprite},
     // ---- end of daily missions and achievements ----
+    // ---- prestige perks ----
+    SpriteFieldName{"mapPerkSprite", &UIManager::mapPerkSprite},
+    // ---- end of prestige perks ----
     SpriteFieldName{"buttonBrown", &UIManager::buttonBrown},
     SpriteFieldName{"buttonCream", &UIManager::buttonCream},
     SpriteFieldName{"buttonBlue", &UIManager::buttonBlue},

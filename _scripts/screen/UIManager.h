@@ -688,6 +688,12 @@ public:
     std::vector<engine::SpriteRenderer*> listPlanets;
     std::vector<std::string> listPlanetImages;
     std::string waveSprite;
+    // ---- prestige perks ----
+    // The icon of the map perks, shown with the 'Divergent' title's notice.
+    std::string mapPerkSprite;
+    // The reroll confirmation's question.
+    engine::Text* rerollPrestigePanelDesc = nullptr;
+    // ---- end of prestige perks ----
 
     // The HUD button: "W." and the requirement, dimmed, until the run reaches it, then "Ready!".
     void updPrestigeButton();

@@ -241,6 +241,9 @@ constexpr auto kTextFields = std::to_array<Field<engine::Text>>({
     {"techPanelButtonText", &UIManager::techPanelButtonText},
     {"techPanelButtonCoverText", &UIManager::techPanelButtonCoverText},
     // ---- end of special-enemy activities ----
+    // ---- prestige perks ----
+    {"rerollPrestigePanelDesc", &UIManager::rerollPrestigePanelDesc},
+    // ---- end of prestige perks ----
 });
 
 constexpr auto kImageFields = std::to_array<Field<engine::Image>>({

@@ -142,7 +142,7 @@ TEST_F(Prestige, ThePrestigeBanksTheRunThenStartsTheNextOne) {
     EXPECT_EQ(gm->prestigeLastWave, 3000) << "the run's highest wave, taken before the reset";
     EXPECT_EQ(gm->prestigeReqWave, 1350) << "from the run's highest wave";
     EXPECT_EQ(gm->resPrestigePts, 1e6 + 250.0);
-    EXPECT_FALSE(UIManager::isShown(ui->prestigePanelNotif)) << "no perk panel to point at yet";
+    EXPECT_FALSE(UIManager::isShown(ui->prestigePanelNotif)) << "no perk panel in this scene to point at";
     EXPECT_EQ(ui->bossRushActive, 0);
     EXPECT_EQ(gm->currHighestWave, 0);
     EXPECT_EQ(gm->onWaveNum, 1);
@@ -172,7 +172,8 @@ TEST_F(Prestige, ThePrestigeBanksTheRunThenStartsTheNextOne) {
 }
 
 TEST_F(Prestige, ThreeDifferentBoostsEveryTime) {
-    const std::set<std::string> ids(GameManager::kPrestigeTempBoostIds.begin(), GameManager::kPrestigeTempBoostIds.end());
+    std::set<std::string> ids;
+    for (const auto& boost : GameManager::kPrestigeTempBoosts) ids.insert(boost.id);
     ASSERT_EQ(ids.size(), 20u);
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
         eng.random.setSeed(seed);
