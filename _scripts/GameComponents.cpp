@@ -29,6 +29,10 @@
 #include "_scripts/menus/DailyMissionsPanel.h"
 // ---- end of daily missions and achievements ----
 #include "_scripts/menus/ResearchMenu.h"
+// ---- artifacts ----
+#include "_scripts/menus/ArtifactCell.h"
+#include "_scripts/menus/ArtifactMenu.h"
+// ---- end of artifacts ----
 // ---- tournaments ----
 #include "_scripts/online/TournamentCell.h"
 #include "_scripts/online/TournamentMenu.h"
@@ -88,6 +92,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<TowerUnlockNewCell>("TowerUnlockNewCell");
     registry.add<ResearchMenu>("ResearchMenu");
     registry.add<ResearchCell>("ResearchCell");
+    // ---- artifacts ----
+    registry.add<ArtifactMenu>("ArtifactMenu");
+    registry.add<ArtifactCell>("ArtifactCell");
+    // ---- end of artifacts ----
     // ---- tournaments ----
     registry.add<TournamentMenu>("TournamentMenu");
     registry.add<TournamentCell>("TournamentCell");
