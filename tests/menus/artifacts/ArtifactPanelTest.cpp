@@ -239,6 +239,23 @@ TEST_F(ArtifactPanel, AShuffleIsRefusedWhenTheGemsWentOrTheOpenKindsCannotHoldEv
     EXPECT_EQ(gm.artDps2, 5);
 }
 
+// The back key closes the box or the found panel first, and only it.
+TEST_F(ArtifactPanel, EscapeClosesTheRerollBoxAndTheFoundPanelBeforeTheMenu) {
+    h.gm().resGems = 100;
+    redraw();
+    h.tap("ArtShuffleButton");
+    ASSERT_TRUE(h.shown("RerollArtifactsPanel"));
+    h.pressKey(engine::Key::Escape);
+    EXPECT_FALSE(h.shown("RerollArtifactsPanel"));
+    EXPECT_EQ(h.gm().resGems, 100);
+    EXPECT_TRUE(h.shown("ArtifactPanel"));
+
+    menu().showFound("dps1");
+    h.pressKey(engine::Key::Escape);
+    EXPECT_FALSE(h.shown("NewArtifactPanel"));
+    EXPECT_TRUE(h.shown("ArtifactPanel"));
+}
+
 // A player who quit with an artifact pending finds the badges back at the next start.
 TEST(ArtifactBadge, ShowsAtLoadingWhileAnArtifactIsPending) {
     BattleHarness pending(artifactRecord("wave-45.json"));
