@@ -80,6 +80,13 @@ TEST_F(ArtifactPanel, ACellShowsItsCountWhatItAddsAndFadesWhileItsTierIsClosed) 
     EXPECT_EQ(h.text(cell("goldDropPct1").gameObject().name() + "Title"), "Gold % I");
 }
 
+// A closed tier's strip lies below its own cells, so each cell must stand in the block of its tier.
+TEST_F(ArtifactPanel, EveryCellStandsInTheBlockOfItsTier) {
+    ASSERT_EQ(menu().listCells.size(), 37u);
+    for (const ArtifactCell* c : menu().listCells)
+        EXPECT_EQ(c->gameObject().parent()->name(), "ArtTier" + std::to_string(c->tierNum) + "Cells") << c->cellId;
+}
+
 TEST_F(ArtifactPanel, TheJackpotsWriteTheirOwnTextsForAtLeastOneArtifact) {
     redraw();
     EXPECT_EQ(cell("jackpot1").descText->text,
