@@ -46,6 +46,8 @@ TEST(ArtifactClaims, AtHighestWave45TheFirstFourClaimsAreTheBasicKinds) {
     writePicture(h, "artifacts-covered-tiers.png");
     h.scrollIntoView("ArtTier2CoverText");
     writePicture(h, "artifacts-covered-tier2.png");
+    TextFit fit;
+    expectTextsFit(h, fit, h.object("ArtifactPanel"));
 
     for (const char* id : {"goldDrop1", "dps1", "killExp1", "prestigePts1"}) {
         SCOPED_TRACE(id);
