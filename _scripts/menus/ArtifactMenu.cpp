@@ -9,7 +9,6 @@
 
 #include "_scripts/menus/ArtifactCell.h"
 #include "_scripts/menus/ArtifactKinds.h"
-#include "_scripts/menus/UpgradeCellTable.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/NumberRules.h"
 #include "_scripts/screen/SoundManager.h"
@@ -80,19 +79,30 @@ void ArtifactMenu::readCellTable(const nlohmann::json& table, engine::SceneBindi
     static const std::set<std::string> kKeys{"cell", "cellId", "title", "icon"};
     std::set<std::string_view> ids;
     for (std::size_t k = 0; k < table.size(); ++k) {
-        upgrade_cell_table::Entry entry(table[k], "ArtifactMenu.cells[" + std::to_string(k) + "]", binding, kKeys);
-        ArtifactCell& cell = binding.component<ArtifactCell>(entry.text("cell"));
-        entry.nameCell(cell.gameObject().name());
-        if (std::find(listCells.begin(), listCells.end(), &cell) != listCells.end()) entry.fail("the cell stands in the table twice");
-        cell.cellId = entry.text("cellId");
+        std::string place = "ArtifactMenu.cells[" + std::to_string(k) + "]";
+        const nlohmann::json& entry = table[k];
+        const auto fail = [&](const std::string& what) { binding.fail(place + ": " + what); };
+        if (!entry.is_object()) fail("must be an object");
+        for (const auto& [key, value] : entry.items())
+            if (!kKeys.count(key)) fail("unknown key \"" + key + "\"");
+        const auto text = [&](const char* key) {
+            const auto it = entry.find(key);
+            if (it == entry.end() || !it->is_string() || it->get_ref<const std::string&>().empty())
+                fail(std::string("\"") + key + "\" must be a text that is not empty");
+            return it->get<std::string>();
+        };
+        ArtifactCell& cell = binding.component<ArtifactCell>(text("cell"));
+        place += " (" + cell.gameObject().name() + ")";
+        if (std::find(listCells.begin(), listCells.end(), &cell) != listCells.end()) fail("the cell stands in the table twice");
+        cell.cellId = text("cellId");
         cell.kind = ArtifactKinds::find(cell.cellId);
-        if (cell.kind == nullptr) entry.fail("\"" + cell.cellId + "\" is not an artifact");
-        if (!ids.insert(cell.kind->id).second) entry.fail("\"" + cell.cellId + "\" has a cell already");
+        if (cell.kind == nullptr) fail("\"" + cell.cellId + "\" is not an artifact");
+        if (!ids.insert(cell.kind->id).second) fail("\"" + cell.cellId + "\" has a cell already");
         cell.tierNum = cell.kind->tierNum;
         cell.maxLevel = cell.kind->cap;
         cell.upgAmt = cell.kind->upgAmt;
-        cell.title = entry.text("title");
-        cell.iconSprite = entry.text("icon");
+        cell.title = text("title");
+        cell.iconSprite = text("icon");
         listCells.push_back(&cell);
     }
     std::string missing;

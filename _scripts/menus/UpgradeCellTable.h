@@ -17,15 +17,10 @@
 
 namespace upgrade_cell_table {
 
-// The keys of a shop's cell entry.
-inline const std::set<std::string> kShopEntryKeys{"cell", "cellId", "tierNum", "baseCost", "maxLevel", "icon"};
-
-// One entry's fields, each checked as it is read; a bad one stops the scene, naming the entry. A key
-// outside `keys` is an error too.
+// One entry's fields, each checked as it is read; a bad one stops the scene, naming the entry.
 class Entry {
 public:
-    Entry(const nlohmann::json& entry, std::string place, engine::SceneBinding& binding,
-          const std::set<std::string>& keys = kShopEntryKeys);
+    Entry(const nlohmann::json& entry, std::string place, engine::SceneBinding& binding);
     // Stops the load (the binding throws), naming the entry.
     void fail(const std::string& what) const;
     std::string text(const char* key) const;

@@ -263,6 +263,25 @@ TEST_F(ArtifactPanel, EscapeClosesTheRerollBoxAndTheFoundPanelBeforeTheMenu) {
     EXPECT_TRUE(h.shown("ArtifactPanel"));
 }
 
+// A damaged or edited copy: a count below 0 would make artifacts pending that were never earned.
+// The loading sets it to 0 with one warning naming the field; the panel then counts from there.
+TEST(ArtifactRecord, CountsBelowZeroLoadAsZeroWithAWarning) {
+    BattleHarness::Options o;
+    o.startRecord = R"({"doneTut": true, "GameManagerData": {"onWaveNum": 101, "achHighestWaveValue": 100,
+                        "artDps1": -3, "artJackpot2": -2147483648, "artGoldDrop1": 2}})";
+    BattleHarness h(o);
+    ASSERT_TRUE(h.advanceUntilLoaded());
+    EXPECT_EQ(h.gm().artDps1, 0);
+    EXPECT_EQ(h.gm().artJackpot2, 0);
+    EXPECT_EQ(ArtifactKinds::pending(h.gm()), 8);
+    for (const char* line : {"record: the stored artDps1 -3 is out of range and loads as 0",
+                             "record: the stored artJackpot2 -2147483648 is out of range and loads as 0"})
+        EXPECT_EQ(std::count_if(h.logLines().begin(), h.logLines().end(),
+                                [&](const std::string& l) { return l.find(line) != std::string::npos; }),
+                  1)
+            << line;
+}
+
 // A player who quit with an artifact pending finds the badges back at the next start.
 TEST(ArtifactBadge, ShowsAtLoadingWhileAnArtifactIsPending) {
     BattleHarness pending(artifactRecord("wave-45.json"));

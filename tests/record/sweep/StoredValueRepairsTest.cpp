@@ -89,9 +89,7 @@ TEST(StoredValueRepairs, BringsStoredNumbersIntoTheirRangesWithOneWarningEach) {
     BattleHarness h;
     nlohmann::ordered_json record{{"resGems", -5},        {"achTimePlayedValue", INT_MIN}, {"onWaveNum", 0},
                                   {"resEnergy", INT_MAX}, {"gameSpeedSlider", 7.5f},       {"resGold", -1.0},
-                                  {"tournScore", -40},    {"baseEnemyHp", -3.0},           {"resTechPts", 12},
-                                  // A count below 0 would make artifacts pending that were never earned.
-                                  {"artDps1", -3},        {"artJackpot2", INT_MIN}};
+                                  {"tournScore", -40},    {"baseEnemyHp", -3.0},           {"resTechPts", 12}};
     nlohmann::ordered_json bee{{"onPlaceNum", 3}, {"evolveLvl", -4}, {"cards", INT_MIN}, {"level", 0}, {"petLvl2", -1}};
     h.data().preferences->setString(
         DataManager::kUserDataKey,
@@ -111,8 +109,6 @@ TEST(StoredValueRepairs, BringsStoredNumbersIntoTheirRangesWithOneWarningEach) {
     EXPECT_EQ(gm.baseEnemyHp, 1.0);
     EXPECT_EQ(gm.tournScore, -40);  // a score may be below zero
     EXPECT_EQ(gm.resTechPts, 12);
-    EXPECT_EQ(gm.artDps1, 0);
-    EXPECT_EQ(gm.artJackpot2, 0);
     const Tower& tower = *h.towers().allTowers.at(0);
     EXPECT_EQ(tower.evolveLvl, 1);
     EXPECT_EQ(tower.cards, 0);
@@ -121,7 +117,6 @@ TEST(StoredValueRepairs, BringsStoredNumbersIntoTheirRangesWithOneWarningEach) {
 
     EXPECT_EQ(warningsNaming(h, "record: the stored resGems -5 is out of range and loads as 0"), 1);
     EXPECT_EQ(warningsNaming(h, "the stored cards -2147483648 is out of range and loads as 0"), 1);
-    EXPECT_EQ(warningsNaming(h, "record: the stored artDps1 -3 is out of range and loads as 0"), 1);
     EXPECT_EQ(warningsNaming(h, "tournScore"), 0);
     EXPECT_EQ(warningsNaming(h, "resTechPts"), 0);
 }
