@@ -51,7 +51,7 @@ public:
 
     // ---- The found-artifact panel (the main screen's newArtifactPanel) ----
     engine::GameObject* newArtPanel = nullptr;
-    // stars[k] and outlines[k] are the stars 2 to 5.
+    // newArtStars[k] and newArtOutlines[k] belong to star k + 2 (stars 2 to 5).
     std::array<engine::Image*, 4> newArtStars{};
     std::array<engine::Outline*, 4> newArtOutlines{};
     engine::Image* newArtIcon = nullptr;
