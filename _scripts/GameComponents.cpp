@@ -39,6 +39,10 @@
 #include "_scripts/menus/ResearchMenu.h"
 #include "_scripts/menus/SpellsCell.h"
 #include "_scripts/menus/SpellsPanel.h"
+// ---- artifacts ----
+#include "_scripts/menus/ArtifactCell.h"
+#include "_scripts/menus/ArtifactMenu.h"
+// ---- end of artifacts ----
 // ---- tournaments ----
 #include "_scripts/online/TournamentCell.h"
 #include "_scripts/online/TournamentMenu.h"
@@ -102,6 +106,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<PrestigeMenu>("PrestigeMenu");
     registry.add<PrestigeCell>("PrestigeCell");
     registry.add<PrestigeTempCell>("PrestigeTempCell");
+    // ---- artifacts ----
+    registry.add<ArtifactMenu>("ArtifactMenu");
+    registry.add<ArtifactCell>("ArtifactCell");
+    // ---- end of artifacts ----
     // ---- tournaments ----
     registry.add<TournamentMenu>("TournamentMenu");
     registry.add<TournamentCell>("TournamentCell");

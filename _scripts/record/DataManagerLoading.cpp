@@ -9,6 +9,7 @@
 #include "_scripts/battle/EnemyManager.h"
 #include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/battle/TowerManager.h"
+#include "_scripts/menus/ArtifactKinds.h"
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
@@ -350,6 +351,12 @@ void DataManager::finishLoadingScene() {
     gm.updEverything();
     TowerManager::Instance->updCommanderPlacements();
     gameIsLoaded = true;
+    // A player who quit with an artifact pending finds its badge back.
+    if (ArtifactKinds::pending(gm) >= 1 && !ArtifactKinds::anyCountBelowZero(gm))
+        if (UIManager* ui = UIManager::Instance; ui != nullptr && ui->artPanelNotif != nullptr) {
+            ui->artPanelNotif->setActive(true);
+            ui->updUpgPanelNotif();
+        }
     if (EnemyManager::Instance != nullptr) EnemyManager::Instance->spawnNewWave();
     if (LoginManager* login = LoginManager::Instance; login != nullptr && login->loadingPanel != nullptr)
         login->loadingPanel->setActive(false);

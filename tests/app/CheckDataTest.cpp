@@ -89,6 +89,15 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
          R"(,
       {"cell": "ResearchCell19", "cellId": "techPts", "tierNum": 4, "baseCost": 1000, "maxLevel": 25, "icon": "icon_tech"})",
          "", "ResearchMenu.cells: no cell for \"techPts\""},
+        // The artifact cells: each of the 37 ids once, and only ids of the kinds' table.
+        {"scene/menus/Artifacts.json", R"("cellId": "killExp1")", R"("cellId": "dps1")",
+         "ArtifactMenu.cells[1] (ArtifactCell2): \"dps1\" has a cell already"},
+        {"scene/menus/Artifacts.json", R"("cellId": "enemyHp")", R"("cellId": "artEnemyHp")",
+         "ArtifactMenu.cells[4] (ArtifactCell5): \"artEnemyHp\" is not an artifact"},
+        {"scene/menus/Artifacts.json",
+         R"(,
+      {"cell": "ArtifactCell37", "cellId": "prestigePts4", "title": "Prestige Pts IV", "icon": "icon_prestige"})",
+         "", "ArtifactMenu.cells: no cell for \"prestigePts4\""},
         // The tournament cells' scene values: the amount rows' tiers and the levels an effect allows.
         {"scene/menus/TournShop.json", R"("cellId": "killExp", "tierNum": 3)", R"("cellId": "killExp", "tierNum": 2)",
          "TournamentMenu.cells[13] (TournCell14): \"killExp\" must stand in tier 1 or 3, where the amount rows are"},
