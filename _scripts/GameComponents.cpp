@@ -31,6 +31,7 @@
 #include "_scripts/menus/ResearchMenu.h"
 // ---- tournaments ----
 #include "_scripts/online/TournamentCell.h"
+#include "_scripts/online/TournamentManager.h"
 #include "_scripts/online/TournamentMenu.h"
 // ---- end of tournaments ----
 #include "_scripts/menus/TowerDetailsPanel.h"
@@ -89,6 +90,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<ResearchMenu>("ResearchMenu");
     registry.add<ResearchCell>("ResearchCell");
     // ---- tournaments ----
+    registry.add<TournamentManager>("TournamentManager");
     registry.add<TournamentMenu>("TournamentMenu");
     registry.add<TournamentCell>("TournamentCell");
     // ---- end of tournaments ----

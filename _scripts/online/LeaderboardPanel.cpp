@@ -202,15 +202,19 @@ void LeaderboardPanel::firstAnswer(int fetch, int stat, const platform::Leaderbo
 void LeaderboardPanel::secondAnswer(int fetch, int stat, const platform::LeaderboardResult& answer) {
     if (fetch != fetchNumber_) return;
     Ranking& r = rankings[static_cast<std::size_t>(stat)];
+    mergeSecondAnswer(r.results, answer);
+    r.loaded = true;
+}
+
+void LeaderboardPanel::mergeSecondAnswer(std::vector<platform::LeaderboardEntry>& rows,
+                                         const platform::LeaderboardResult& answer) {
     // Near the board's ends the window around the player overlaps places 1-10.
     for (const platform::LeaderboardEntry& e : answer.entries) {
-        const bool known = std::any_of(r.results.begin(), r.results.end(),
+        const bool known = std::any_of(rows.begin(), rows.end(),
                                        [&](const platform::LeaderboardEntry& have) { return have.position == e.position; });
-        if (!known) r.results.push_back(e);
+        if (!known) rows.push_back(e);
     }
-    std::stable_sort(r.results.begin(), r.results.end(),
-                     [](const auto& a, const auto& b) { return a.position < b.position; });
-    r.loaded = true;
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.position < b.position; });
 }
 
 void LeaderboardPanel::failed(int fetch, int stat, const platform::BackendError& error) {

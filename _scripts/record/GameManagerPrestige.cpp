@@ -307,6 +307,7 @@ void GameManager::doPrestige() {
     if (ui != nullptr) {
         ui->updateWavePanel();
         ui->updateResPanel();
+        ui->updTournButton();
     }
     updEverything();
     if (ui != nullptr) {

@@ -180,9 +180,11 @@ void GameManager::countTitleDataAnswer() {
 }
 
 void GameManager::checkTournStatus() {
+    UIManager* ui = UIManager::Instance;
     if (!signedIn()) {
         tournStatus = 0;
         tournActive = false;
+        if (ui != nullptr) ui->updTournButton();
         return;
     }
     const sys_days today = std::chrono::floor<days>(currTime);
@@ -206,11 +208,12 @@ void GameManager::checkTournStatus() {
         if (tournActive || !tournScorePushed) updateLeaderboards(true);
         tournActive = false;
         tournStatus = 4;
-        if (UIManager* ui = UIManager::Instance) ui->tournHudButtonShowNotif = true;
+        if (ui != nullptr) ui->tournHudButtonShowNotif = true;
     } else {
         tournStatus = 1;
         tournActive = false;
     }
+    if (ui != nullptr) ui->updTournButton();
 }
 
 bool GameManager::tournamentDayRuns() const {
