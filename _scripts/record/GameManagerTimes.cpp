@@ -207,8 +207,10 @@ void GameManager::checkTournStatus() {
         // restart (not active any more) the saved score goes out until one push has left.
         if (tournActive || !tournScorePushed) updateLeaderboards(true);
         tournActive = false;
+        // The badge marks a new chance to claim; every later check (the screen's opening too)
+        // would raise it again after the opening cleared it.
+        if (ui != nullptr && tournStatus != 4) ui->tournHudButtonShowNotif = true;
         tournStatus = 4;
-        if (ui != nullptr) ui->tournHudButtonShowNotif = true;
     } else {
         tournStatus = 1;
         tournActive = false;
