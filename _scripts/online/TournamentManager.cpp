@@ -102,6 +102,16 @@ void TournamentManager::configure(const nlohmann::json& props, engine::SceneBind
             listCells.push_back(&binding.component<LeaderboardCell>(name.get<std::string>()));
         }
     }
+    // The two requests bring up to 19 entries, and the marker's offsets assume all nine reward rows.
+    if (listCells.size() != kRowCount)
+        reader.fail("listCells", "must name the " + std::to_string(kRowCount) + " ranking rows, names " +
+                                     std::to_string(listCells.size()));
+    for (std::size_t k = 0; k < bPlace.size(); ++k) {
+        const std::string n = std::to_string(k + 1);
+        if (bPlace[k] == nullptr) reader.fail("bPlace" + n, "missing: the place text of reward row " + n);
+        if (bReward[k] == nullptr) reader.fail("bReward" + n, "missing: the points text of reward row " + n);
+        if (bRewardGems[k] == nullptr) reader.fail("bRewardGems" + n, "missing: the gems text of reward row " + n);
+    }
     reader.finish();
 }
 

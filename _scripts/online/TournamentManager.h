@@ -25,6 +25,7 @@ public:
     static constexpr int kLastTopPosition = 9;
     static constexpr int kSecondCount = 9;     // second request: 11-19, or the nine around the player
     static constexpr float kRefreshSeconds = 300.0f;
+    static constexpr std::size_t kRowCount = kTopCount - 4 + kSecondCount;  // places 1-10 and nine more
 
     // ---- Scene ----
     engine::GameObject* loadingCover = nullptr;

@@ -100,6 +100,9 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
          "TournamentMenu.cells[18] (TournCell19): \"baseCost\" must be a whole number from 1 to 2147483647, found 0"},
         {"scene/menus/TournShop.json", R"("cellId": "tankGems")", R"("cellId": "tankEnergy")",
          "TournamentMenu.cells[12] (TournCell13): \"tankEnergy\" has a cell already"},
+        // The tournament screen: the ranking rows the two requests fill.
+        {"scene/menus/TournamentScreen.json", R"("TournRow18", "TournRow19"])", R"("TournRow18"])",
+         "TournamentManager.listCells: must name the 19 ranking rows, names 18"},
         {"sounds.json", R"("track07":)", R"("track7":)", "GameScene.json: MusicManager's track \"track07\" is not a track of sounds.json"},
         // Every planet of the space background draws a look of its own.
         {"scene/world/SpaceBackground.json", R"("planet_4", "planet_5", "planet_6", "planet_7", "planet_8"])", R"("planet_4"])",
