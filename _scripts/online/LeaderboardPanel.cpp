@@ -59,13 +59,7 @@ void LeaderboardPanel::configure(const nlohmann::json& props, engine::SceneBindi
     reader.readComponent("seasonText", seasonText);
     reader.readComponent("lonePlayerText", lonePlayerText);
     for (std::size_t i = 0; i < kTabButtonKeys.size(); ++i) reader.readComponent(kTabButtonKeys[i], tabButtons[i]);
-    if (const nlohmann::json* cells = reader.take("listCells")) {
-        if (!cells->is_array()) reader.fail("listCells", "must be a list of object names");
-        for (const nlohmann::json& name : *cells) {
-            if (!name.is_string()) reader.fail("listCells", "must be a list of object names");
-            listCells.push_back(&binding.component<LeaderboardCell>(name.get<std::string>()));
-        }
-    }
+    reader.readComponentList("listCells", listCells);
     reader.finish();
 }
 

@@ -95,13 +95,7 @@ void TournamentManager::configure(const nlohmann::json& props, engine::SceneBind
     reader.readComponent("claimPanelBracketText", claimPanelBracketText);
     reader.readComponent("claimPanelRewardsTextPoints", claimPanelRewardsTextPoints);
     reader.readComponent("claimPanelRewardsTextGems", claimPanelRewardsTextGems);
-    if (const nlohmann::json* cells = reader.take("listCells")) {
-        if (!cells->is_array()) reader.fail("listCells", "must be a list of object names");
-        for (const nlohmann::json& name : *cells) {
-            if (!name.is_string()) reader.fail("listCells", "must be a list of object names");
-            listCells.push_back(&binding.component<LeaderboardCell>(name.get<std::string>()));
-        }
-    }
+    reader.readComponentList("listCells", listCells);
     // The two requests bring up to 19 entries, and the marker's offsets assume all nine reward rows.
     if (listCells.size() != kRowCount)
         reader.fail("listCells", "must name the " + std::to_string(kRowCount) + " ranking rows, names " +
