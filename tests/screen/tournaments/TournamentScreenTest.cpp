@@ -352,6 +352,25 @@ TEST(TournamentScreen, AJoinClickedAfterMidnightJoinsNothing) {
     }
 }
 
+// The back key closes the confirmation before the screen, and the claim pop-up the screen left.
+TEST(TournamentScreen, TheBackKeyClosesThePopUpsFirstThenTheScreen) {
+    TournScene s(at(kSunday, 10), runAt(150));
+    ASSERT_TRUE(s.loaded);
+    s.open();
+    s.h.tap("TournJoinButton");
+    ASSERT_TRUE(s.h.shown("TournJoinConfirmPanel"));
+    s.h.pressKey(engine::Key::Escape);
+    EXPECT_FALSE(s.h.shown("TournJoinConfirmPanel"));
+    EXPECT_TRUE(s.h.shown("TournMenu"));
+    s.h.pressKey(engine::Key::Escape);
+    EXPECT_FALSE(s.h.shown("TournMenu"));
+    EXPECT_FALSE(s.h.shown("QuitPanel"));
+    s.h.object("TournClaimRewardsPanel").setActive(true);
+    s.h.pressKey(engine::Key::Escape);
+    EXPECT_FALSE(s.h.shown("TournClaimRewardsPanel"));
+    EXPECT_FALSE(s.h.shown("QuitPanel"));
+}
+
 // The HUD with its four activity buttons, and the screen's four tabs with the player's rows.
 TEST(TournamentScreen, Pictures) {
     TournScene s(at(kSunday, 10), joinedSunday(14, 0));
