@@ -138,6 +138,7 @@ TEST(TournamentScreen, TheHudAndTheCentreButtonFollowTheStatus) {
         {"day after, unclaimed", at(kSunday + days(1), 9), joinedSunday(), true, 4, "Claim!", true, "Claim\nReward", true},
         {"Tuesday, claimed", at(kSunday + days(2), 1), claimed, true, 1, "23h 0m", false, "Play!", false},
         {"offline", at(kSunday, 10), runAt(150), false, 0, "N/A", false, "Play!", false},
+        {"the day before", at(kSunday - days(1), 12), runAt(150), true, 5, "12h 0m", false, "Play!", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,7 +153,7 @@ TEST(TournamentScreen, TheHudAndTheCentreButtonFollowTheStatus) {
         EXPECT_EQ(s.h.text("TournJoinButtonText"), c.centre);
         EXPECT_EQ(s.h.interactable("TournJoinButton"), c.centreBright);
         EXPECT_EQ(s.h.shown("TournJoinButtonBorder"), c.centreBright);
-        EXPECT_EQ(s.h.interactable("TournRankTab"), c.status != 0);
+        EXPECT_EQ(s.h.interactable("TournRankTab"), c.status != 0 && c.status != 5);
         EXPECT_FALSE(s.h.shown("TournLoadingCover"));
     }
 }
