@@ -138,7 +138,6 @@ TEST(TournamentScreen, TheHudAndTheCentreButtonFollowTheStatus) {
         {"day after, unclaimed", at(kSunday + days(1), 9), joinedSunday(), true, 4, "Claim!", true, "Claim\nReward", true},
         {"Tuesday, claimed", at(kSunday + days(2), 1), claimed, true, 1, "23h 0m", false, "Play!", false},
         {"offline", at(kSunday, 10), runAt(150), false, 0, "N/A", false, "Play!", false},
-        {"the day before", at(kSunday - days(1), 12), runAt(150), true, 5, "12h 0m", false, "Play!", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,9 +152,30 @@ TEST(TournamentScreen, TheHudAndTheCentreButtonFollowTheStatus) {
         EXPECT_EQ(s.h.text("TournJoinButtonText"), c.centre);
         EXPECT_EQ(s.h.interactable("TournJoinButton"), c.centreBright);
         EXPECT_EQ(s.h.shown("TournJoinButtonBorder"), c.centreBright);
-        EXPECT_EQ(s.h.interactable("TournRankTab"), c.status != 0 && c.status != 5);
+        EXPECT_EQ(s.h.interactable("TournRankTab"), c.status != 0);
         EXPECT_FALSE(s.h.shown("TournLoadingCover"));
     }
+}
+
+// A tournament day still to come (the embedded calendar never names one, title data elsewhere
+// may): the countdown, nothing to rank and nothing fetched.
+TEST(TournamentScreen, ADayStillToComeShowsTheCountdownAndFetchesNothing) {
+    TournScene s(at(kSunday - days(1), 12), runAt(150));
+    ASSERT_TRUE(s.loaded);
+    s.gm().tournCurrDate = dayText(kSunday);
+    s.gm().checkTournStatus();
+    ASSERT_EQ(s.gm().tournStatus, 5);
+    EXPECT_EQ(s.h.text("TournHudButtonText"), "12h 0m");
+    s.backend().holdAnswers(true);
+    s.open();
+    EXPECT_EQ(s.backend().heldAnswerCount(), 0);
+    EXPECT_FALSE(s.h.shown("TournLoadingCover"));
+    EXPECT_TRUE(s.h.shown("TournInfoPanel"));
+    EXPECT_FALSE(s.h.interactable("TournRankTab"));
+    EXPECT_FALSE(s.h.interactable("TournPrizeTab"));
+    EXPECT_FALSE(s.h.interactable("TournJoinButton"));
+    EXPECT_EQ(s.h.component<engine::Text>("TournInfoStatus").visibleText(), "Tournament Status: Inactive");
+    EXPECT_EQ(s.h.component<engine::Text>("TournInfoTime").visibleText(), "Next Tournament In: 12h 0m");
 }
 
 // Places 1-10 always; then 11-19, unless the player joined this tournament and stands below the
