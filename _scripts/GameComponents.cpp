@@ -45,6 +45,7 @@
 // ---- end of artifacts ----
 // ---- tournaments ----
 #include "_scripts/online/TournamentCell.h"
+#include "_scripts/online/TournamentManager.h"
 #include "_scripts/online/TournamentMenu.h"
 // ---- end of tournaments ----
 #include "_scripts/menus/TowerDetailsPanel.h"
@@ -111,6 +112,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<ArtifactCell>("ArtifactCell");
     // ---- end of artifacts ----
     // ---- tournaments ----
+    registry.add<TournamentManager>("TournamentManager");
     registry.add<TournamentMenu>("TournamentMenu");
     registry.add<TournamentCell>("TournamentCell");
     // ---- end of tournaments ----

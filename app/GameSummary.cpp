@@ -9,6 +9,7 @@
 #include "_scripts/record/MissionSlot.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 
@@ -43,6 +44,12 @@ std::string gameSummary(const engine::Engine& engine, const RunTimes& times) {
         out += fmt::format("spells     {}\n", gm->statCurrRunSpells);
         out += fmt::format("game speed {}\n", gm->gameSpeed);
         out += fmt::format("leaderboard  {} pushes (last: {})\n", gm->pushesSent, pushOutcomeName(gm->lastPushOutcome));
+        // The HUD button's text, where a screen draws it: what the player reads of the status.
+        const UIManager* ui = UIManager::Instance;
+        if (ui != nullptr && ui->tournHudButtonText != nullptr)
+            out += fmt::format("tournament  status {} ({})\n", gm->tournStatus, ui->tournHudButtonText->text);
+        else
+            out += fmt::format("tournament  status {}\n", gm->tournStatus);
         int complete = 0, claimed = 0;
         for (int k = 1; k <= kMissionSlots; ++k) {
             complete += gm->*MissionSlot::of(k)->completed ? 1 : 0;

@@ -24,13 +24,7 @@ void LeaderboardIconsPanel::configure(const nlohmann::json& props, engine::Scene
     reader.readComponent("dpsText", dpsText);
     reader.readComponent("goldText", goldText);
     reader.readComponent("speedText", speedText);
-    if (const nlohmann::json* cells = reader.take("listCells")) {
-        if (!cells->is_array()) reader.fail("listCells", "must be a list of object names");
-        for (const nlohmann::json& name : *cells) {
-            if (!name.is_string()) reader.fail("listCells", "must be a list of object names");
-            listCells.push_back(&binding.component<LeaderboardIconsCell>(name.get<std::string>()));
-        }
-    }
+    reader.readComponentList("listCells", listCells);
     reader.finish();
 }
 

@@ -59,13 +59,7 @@ void LeaderboardPanel::configure(const nlohmann::json& props, engine::SceneBindi
     reader.readComponent("seasonText", seasonText);
     reader.readComponent("lonePlayerText", lonePlayerText);
     for (std::size_t i = 0; i < kTabButtonKeys.size(); ++i) reader.readComponent(kTabButtonKeys[i], tabButtons[i]);
-    if (const nlohmann::json* cells = reader.take("listCells")) {
-        if (!cells->is_array()) reader.fail("listCells", "must be a list of object names");
-        for (const nlohmann::json& name : *cells) {
-            if (!name.is_string()) reader.fail("listCells", "must be a list of object names");
-            listCells.push_back(&binding.component<LeaderboardCell>(name.get<std::string>()));
-        }
-    }
+    reader.readComponentList("listCells", listCells);
     reader.finish();
 }
 
@@ -202,15 +196,19 @@ void LeaderboardPanel::firstAnswer(int fetch, int stat, const platform::Leaderbo
 void LeaderboardPanel::secondAnswer(int fetch, int stat, const platform::LeaderboardResult& answer) {
     if (fetch != fetchNumber_) return;
     Ranking& r = rankings[static_cast<std::size_t>(stat)];
+    mergeSecondAnswer(r.results, answer);
+    r.loaded = true;
+}
+
+void LeaderboardPanel::mergeSecondAnswer(std::vector<platform::LeaderboardEntry>& rows,
+                                         const platform::LeaderboardResult& answer) {
     // Near the board's ends the window around the player overlaps places 1-10.
     for (const platform::LeaderboardEntry& e : answer.entries) {
-        const bool known = std::any_of(r.results.begin(), r.results.end(),
+        const bool known = std::any_of(rows.begin(), rows.end(),
                                        [&](const platform::LeaderboardEntry& have) { return have.position == e.position; });
-        if (!known) r.results.push_back(e);
+        if (!known) rows.push_back(e);
     }
-    std::stable_sort(r.results.begin(), r.results.end(),
-                     [](const auto& a, const auto& b) { return a.position < b.position; });
-    r.loaded = true;
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.position < b.position; });
 }
 
 void LeaderboardPanel::failed(int fetch, int stat, const platform::BackendError& error) {

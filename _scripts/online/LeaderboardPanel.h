@@ -68,6 +68,9 @@ public:
     void updateLeaderboards();
 
     bool allLoaded() const;
+    // Adds the second request's entries to places 1-10, each place once, in place order: the
+    // window around a player near a board's end overlaps them. The tournament screen merges so too.
+    static void mergeSecondAnswer(std::vector<platform::LeaderboardEntry>& rows, const platform::LeaderboardResult& answer);
     // The season line for `version` at the server time `now`: the days left in its UTC month.
     static std::string seasonLine(int version, std::chrono::sys_seconds now);
 

@@ -219,7 +219,10 @@ void LoginManager::doDisconnectedChanges(const std::optional<platform::BackendEr
     gm->eventActive = false;
     gm->tournActive = false;
     gm->tournStatus = 0;
-    if (ui != nullptr) ui->updTankEnemyButton();
+    if (ui != nullptr) {
+        ui->updTankEnemyButton();
+        ui->updTournButton();
+    }
     // The event's bonuses leave the numbers with it.
     if (eventWasActive) gm->updEverything();
 }

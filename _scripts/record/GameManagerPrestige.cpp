@@ -349,6 +349,7 @@ void GameManager::doPrestige() {
     if (ui != nullptr) {
         ui->updateWavePanel();
         ui->updateResPanel();
+        ui->updTournButton();
     }
     updEverything();
     if (ui != nullptr) {

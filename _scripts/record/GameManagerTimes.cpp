@@ -180,9 +180,11 @@ void GameManager::countTitleDataAnswer() {
 }
 
 void GameManager::checkTournStatus() {
+    UIManager* ui = UIManager::Instance;
     if (!signedIn()) {
         tournStatus = 0;
         tournActive = false;
+        if (ui != nullptr) ui->updTournButton();
         return;
     }
     const sys_days today = std::chrono::floor<days>(currTime);
@@ -205,12 +207,15 @@ void GameManager::checkTournStatus() {
         // restart (not active any more) the saved score goes out until one push has left.
         if (tournActive || !tournScorePushed) updateLeaderboards(true);
         tournActive = false;
+        // The badge marks a new chance to claim; every later check (the screen's opening too)
+        // would raise it again after the opening cleared it.
+        if (ui != nullptr && tournStatus != 4) ui->tournHudButtonShowNotif = true;
         tournStatus = 4;
-        if (UIManager* ui = UIManager::Instance) ui->tournHudButtonShowNotif = true;
     } else {
         tournStatus = 1;
         tournActive = false;
     }
+    if (ui != nullptr) ui->updTournButton();
 }
 
 bool GameManager::tournamentDayRuns() const {

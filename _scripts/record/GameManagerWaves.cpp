@@ -339,7 +339,10 @@ void GameManager::reachNewRunHighestWave() {
             screen->updPrestigeButton();
             if (UIManager::isShown(screen->prestigePanel)) screen->openPrestigeMenu();
         }
-        if (tournStatus == 2 && onWaveNum == 100) screen->tournHudButtonShowNotif = true;
+        if (tournStatus == 2 && onWaveNum == 100) {
+            screen->tournHudButtonShowNotif = true;
+            screen->updTournButton();
+        }
     }
     if (tournActive) {
         // Wave x 100,000 fits an int up to the cap, but the run time is the player's: saturate.

@@ -58,6 +58,7 @@ constexpr std::array spriteFields{
     SpriteFieldName{"bossEnergySprite", &UIManager::bossEnergySprite},
     SpriteFieldName{"prestigePtsSprite", &UIManager::prestigePtsSprite},
     SpriteFieldName{"tournPtsSprite", &UIManager::tournPtsSprite},
+    SpriteFieldName{"starFlatSprite", &UIManager::starFlatSprite},
     SpriteFieldName{"resHaulerGoldSprite", &UIManager::resHaulerGoldSprite},
     SpriteFieldName{"resHaulerEnergySprite", &UIManager::resHaulerEnergySprite},
     SpriteFieldName{"swarmGoldSprite", &UIManager::swarmGoldSprite},

@@ -812,6 +812,19 @@ public:
     engine::Text* techPanelButtonCoverText = nullptr;
     // ---- end of special-enemy activities ----
 
+    // ---- tournament screen ----
+    // The HUD button by the tournament status: the countdown to the next day, "Join!", the time
+    // left, or "Claim!" with its badge while the badge may show.
+    void updTournButton();
+    // Shows the tournament screen (it fetches as it opens) and clears the button's badge.
+    void openTournMenu();
+    engine::Image* tournHudButtonIcon = nullptr;
+    engine::Text* tournHudButtonText = nullptr;
+    engine::GameObject* tournHudButtonNotif = nullptr;
+    // The 'Champion' title's toast icon.
+    std::string starFlatSprite;
+    // ---- end of tournament screen ----
+
     // Whether the tutorial is still running (a new player before its end).
     bool tutorialRunning() const;
 

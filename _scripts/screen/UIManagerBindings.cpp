@@ -189,6 +189,9 @@ constexpr auto kObjectFields = std::to_array<Field<engine::GameObject>>({
     {"techPanelHpReductionMaxCover", &UIManager::techPanelHpReductionMaxCover},
     {"techPanelButtonCover", &UIManager::techPanelButtonCover},
     // ---- end of special-enemy activities ----
+    // ---- tournament screen ----
+    {"tournHudButtonNotif", &UIManager::tournHudButtonNotif},
+    // ---- end of tournament screen ----
 });
 
 constexpr auto kTextFields = std::to_array<Field<engine::Text>>({
@@ -244,6 +247,9 @@ constexpr auto kTextFields = std::to_array<Field<engine::Text>>({
     // ---- prestige perks ----
     {"rerollPrestigePanelDesc", &UIManager::rerollPrestigePanelDesc},
     // ---- end of prestige perks ----
+    // ---- tournament screen ----
+    {"tournHudButtonText", &UIManager::tournHudButtonText},
+    // ---- end of tournament screen ----
 });
 
 constexpr auto kImageFields = std::to_array<Field<engine::Image>>({
@@ -295,6 +301,9 @@ constexpr auto kImageFields = std::to_array<Field<engine::Image>>({
     {"techPanelHpReductionButtonIcon", &UIManager::techPanelHpReductionButtonIcon},
     {"techPanelButtonImage", &UIManager::techPanelButtonImage},
     // ---- end of special-enemy activities ----
+    // ---- tournament screen ----
+    {"tournHudButtonIcon", &UIManager::tournHudButtonIcon},
+    // ---- end of tournament screen ----
 });
 
 constexpr auto kToastPanelFields = std::to_array<Field<HideAfterTime>>({
@@ -446,6 +455,9 @@ void UIManager::awake() {
     defineMethod("upgTankHpReduction", &UIManager::upgTankHpReduction);
     defineMethod("upgTechHpReduction", &UIManager::upgTechHpReduction);
     // ---- end of special-enemy activities ----
+    // ---- tournament screen ----
+    defineMethod("openTournMenu", &UIManager::openTournMenu);
+    // ---- end of tournament screen ----
     // ---- tutorial: the text panels name the next step ----
     defineMethod("doTutorial", [this](const engine::MethodArg& arg) {
         doTutorial(std::holds_alternative<std::string>(arg) ? std::get<std::string>(arg) : std::string());

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +46,19 @@ public:
         GameObject* object = nullptr;
         read(key, object);
         if (object != nullptr) out = &binding_.component<T>(object->name());
+    }
+
+    // A list of object names whose objects must each carry a T, appended to `out` in order; a
+    // missing key keeps `out`.
+    template <class T>
+    void readComponentList(const char* key, std::vector<T*>& out) {
+        const nlohmann::json* names = take(key);
+        if (names == nullptr) return;
+        if (!names->is_array()) fail(key, "must be a list of object names");
+        for (const nlohmann::json& name : *names) {
+            if (!name.is_string()) fail(key, "must be a list of object names");
+            out.push_back(&binding_.component<T>(name.get<std::string>()));
+        }
     }
 
     template <class E, std::size_t N>

@@ -136,6 +136,9 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
          "PrestigeMenu.cells[0] (PrestigeCell1): the price of level 1000 is not finite"},
         {"scene/menus/PrestigePerks.json", R"("cellId": "techPts")", R"("cellId": "prestigePts")",
          "PrestigeMenu.cells[13] (PrestigeCell14): \"prestigePts\" is not a prestige upgrade"},
+        // The tournament screen: the ranking rows the two requests fill.
+        {"scene/menus/TournamentScreen.json", R"("TournRow18", "TournRow19"])", R"("TournRow18"])",
+         "TournamentManager.listCells: must name the 19 ranking rows, names 18"},
         {"sounds.json", R"("track07":)", R"("track7":)", "GameScene.json: MusicManager's track \"track07\" is not a track of sounds.json"},
         // Every planet of the space background draws a look of its own.
         {"scene/world/SpaceBackground.json", R"("planet_4", "planet_5", "planet_6", "planet_7", "planet_8"])", R"("planet_4"])",

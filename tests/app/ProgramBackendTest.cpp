@@ -43,6 +43,10 @@ TEST(ProgramBackend, AnInstallFindsItsAccountAgainAndKeepsItsIdsOutOfTheLog) {
     ASSERT_EQ(first.status, 0) << first.output;
     const std::string player = playerOf(first);
     ASSERT_FALSE(player.empty()) << first.output;
+    // A new player joined no tournament: a countdown to the next, or on its day the wave it needs.
+    EXPECT_TRUE(std::regex_search(first.output,
+                                  std::regex("tournament  status (1 \\(\\d+(d \\d+h|h \\d+m)|2 \\(W\\.100)\\)\n")))
+        << first.output;
     EXPECT_EQ(playerOf(runProgram(args)), player);
     EXPECT_TRUE(std::filesystem::exists(s.root / "A" / "backend.sqlite"));
 

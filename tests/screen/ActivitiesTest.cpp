@@ -107,7 +107,7 @@ TEST(Activities, TheHudShowsTheMobTankAndNecromancerStates) {
 TEST(Activities, ANewPlayerStartsWithoutTheActivityButtonsAndTheTutorialsEndShowsThem) {
     BattleHarness h(BattleHarness::newPlayer());
     ASSERT_TRUE(h.advanceUntilLoaded());
-    const std::vector<std::string> buttons{"SwarmHudButton", "TankHudButton", "TechHudButton"};
+    const std::vector<std::string> buttons{"SwarmHudButton", "TankHudButton", "TechHudButton", "TournHudButton"};
     for (const std::string& button : buttons) EXPECT_FALSE(h.object(button).activeSelf()) << button;
     h.ui().doTutorial("end tutorial");
     for (const std::string& button : buttons) EXPECT_TRUE(h.object(button).activeSelf()) << button;

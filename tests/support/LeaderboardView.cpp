@@ -40,9 +40,13 @@ std::string LeaderboardView::drawn(const BattleHarness& h, const std::string& ob
 }
 
 std::vector<LeaderboardRowView> LeaderboardView::rows(const BattleHarness& h) {
+    return rows(h, LeaderboardPanel::Instance->listCells);
+}
+
+std::vector<LeaderboardRowView> LeaderboardView::rows(const BattleHarness& h, const std::vector<LeaderboardCell*>& cells) {
     const UIManager& ui = *UIManager::Instance;
     std::vector<LeaderboardRowView> out;
-    for (const LeaderboardCell* cell : LeaderboardPanel::Instance->listCells) {
+    for (const LeaderboardCell* cell : cells) {
         if (cell->placeText->text.empty()) continue;
         LeaderboardRowView row;
         row.place = cell->placeText->text;

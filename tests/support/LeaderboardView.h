@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class LeaderboardCell;
+
 #include "engine/render/FontCache.h"
 
 class BattleHarness;
@@ -23,6 +25,8 @@ class LeaderboardView {
 public:
     // The rows with an entry, top to bottom.
     std::vector<LeaderboardRowView> rows(const BattleHarness& h);
+    // The same for another list of rows (the tournament screen's).
+    std::vector<LeaderboardRowView> rows(const BattleHarness& h, const std::vector<LeaderboardCell*>& cells);
     // The visible text (markup stripped) of the season line and of the loading cover; the cover's
     // text is "" while the cover is hidden.
     static std::string seasonLine(const BattleHarness& h);

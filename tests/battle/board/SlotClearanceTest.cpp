@@ -17,7 +17,7 @@ const std::vector<std::string> kRectsOnScreen{"SelectedTowerPanel", "TopBar",   
                                               // the HUD's spell slots
                                               "SpellSlot1", "SpellSlot2", "SpellSlot3", "SpellSlot4",
                                               // the special enemies' HUD column
-                                              "SwarmHudButton", "TankHudButton", "TechHudButton"};
+                                              "SwarmHudButton", "TankHudButton", "TechHudButton", "TournHudButton"};
 
 bool inside(engine::Vec2 p, const engine::Rect& r) { return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h; }
 
