@@ -351,6 +351,9 @@ void DataManager::finishLoadingScene() {
     gm.updEverything();
     TowerManager::Instance->updCommanderPlacements();
     gameIsLoaded = true;
+    // The saved score of an ended tournament, which the loading's own status check could not push
+    // before the record counted as loaded: a player who quits soon after must still rank with it.
+    if (gm.tournStatus == 4 && !gm.tournScorePushed) gm.pushSavedTournScore();
     // A player who quit with an artifact pending finds its badge back.
     if (ArtifactKinds::pending(gm) >= 1 && !ArtifactKinds::anyCountBelowZero(gm))
         if (UIManager* ui = UIManager::Instance; ui != nullptr && ui->artPanelNotif != nullptr) {

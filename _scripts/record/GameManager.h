@@ -277,6 +277,10 @@ public:
     // Sends the run's and the record's statistics and the counts since the last successful push;
     // with updTournLb also the tournament score. At most one push in 10 s.
     void updateLeaderboards(bool updTournLb);
+    // The saved score of an ended tournament, owed once per run: pushed past the throttle, by the
+    // status check and at the end of the loading (whose own status check ran before the record
+    // counted as loaded, so its push went nowhere).
+    void pushSavedTournScore();
     // How the last push that passed the throttle ended, and how many were sent (not saved).
     enum class PushOutcome { None, Sent, Ok, Failed, Offline, Skipped };
     PushOutcome lastPushOutcome = PushOutcome::None;

@@ -77,3 +77,9 @@ void GameManager::updateLeaderboards(bool updTournLb) {
         ui->updateTournLeaderboardTimer = 999.0f;
     }
 }
+
+void GameManager::pushSavedTournScore() {
+    // The skipped push restarted the throttle, yet it sent nothing to hold the next one off.
+    updateLeaderboardsTimer = 999.0f;
+    updateLeaderboards(true);
+}

@@ -204,8 +204,10 @@ void GameManager::checkTournStatus() {
         }
     } else if (!tournClaimedReward && joined && *joined == day) {
         // The score of the tournament's last minutes goes out before the tournament closes; after a
-        // restart (not active any more) the saved score goes out until one push has left.
-        if (tournActive || !tournScorePushed) updateLeaderboards(true);
+        // restart (not active any more) the saved score goes out until one push has left, past the
+        // throttle: a player who quits soon after must still rank with it.
+        if (tournActive) updateLeaderboards(true);
+        else if (!tournScorePushed) pushSavedTournScore();
         tournActive = false;
         // The badge marks a new chance to claim; every later check (the screen's opening too)
         // would raise it again after the opening cleared it.

@@ -241,9 +241,7 @@ TEST(TournamentInstalls, ABracketIsRankedAcrossInstallsAndClaimedByPlaceTheDayAf
         Install c(s, "C", at(kSunday + days(1), 1), kSunday);
         ASSERT_TRUE(c.loaded);
         EXPECT_EQ(c.gm().tournStatus, 4);
-        // The loading's own check cannot push yet; the next server-time answer does.
-        c.harness().advance(11.0f, 0.1f);
-        c.pollAt(at(kSunday + days(1), 1, 1, 30));
+        // The saved score is on the board as soon as the loading ends, before any later answer.
         const Install::Board board = c.board(kBracketF);
         ASSERT_EQ(board.players.size(), 15u);
         EXPECT_EQ(board.players.back(), idC);

@@ -271,7 +271,9 @@ TEST(TournamentScreen, AClaimPaysByTheFinalRankingOnce) {
     s.pushOwn(1, 150 * 100000);
     s.open();  // during the day: place 1
     ASSERT_EQ(s.screen().savedYourPos, 1);
-    // The screen stays open across midnight.
+    // The screen stays open across midnight; this run's score went out already, and the final
+    // push at midnight falls within the throttle, so no push forces a new fetch.
+    s.gm().tournScorePushed = true;
     s.pollAt(at(kSunday + days(1), 0, 0, 30));
     ASSERT_EQ(s.gm().tournStatus, 4);
     s.h.tap("TournCloseButton");
