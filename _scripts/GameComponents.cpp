@@ -23,6 +23,8 @@
 #include "_scripts/battle/TowerUpgradePanel.h"
 #include "_scripts/menus/CommandersCell.h"
 #include "_scripts/menus/ResearchCell.h"
+#include "_scripts/menus/TechCell.h"
+#include "_scripts/menus/TechMenu.h"
 // ---- daily missions and achievements ----
 #include "_scripts/menus/AchievementCell.h"
 #include "_scripts/menus/DailyMissionsCell.h"
@@ -88,6 +90,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<TowerUnlockNewCell>("TowerUnlockNewCell");
     registry.add<ResearchMenu>("ResearchMenu");
     registry.add<ResearchCell>("ResearchCell");
+    registry.add<TechCell>("TechCell");
+    registry.add<TechMenu>("TechMenu");
     // ---- tournaments ----
     registry.add<TournamentMenu>("TournamentMenu");
     registry.add<TournamentCell>("TournamentCell");

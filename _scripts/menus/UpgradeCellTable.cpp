@@ -2,12 +2,14 @@
 
 namespace upgrade_cell_table {
 
-Entry::Entry(const nlohmann::json& entry, std::string place, engine::SceneBinding& binding)
+const std::set<std::string> Entry::kShopKeys{"cell", "cellId", "tierNum", "baseCost", "maxLevel", "icon"};
+
+Entry::Entry(const nlohmann::json& entry, std::string place, engine::SceneBinding& binding,
+             const std::set<std::string>& keys)
     : entry_(entry), place_(std::move(place)), binding_(binding) {
-    static const std::set<std::string> kKeys{"cell", "cellId", "tierNum", "baseCost", "maxLevel", "icon"};
     if (!entry_.is_object()) fail("must be an object");
     for (const auto& [key, value] : entry_.items())
-        if (!kKeys.count(key)) fail("unknown key \"" + key + "\"");
+        if (!keys.count(key)) fail("unknown key \"" + key + "\"");
 }
 
 void Entry::fail(const std::string& what) const { binding_.fail(place_ + ": " + what); }

@@ -20,7 +20,10 @@ namespace upgrade_cell_table {
 // One entry's fields, each checked as it is read; a bad one stops the scene, naming the entry.
 class Entry {
 public:
-    Entry(const nlohmann::json& entry, std::string place, engine::SceneBinding& binding);
+    // The shops' entries take exactly kShopKeys; another table names its own keys.
+    static const std::set<std::string> kShopKeys;
+    Entry(const nlohmann::json& entry, std::string place, engine::SceneBinding& binding,
+          const std::set<std::string>& keys = kShopKeys);
     // Stops the load (the binding throws), naming the entry.
     void fail(const std::string& what) const;
     std::string text(const char* key) const;
