@@ -23,6 +23,7 @@
 #include "_scripts/battle/TowerUpgradePanel.h"
 #include "_scripts/menus/CommandersCell.h"
 #include "_scripts/menus/ResearchCell.h"
+#include "_scripts/menus/CommanderDetailsMenu.h"
 #include "_scripts/menus/TechCell.h"
 #include "_scripts/menus/TechMenu.h"
 // ---- daily missions and achievements ----
@@ -91,6 +92,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<ResearchMenu>("ResearchMenu");
     registry.add<ResearchCell>("ResearchCell");
     registry.add<TechCell>("TechCell");
+    registry.add<CommanderDetailsMenu>("CommanderDetailsMenu");
     registry.add<TechMenu>("TechMenu");
     // ---- tournaments ----
     registry.add<TournamentMenu>("TournamentMenu");

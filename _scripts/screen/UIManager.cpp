@@ -107,6 +107,10 @@ constexpr std::array spriteFields{
     SpriteFieldName{"tankSprite", &UIManager::tankSprite},
     SpriteFieldName{"skillsSprite", &UIManager::skillsSprite},
     // ---- end of daily missions and achievements ----
+    // ---- commander menus ----
+    SpriteFieldName{"resPrestigePtsSprite", &UIManager::resPrestigePtsSprite},
+    SpriteFieldName{"resTechPtsSprite", &UIManager::resTechPtsSprite},
+    // ---- end of commander menus ----
     SpriteFieldName{"buttonBrown", &UIManager::buttonBrown},
     SpriteFieldName{"buttonCream", &UIManager::buttonCream},
     SpriteFieldName{"buttonBlue", &UIManager::buttonBlue},
