@@ -88,6 +88,7 @@ void CommanderDetailsMenu::updOverviewPanel() {
     if (towerIcon != nullptr && c.towerCharInfo != nullptr) towerIcon->sprite = c.towerCharInfo->towerIcon;
     engine::setText(nameText, name);
     if (typeIcon != nullptr) typeIcon->sprite = ui->getTowerTypeIcon(type);
+    engine::setColor(typeIcon, UIManager::getTowerTypeColor(type));
     engine::setText(typeText, UIManager::getTowerTypeText(type));
     engine::setColor(typeText, UIManager::getTowerTypeColor(type));
     engine::setText(levelText, platform::Culture::format(c.level, "n0"));

@@ -133,6 +133,11 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
          "commanders.json: each type 1 to 5 needs exactly one commander: type 1 has 2, type 2 has 0"},
         {"commanders.json", R"("name": "Sage Olren", )", R"("name": "", )",
          "commander \"CommanderSupport\" (entry 2): field \"name\": must be a text that is not empty"},
+        // The talent trees: the cell and the field, and the levels the rules read.
+        {"commanders.json", R"({"cellId": "skillPower", "maxLevel": 1,)", R"({"cellId": "skillPower", "maxLevel": 2,)",
+         "commanders.json: commander \"CommanderSupport\" (entry 2): field \"tree[0].maxLevel\": this cell's rule reads it up to 1, so it must be 1, found 2"},
+        {"commanders.json", R"({"cellId": "stunSplash", "maxLevel": 1,)", R"({"cellId": "stunSplash", "maxLevel": 3,)",
+         "commanders.json: commander \"CommanderDebuff\" (entry 3): field \"tree[12].maxLevel\": this cell's rule reads it up to 1, so it must be 1, found 3"},
         // The pets: a share perk's power, a roll on a passive perk, the tier their place gives.
         {"pets.json", R"("id": "petDebuff4", "name": "Leech Bat")", R"("id": "petDebuff4", "name": "Leech Bat", "perkPower2": 0.1)",
          "pets.json: pet \"petDebuff4\" (entry 16): field \"perkPower2\": must be 0: only the Mass Reset perk has one"},
