@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -24,4 +27,15 @@ std::string TextFit::misfit(const BattleHarness& h, const std::string& objectNam
         if (piece.position.y < r.y - 0.5f || bottom > r.y + r.h + 0.5f) return "is taller than its rect";
     }
     return {};
+}
+
+void TextFit::expectShownTextsFit(const BattleHarness& h, const engine::GameObject& root,
+                                  const std::function<int(const std::string&)>& linesOf, float minDrawnSize) {
+    if (const auto* text = root.getComponent<engine::Text>(); text != nullptr && !text->text.empty()) {
+        SCOPED_TRACE(root.name() + ": " + text->text);
+        EXPECT_EQ(misfit(h, root.name(), linesOf(root.name())), "");
+        EXPECT_GE(text->fontSize * engine::Canvas::scaleOf(root), minDrawnSize);
+    }
+    for (const engine::GameObject* child : root.children())
+        if (child->activeSelf()) expectShownTextsFit(h, *child, linesOf, minDrawnSize);
 }

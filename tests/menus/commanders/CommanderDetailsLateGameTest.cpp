@@ -12,26 +12,16 @@
 #include "_scripts/menus/CommanderDetailsMenu.h"
 #include "_scripts/record/GameManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
 #include "tests/support/BattleHarness.h"
 #include "tests/support/TextFit.h"
 
 namespace {
 
-// Every shown text below `object`: a description or a box's question may take three lines, a tree
-// cell's title two.
-void expectTextsFit(const BattleHarness& h, TextFit& fit, const engine::GameObject& object) {
-    if (const auto* text = object.getComponent<engine::Text>(); text != nullptr && !text->text.empty()) {
-        const std::string& name = object.name();
-        const bool lines = name.ends_with("Desc") || name.ends_with("Question") || name.ends_with("ExoticInfo");
-        const bool title = name.ends_with("Title") && name.starts_with("tree");
-        SCOPED_TRACE(name + ": " + text->text);
-        EXPECT_EQ(fit.misfit(h, name, lines ? 3 : title ? 2 : 1), "");
-        EXPECT_GE(text->fontSize * engine::Canvas::scaleOf(object), 22.0f);
-    }
-    for (const engine::GameObject* child : object.children())
-        if (child->activeSelf()) expectTextsFit(h, fit, *child);
+// A description or a box's question may take three lines, a tree cell's title two, everything
+// else one.
+int linesOf(const std::string& name) {
+    if (name.ends_with("Desc") || name.ends_with("Question") || name.ends_with("ExoticInfo")) return 3;
+    return name.ends_with("Title") && name.starts_with("tree") ? 2 : 1;
 }
 
 TEST(CommanderDetailsLateGame, UnlockTheExoticThenBuyAndResetADamageCell) {
@@ -52,7 +42,7 @@ TEST(CommanderDetailsLateGame, UnlockTheExoticThenBuyAndResetADamageCell) {
     h.tap("CommandersExoticInfoBig");
     ASSERT_TRUE(h.shown("CommanderDetailsMenu"));
     h.writeFramePng(dir / "commander-overview-unlock.png");
-    expectTextsFit(h, fit, h.object("CommanderDetailsMenu"));
+    fit.expectShownTextsFit(h, h.object("CommanderDetailsMenu"), linesOf, 22.0f);
     h.tap("CmdDetailsUnlockButton");
     EXPECT_EQ(exotic.level, 1);
     EXPECT_EQ(gm.resGems, 750);
@@ -64,7 +54,7 @@ TEST(CommanderDetailsLateGame, UnlockTheExoticThenBuyAndResetADamageCell) {
     h.frame();
     EXPECT_TRUE(h.shown("CmdDetailsUnlockCover"));
     h.writeFramePng(dir / "commander-overview-locked.png");
-    expectTextsFit(h, fit, h.object("CommanderDetailsMenu"));
+    fit.expectShownTextsFit(h, h.object("CommanderDetailsMenu"), linesOf, 22.0f);
     exotic.level = 1;
     gm.achHighestWaveValue = 3600;
 
@@ -73,7 +63,7 @@ TEST(CommanderDetailsLateGame, UnlockTheExoticThenBuyAndResetADamageCell) {
     h.frame();
     EXPECT_TRUE(h.shown("CmdDetailsUpgradePanel"));
     h.writeFramePng(dir / "commander-overview-level-up.png");
-    expectTextsFit(h, fit, h.object("CommanderDetailsMenu"));
+    fit.expectShownTextsFit(h, h.object("CommanderDetailsMenu"), linesOf, 22.0f);
 
     h.tap("CmdDetailsTabTree");
     ASSERT_TRUE(h.shown("treeDps"));
@@ -85,7 +75,7 @@ TEST(CommanderDetailsLateGame, UnlockTheExoticThenBuyAndResetADamageCell) {
     h.tap("CmdTreeReset");
     ASSERT_TRUE(h.shown("CmdTreeResetConfirm"));
     h.writeFramePng(dir / "commander-tree-reset-box.png");
-    expectTextsFit(h, fit, h.object("CommanderDetailsMenu"));
+    fit.expectShownTextsFit(h, h.object("CommanderDetailsMenu"), linesOf, 22.0f);
     h.tap("CmdTreeResetConfirmButton");
     EXPECT_EQ(dps.upgPoints, 30);
     EXPECT_EQ(dps.row3_col2, 0);
@@ -93,7 +83,7 @@ TEST(CommanderDetailsLateGame, UnlockTheExoticThenBuyAndResetADamageCell) {
     EXPECT_EQ(gm.resGems, 250);
     h.tap("treeDpsCell1");
     h.writeFramePng(dir / "commander-tree.png");
-    expectTextsFit(h, fit, h.object("CommanderDetailsMenu"));
+    fit.expectShownTextsFit(h, h.object("CommanderDetailsMenu"), linesOf, 22.0f);
 }
 
 }  // namespace

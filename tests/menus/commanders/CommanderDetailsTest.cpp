@@ -262,6 +262,9 @@ TEST_F(CommanderDetails, TheOpenersKeepTheSelectionAndTheTab) {
     EXPECT_TRUE(h.shown("CmdDetailsOverview"));
     h.component<CommanderSelectedPanel>("CommanderSelectedPanel").clickedTreeButton();
     EXPECT_TRUE(h.shown("CmdDetailsTree"));
+    h.pressKey(engine::Key::Escape);
+    EXPECT_FALSE(h.shown("CommanderDetailsMenu")) << "the back key closes it first";
+    EXPECT_TRUE(h.shown("CommanderSelectedPanel"));
 }
 
 // The picker places only an unlocked commander, re-checked at the tap.

@@ -10,23 +10,13 @@
 #include "_scripts/menus/TechMenu.h"
 #include "_scripts/record/GameManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
 #include "tests/support/BattleHarness.h"
 #include "tests/support/TextFit.h"
 
 namespace {
 
-// Every shown text below `object`: a description may take three lines, everything else one.
-void expectTextsFit(const BattleHarness& h, TextFit& fit, const engine::GameObject& object) {
-    if (const auto* text = object.getComponent<engine::Text>(); text != nullptr && !text->text.empty()) {
-        SCOPED_TRACE(object.name() + ": " + text->text);
-        EXPECT_EQ(fit.misfit(h, object.name(), object.name().ends_with("Desc") ? 3 : 1), "");
-        EXPECT_GE(text->fontSize * engine::Canvas::scaleOf(object), 24.0f);
-    }
-    for (const engine::GameObject* child : object.children())
-        if (child->activeSelf()) expectTextsFit(h, fit, *child);
-}
+// A description may take three lines, everything else one.
+int linesOf(const std::string& name) { return name.ends_with("Desc") ? 3 : 1; }
 
 TEST(TechTreeLateGame, BuyDamageThenTenLevelsAtX10) {
     BattleHarness h(BattleHarness::startingFrom(VORLANTH_TEST_DATA "/records/late-game.json"));
@@ -64,8 +54,7 @@ TEST(TechTreeLateGame, BuyDamageThenTenLevelsAtX10) {
     h.scrollIntoView("techCell_goldWaveBonus");
     h.writeFramePng(dir / "tech-tree-bottom.png");
 
-    TextFit fit;
-    expectTextsFit(h, fit, h.object("TechTreePanel"));
+    TextFit().expectShownTextsFit(h, h.object("TechTreePanel"), linesOf, 24.0f);
 }
 
 }  // namespace
