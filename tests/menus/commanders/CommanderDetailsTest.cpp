@@ -72,8 +72,15 @@ TEST_F(CommanderDetails, EachCommanderPaysInItsOwnCurrency) {
         open(*c.commander, CommanderDetailsMenu::kOverviewTab);
         ASSERT_TRUE(takesTaps("CmdDetailsUpgradeButton"));
         EXPECT_TRUE(h.shown("CmdDetailsNotifUpgrade"));
+        const int type = c.commander->towerInfo.towerType;
+        EXPECT_EQ(h.shown("CmdDetailsResCostText2"), type == 3 || type == 4) << "the balance line of two currencies";
+        EXPECT_EQ(h.shown("CmdDetailsProgExoticInfo"), type == 5);
+        EXPECT_EQ(h.object("CmdDetailsProgress").rect.anchoredPosition.x, type == 5 ? -300.0f : -165.0f);
         h.tap("CmdDetailsUpgradeButton");
         EXPECT_EQ(c.commander->level, 4);
+        if (type == 4) {
+            EXPECT_EQ(h.text("CmdDetailsResCostText2"), "You have <b><color=yellow>7</color></b> Tech Points.");
+        }
         if (c.doubleBalance != nullptr) {
             EXPECT_DOUBLE_EQ(gm.*c.doubleBalance, price * 2.0);
         } else {
