@@ -31,6 +31,9 @@
 #include "_scripts/menus/GemsCell.h"
 #include "_scripts/menus/GemsMenu.h"
 // ---- end of gem shop ----
+#include "_scripts/menus/CommanderDetailsMenu.h"
+#include "_scripts/menus/TechCell.h"
+#include "_scripts/menus/TechMenu.h"
 // ---- daily missions and achievements ----
 #include "_scripts/menus/AchievementCell.h"
 #include "_scripts/menus/DailyMissionsCell.h"
@@ -111,6 +114,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<ArtifactMenu>("ArtifactMenu");
     registry.add<ArtifactCell>("ArtifactCell");
     // ---- end of artifacts ----
+    registry.add<TechCell>("TechCell");
+    registry.add<CommanderDetailsMenu>("CommanderDetailsMenu");
+    registry.add<TechMenu>("TechMenu");
     // ---- tournaments ----
     registry.add<TournamentManager>("TournamentManager");
     registry.add<TournamentMenu>("TournamentMenu");

@@ -17,6 +17,7 @@
 void Commander::setDefinition(const CommanderDefinition& definition) {
     towerInfo.towerId = definition.id;
     towerInfo.towerType = definition.towerType;
+    talentTree = definition.tree;
 }
 
 std::string Commander::saveData() { return platform::writeRecord(*this); }

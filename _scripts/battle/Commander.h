@@ -1,14 +1,15 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "_scripts/battle/CommanderDefinitions.h"
 #include "_scripts/battle/TowerInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 class Enemy;
 class TowerCharInfo;
-struct CommanderDefinition;
 
 // One of the five commanders. Its saved part (placement, level, progress, talent points and the 18
 // talent cells) is listed once in CommanderFields.inc and forms the commander's JSON record, which
@@ -23,6 +24,8 @@ public:
     // ---- used by the rules ----
     TowerInfo towerInfo;  // towerType 1 damage, 2 support, 3 debuff, 4 special, 5 exotic
     TowerCharInfo* towerCharInfo = nullptr;  // the model: name, icon, outline
+    // The talent tree's 18 cells, in index order, from the game content.
+    std::vector<TalentCellDefinition> talentTree;
     bool isDragAndDropping = false;
     Enemy* targetEnemy = nullptr;  // the enemy it faces
     // Where an unplaced commander waits, out of sight.

@@ -1,6 +1,7 @@
 #include "_scripts/battle/CommanderDefinitions.h"
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "_scripts/battle/DataEntryReader.h"
+#include "_scripts/screen/UpgradeTexts.h"
 #include "engine/core/JsonFault.h"
 #include "platform/DataDirectory.h"
 
@@ -22,6 +24,63 @@ std::string describeEntry(const std::string& fileName, std::size_t index, const 
     return where + "(entry " + std::to_string(index + 1) + ")";
 }
 
+// The highest level a cell must have because a rule reads it as a switch or a count with a
+// ceiling: the root (index 0) is held once from the unlock on; the support commander's extra
+// hauler (index 16) counts to 2; the debuff commander's two splash cells (12 and 16) are on or off.
+int requiredMaxLevel(int towerType, std::size_t index) {
+    if (index == 0) return 1;
+    if (towerType == 2 && index == 16) return 2;
+    if (towerType == 3 && (index == 12 || index == 16)) return 1;
+    return 0;
+}
+
+// A whole number of a cell, from `low` on; the fault names the cell's path.
+int wholeFrom(EntryReader& r, const json& cell, const char* name, const std::string& path, int low) {
+    const auto it = cell.find(name);
+    if (it == cell.end() || !it->is_number_integer() || it->get<long long>() < low || it->get<long long>() > INT_MAX) {
+        r.fail(path, "must be a whole number from " + std::to_string(low) + " to " + std::to_string(INT_MAX) + ", found " +
+                         (it == cell.end() ? std::string("nothing") : it->dump()));
+        return low;
+    }
+    return it->get<int>();
+}
+
+TalentCellDefinition readCell(const json& cell, const std::string& path, int towerType, std::size_t index, EntryReader& r) {
+    TalentCellDefinition def;
+    if (!cell.is_object()) {
+        r.fail(path, "must be an object");
+        return def;
+    }
+    r.onlyKnownKeys(cell, {"cellId", "maxLevel", "upgValue", "icon"}, path + ".");
+    def.cellId = r.text(cell, "cellId", path + ".cellId");
+    if (!def.cellId.empty() && (UpgradeTexts::title(def.cellId).empty() || UpgradeTexts::description(def.cellId) == nullptr))
+        r.fail(path + ".cellId", "\"" + def.cellId + "\" is not an upgrade key with a title and a description");
+    def.maxLevel = wholeFrom(r, cell, "maxLevel", path + ".maxLevel", 1);
+    if (const int required = requiredMaxLevel(towerType, index); required > 0 && def.maxLevel != required)
+        r.fail(path + ".maxLevel", "this cell's rule reads it up to " + std::to_string(required) + ", so it must be " +
+                                       std::to_string(required) + ", found " + std::to_string(def.maxLevel));
+    def.upgValue = wholeFrom(r, cell, "upgValue", path + ".upgValue", 0);
+    if (cell.contains("icon")) def.icon = r.text(cell, "icon", path + ".icon");
+    else if (!def.cellId.empty() && !UpgradeTexts::iconSpriteField(def.cellId))
+        r.fail(path + ".icon", "missing: \"" + def.cellId + "\" has no icon of its own");
+    return def;
+}
+
+std::vector<TalentCellDefinition> readTree(int towerType, EntryReader& r) {
+    std::vector<TalentCellDefinition> tree;
+    const json* list = r.field("tree");
+    if (list == nullptr) return tree;
+    if (!list->is_array() || list->size() != static_cast<std::size_t>(CommanderDefinitions::talentCellCount)) {
+        r.fail("tree", "must list the " + std::to_string(CommanderDefinitions::talentCellCount) +
+                           " talent cells in index order, found " +
+                           (list->is_array() ? std::to_string(list->size()) + " cells" : list->dump()));
+        return tree;
+    }
+    for (std::size_t k = 0; k < list->size(); ++k)
+        tree.push_back(readCell((*list)[k], "tree[" + std::to_string(k) + "]", towerType, k, r));
+    return tree;
+}
+
 CommanderDefinition readEntry(const json& entry, std::size_t index, const std::string& fileName,
                               std::vector<std::string>& errors) {
     const std::string where = describeEntry(fileName, index, entry);
@@ -31,11 +90,12 @@ CommanderDefinition readEntry(const json& entry, std::size_t index, const std::s
         return def;
     }
     EntryReader r(entry, where, errors);
-    r.onlyKnownKeys(entry, {"id", "name", "icon", "type"}, "");
+    r.onlyKnownKeys(entry, {"id", "name", "icon", "type", "tree"}, "");
     def.id = r.text(entry, "id", "id");
     def.name = r.text(entry, "name", "name");
     def.icon = r.text(entry, "icon", "icon");
     def.towerType = r.integer("type", 1, CommanderDefinitions::commanderCount, 0);
+    def.tree = readTree(def.towerType, r);
     return def;
 }
 

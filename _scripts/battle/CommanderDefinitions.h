@@ -7,13 +7,25 @@
 
 #include "_scripts/battle/TowerDefinitions.h"
 
+// One cell of a commander's talent tree: the upgrade key whose title and description it shows, its
+// highest level, the amount one level adds in the description's unit, and its icon look (empty:
+// the key's own icon).
+struct TalentCellDefinition {
+    std::string cellId;
+    int maxLevel = 1;
+    int upgValue = 0;
+    std::string icon;
+};
+
 // One commander as the game content gives it: the object name (loadouts store it, so it is
-// unique), the display name, the look and the commander's type, 1 damage ... 5 exotic.
+// unique), the display name, the look, the commander's type, 1 damage ... 5 exotic, and its talent
+// tree's 18 cells in index order.
 struct CommanderDefinition {
     std::string id;
     std::string name;
     std::string icon;  // sprite name
     int towerType = 1;
+    std::vector<TalentCellDefinition> tree;
 };
 
 // The five commanders of data/commanders.json, checked when loaded. Faults are reported as the
@@ -21,6 +33,7 @@ struct CommanderDefinition {
 class CommanderDefinitions {
 public:
     static constexpr int commanderCount = 5;
+    static constexpr int talentCellCount = 18;
 
     // Throws TowerDataError listing every fault (an unreadable file is one).
     static CommanderDefinitions load(const std::filesystem::path& file);

@@ -7,6 +7,7 @@
 #include "_scripts/battle/CommanderPlacement.h"
 #include "_scripts/battle/TowerCharInfo.h"
 #include "_scripts/battle/TowerManager.h"
+#include "_scripts/menus/CommanderDetailsMenu.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
@@ -17,10 +18,7 @@
 #include "engine/ui/Text.h"
 #include "platform/Culture.h"
 
-namespace {
-
-// The balance of the commander's own currency: gold, energy, prestige points, tech points, gems.
-double balanceFor(const Commander& commander, const GameManager& gm) {
+double CommanderSelectedPanel::balanceFor(const Commander& commander, const GameManager& gm) {
     switch (commander.towerInfo.towerType) {
         case 1: return gm.resGold;
         case 2: return gm.resEnergy;
@@ -31,9 +29,11 @@ double balanceFor(const Commander& commander, const GameManager& gm) {
     }
 }
 
-}  // namespace
-
-void CommanderSelectedPanel::awake() { defineMethod("clickedRemoveButton", &CommanderSelectedPanel::clickedRemoveButton); }
+void CommanderSelectedPanel::awake() {
+    defineMethod("clickedRemoveButton", &CommanderSelectedPanel::clickedRemoveButton);
+    defineMethod("clickedInfoButton", &CommanderSelectedPanel::clickedInfoButton);
+    defineMethod("clickedTreeButton", &CommanderSelectedPanel::clickedTreeButton);
+}
 
 void CommanderSelectedPanel::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
     engine::PropertyReader reader(props, binding, "CommanderSelectedPanel");
@@ -65,7 +65,10 @@ void CommanderSelectedPanel::update() {
 
 bool CommanderSelectedPanel::canLevelUp(const Commander& commander) {
     const GameManager* gm = GameManager::Instance;
-    if (gm == nullptr || commander.progVal < TowerManager::getCommanderProgressReq(commander)) return false;
+    if (gm == nullptr || commander.level < 0) return false;
+    if (commander.level == 0 && gm->achHighestWaveValue < TowerManager::kCommandersOpenWave) return false;
+    const int have = commander.level == 0 ? 1 : commander.progVal;
+    if (have < TowerManager::getCommanderProgressReq(commander)) return false;
     const double price = TowerManager::getCommanderCost(commander);
     return std::isfinite(price) && price <= balanceFor(commander, *gm);
 }
@@ -96,6 +99,10 @@ void CommanderSelectedPanel::updSlider() {
     levelSlider->setValue(need > 0 ? std::min(1.0f, static_cast<float>(thisCommander->progVal) / static_cast<float>(need))
                                    : 1.0f);
 }
+
+void CommanderSelectedPanel::clickedInfoButton() { CommanderDetailsMenu::open(thisCommander, CommanderDetailsMenu::kOverviewTab); }
+
+void CommanderSelectedPanel::clickedTreeButton() { CommanderDetailsMenu::open(thisCommander, CommanderDetailsMenu::kTreeTab); }
 
 void CommanderSelectedPanel::clickedRemoveButton() {
     TowerManager* towers = TowerManager::Instance;

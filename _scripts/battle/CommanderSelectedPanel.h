@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 
 class Commander;
+class GameManager;
 namespace engine {
 class GameObject;
 class Image;
@@ -35,9 +36,15 @@ public:
     void updSlider();
     // Takes the shown commander off the board and closes the panel.
     void clickedRemoveButton();
-    // Whether a commander's next level can be bought now: the progress is full and its own
-    // currency pays the price (a price that is not finite never does).
+    // The commander details menu for the shown commander, on its overview or its talent tree.
+    void clickedInfoButton();
+    void clickedTreeButton();
+    // Whether a commander's next level can be bought now: the progress is full (it counts as full
+    // at level 0, where unlocking waits for the highest wave of 3,500 instead) and its own currency
+    // pays the price (a price that is not finite never does).
     static bool canLevelUp(const Commander& commander);
+    // The balance of the commander's own currency: gold, energy, prestige points, tech points, gems.
+    static double balanceFor(const Commander& commander, const GameManager& gm);
 
 private:
     Commander* thisCommander = nullptr;

@@ -8,6 +8,7 @@
 #include "_scripts/battle/CommanderPlacement.h"
 #include "_scripts/battle/CommanderSelectedPanel.h"
 #include "_scripts/battle/TowerManager.h"
+#include "_scripts/menus/CommanderDetailsMenu.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/SoundManager.h"
 #include "_scripts/screen/UIManager.h"
@@ -132,8 +133,4 @@ void TowerManager::updCommanderPlacements() {
 
 void TowerManager::clickedCommanderInfoButton() { openCommanderDetails(); }
 
-void TowerManager::openCommanderDetails() {
-    UIManager* ui = UIManager::Instance;
-    if (ui != nullptr && ui->commanderDetailsMenu != nullptr && selectedCommander != nullptr)
-        ui->commanderDetailsMenu->setActive(true);
-}
+void TowerManager::openCommanderDetails() { CommanderDetailsMenu::open(selectedCommander); }

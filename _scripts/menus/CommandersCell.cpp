@@ -5,6 +5,7 @@
 #include "_scripts/battle/Commander.h"
 #include "_scripts/battle/TowerCharInfo.h"
 #include "_scripts/battle/TowerManager.h"
+#include "_scripts/menus/CommanderDetailsMenu.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +26,10 @@ void setSprite(engine::Image* image, const std::string& sprite) {
 
 }  // namespace
 
-void CommandersCell::awake() { defineMethod("clickedBuild", &CommandersCell::clickedBuild); }
+void CommandersCell::awake() {
+    defineMethod("clickedBuild", &CommandersCell::clickedBuild);
+    defineMethod("clickedInfo", &CommandersCell::clickedInfo);
+}
 
 void CommandersCell::configure(const nlohmann::json& props, engine::SceneBinding& binding) {
     engine::PropertyReader reader(props, binding, "CommandersCell");
@@ -42,6 +46,8 @@ void CommandersCell::configure(const nlohmann::json& props, engine::SceneBinding
     reader.readComponent("pointsText", pointsText);
     reader.read("buildButton", buildButton);
     reader.read("builtCover", builtCover);
+    reader.read("infoButtonSmall", infoButtonSmall);
+    reader.read("infoButtonBig", infoButtonBig);
     reader.read("lockedPanel", lockedPanel);
     reader.readComponent("lockIconImage", lockIconImage);
     reader.readComponent("lockNameText", lockNameText);
@@ -85,6 +91,8 @@ void CommandersCell::updCell() {
     show(activeBg, placed);
     show(builtCover, picker && placed);
     show(buildButton, picker && !placed);
+    show(infoButtonSmall, picker);
+    show(infoButtonBig, !picker);
 
     const bool open = gm->achHighestWaveValue >= TowerManager::kCommandersOpenWave;
     show(lockedPanel, !open);
@@ -93,5 +101,18 @@ void CommandersCell::updCell() {
 }
 
 void CommandersCell::clickedBuild() {
+    const GameManager* gm = GameManager::Instance;
+    // The cell is drawn when shown: a cloud copy loaded since can have taken the unlock back.
+    const bool stillHolds = gm != nullptr && thisCommander != nullptr && thisCommander->level >= 1 &&
+                            gm->achHighestWaveValue >= TowerManager::kCommandersOpenWave;
+    if (!stillHolds) {
+        updCell();
+        return;
+    }
     if (TowerManager::Instance != nullptr) TowerManager::Instance->buildCommander(thisCommander);
+}
+
+void CommandersCell::clickedInfo() {
+    if (thisCommander == nullptr) updCell();
+    CommanderDetailsMenu::open(thisCommander);
 }

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "_scripts/battle/Commander.h"
 #include "_scripts/battle/TowerManager.h"
+#include "_scripts/menus/ExoticTalentScale.h"
 #include "_scripts/menus/ResearchMenu.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/NumberRules.h"
-#include "_scripts/record/UtilityMethods.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PropertyReader.h"
@@ -57,11 +56,7 @@ void ResearchCell::updCell(int amount) {
     // The levels the purchase buys: the chosen amount up to the highest level, or one.
     purchaseMultAmt = upgrade->multiLevel() ? static_cast<int>(std::min<std::int64_t>(amount, std::int64_t{maxLevel} - L)) : 1;
 
-    int shownAmount = getIntUseAmt(upgrade->amountStep, L);
-    const Commander* exotic = TowerManager::Instance != nullptr ? TowerManager::Instance->commanderExotic : nullptr;
-    if (upgrade->commanderCell != nullptr && exotic != nullptr && exotic->onPlaceNum > 0)
-        shownAmount = UtilityMethods::roundFloatToInt(static_cast<float>(shownAmount) *
-                                                       NumberRules::factor(exotic->*upgrade->commanderCell, 0.1f));
+    const int shownAmount = exoticTalentScaled(getIntUseAmt(upgrade->amountStep, L), upgrade->commanderCell);
 
     showUpgradeLevel(frame, levelText, L);
     const std::string amountText = platform::Culture::format(static_cast<double>(shownAmount), "n0");

@@ -53,9 +53,11 @@ std::vector<Cell*> readCells(const nlohmann::json& table, engine::SceneBinding& 
         entry.nameCell(cell.gameObject().name());
         if (std::find(cells.begin(), cells.end(), &cell) != cells.end()) entry.fail("the cell stands in the table twice");
         cell.cellId = entry.text("cellId");
-        cell.upgrade = Upgrades::find(cell.cellId);
-        if (cell.upgrade == nullptr) entry.fail("\"" + cell.cellId + "\" is not a " + upgradeKind + " upgrade");
-        if (!ids.insert(cell.upgrade->cellId).second) entry.fail("\"" + cell.cellId + "\" has a cell already");
+        const auto* upgrade = Upgrades::find(cell.cellId);
+        if (upgrade == nullptr) entry.fail("\"" + cell.cellId + "\" is not a " + upgradeKind + " upgrade");
+        if (!ids.insert(upgrade->cellId).second) entry.fail("\"" + cell.cellId + "\" has a cell already");
+        // A cell that other tables share (the tree cells) finds its row by its id instead.
+        if constexpr (requires { cell.upgrade; }) cell.upgrade = upgrade;
         readValues(entry, cell);
         cells.push_back(&cell);
     }

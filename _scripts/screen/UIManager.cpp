@@ -111,6 +111,10 @@ constexpr std::array spriteFields{
     // ---- prestige perks ----
     SpriteFieldName{"mapPerkSprite", &UIManager::mapPerkSprite},
     // ---- end of prestige perks ----
+    // ---- commander menus ----
+    SpriteFieldName{"resPrestigePtsSprite", &UIManager::resPrestigePtsSprite},
+    SpriteFieldName{"resTechPtsSprite", &UIManager::resTechPtsSprite},
+    // ---- end of commander menus ----
     SpriteFieldName{"buttonBrown", &UIManager::buttonBrown},
     SpriteFieldName{"buttonCream", &UIManager::buttonCream},
     SpriteFieldName{"buttonBlue", &UIManager::buttonBlue},

@@ -507,6 +507,11 @@ public:
     std::string tankSprite;
     std::string skillsSprite;
     // ---- end of daily missions and achievements ----
+    // ---- commander menus ----
+    // The currency icons of the debuff and special commanders' level-ups.
+    std::string resPrestigePtsSprite;
+    std::string resTechPtsSprite;
+    // ---- end of commander menus ----
     // The leaderboards' flair row: 1 icons, 2 titles, 3 backgrounds, and the pictures each id
     // shows (index = id).
     engine::Image* lbIconsImage = nullptr;

@@ -139,6 +139,19 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
         // The tournament screen: the ranking rows the two requests fill.
         {"scene/menus/TournamentScreen.json", R"("TournRow18", "TournRow19"])", R"("TournRow18"])",
          "TournamentManager.listCells: must name the 19 ranking rows, names 18"},
+        // The tech nodes' scene values: every node once, its price, and the levels its factor allows.
+        {"scene/menus/TechTree.json", R"("cellId": "bossGold")", R"("cellId": "bossDmg")",
+         "TechMenu.cells[11] (techCell_bossGold): \"bossDmg\" has a cell already"},
+        {"scene/menus/TechTree.json", R"("cellId": "mapPerks", "baseCost": 300)", R"("cellId": "mapPerks", "baseCost": 0)",
+         "TechMenu.cells[21] (techCell_mapPerks): \"baseCost\" must be a whole number from 1 to 2147483647, found 0"},
+        {"scene/menus/TechTree.json", R"("cellId": "skillCd", "baseCost": 20, "maxLevel": 10)",
+         R"("cellId": "skillCd", "baseCost": 20, "maxLevel": 34)",
+         "TechMenu.cells[5] (techCell_skillCd): \"maxLevel\" must be a whole number from 1 to 33, found 34"},
+        {"scene/menus/TechTree.json", R"("cellId": "tankCd", "baseCost": 40, "maxLevel": 10)",
+         R"("cellId": "tankCd", "baseCost": 40, "maxLevel": 20)",
+         "TechMenu.cells[10] (techCell_tankCd): \"maxLevel\" must be a whole number from 1 to 19, found 20"},
+        {"scene/menus/TechTree.json", R"("cellId": "goldWaveBonus")", R"("cellId": "goldWave")",
+         "TechMenu.cells[22] (techCell_goldWaveBonus): \"goldWave\" is not a tech upgrade"},
         {"sounds.json", R"("track07":)", R"("track7":)", "GameScene.json: MusicManager's track \"track07\" is not a track of sounds.json"},
         // Every planet of the space background draws a look of its own.
         {"scene/world/SpaceBackground.json", R"("planet_4", "planet_5", "planet_6", "planet_7", "planet_8"])", R"("planet_4"])",
@@ -159,6 +172,11 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
          "commanders.json: each type 1 to 5 needs exactly one commander: type 1 has 2, type 2 has 0"},
         {"commanders.json", R"("name": "Sage Olren", )", R"("name": "", )",
          "commander \"CommanderSupport\" (entry 2): field \"name\": must be a text that is not empty"},
+        // The talent trees: the cell and the field, and the levels the rules read.
+        {"commanders.json", R"({"cellId": "skillPower", "maxLevel": 1,)", R"({"cellId": "skillPower", "maxLevel": 2,)",
+         "commanders.json: commander \"CommanderSupport\" (entry 2): field \"tree[0].maxLevel\": this cell's rule reads it up to 1, so it must be 1, found 2"},
+        {"commanders.json", R"({"cellId": "stunSplash", "maxLevel": 1,)", R"({"cellId": "stunSplash", "maxLevel": 3,)",
+         "commanders.json: commander \"CommanderDebuff\" (entry 3): field \"tree[12].maxLevel\": this cell's rule reads it up to 1, so it must be 1, found 3"},
         // The pets: a share perk's power, a roll on a passive perk, the tier their place gives.
         {"pets.json", R"("id": "petDebuff4", "name": "Leech Bat")", R"("id": "petDebuff4", "name": "Leech Bat", "perkPower2": 0.1)",
          "pets.json: pet \"petDebuff4\" (entry 16): field \"perkPower2\": must be 0: only the Mass Reset perk has one"},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -437,6 +439,18 @@ void BattleHarness::pressPlayOnceLoaded() {
 }
 
 // ---- tutorial ----
+
+// ---- stored records ----
+
+BattleHarness::Options BattleHarness::startingFrom(const std::filesystem::path& recordFile) {
+    std::ifstream in(recordFile);
+    if (!in) throw std::runtime_error("cannot read " + recordFile.string());
+    Options options;
+    options.startRecord.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return options;
+}
+
+// ---- end of stored records ----
 
 BattleHarness::Options BattleHarness::newPlayer(bool walkTutorial) {
     Options options;

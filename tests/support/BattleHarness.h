@@ -203,6 +203,11 @@ public:
     std::array<Toast, 3> toasts() const;
     // ---- end of main screen ----
 
+    // ---- stored records ----
+    // A start from that record file (as `vorlanth record decode` prints it), the device copy.
+    static Options startingFrom(const std::filesystem::path& recordFile);
+    // ---- end of stored records ----
+
     // ---- tutorial ----
     // A new player's start: the program's own start (sign-in, loading, server time) on a fresh
     // data directory, with the tutorial walked by the game's walker or not.

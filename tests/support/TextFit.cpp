@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
@@ -42,4 +44,9 @@ std::vector<std::string> TextFit::unreadableTexts(const BattleHarness& h, const 
         if (child->activeSelf())
             for (std::string& line : unreadableTexts(h, *child, maxLines, minDrawnSize)) found.push_back(std::move(line));
     return found;
+}
+
+void TextFit::expectShownTextsFit(const BattleHarness& h, const engine::GameObject& root,
+                                  const std::function<int(const std::string&)>& linesOf, float minDrawnSize) {
+    EXPECT_EQ(unreadableTexts(h, root, linesOf, minDrawnSize), std::vector<std::string>{});
 }

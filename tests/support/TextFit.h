@@ -8,7 +8,6 @@
 #include "engine/render/FontCache.h"
 
 class BattleHarness;
-
 namespace engine {
 class GameObject;
 }
@@ -24,6 +23,9 @@ public:
     std::vector<std::string> unreadableTexts(const BattleHarness& h, const engine::GameObject& object,
                                              const std::function<int(const std::string&)>& maxLines,
                                              float minDrawnSize = 28.0f);
+    // The same walk as a test's expectation: a failure names each unreadable text.
+    void expectShownTextsFit(const BattleHarness& h, const engine::GameObject& root,
+                             const std::function<int(const std::string&)>& linesOf, float minDrawnSize);
 
 private:
     engine::FontCache fonts_;

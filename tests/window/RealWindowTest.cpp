@@ -277,6 +277,19 @@ TEST_F(RealWindow, TheBoardInTheWindowTakesTheMouse) {
         {"claim-a-level", [&] { click(uiPixel("AchCell_timePlayedClaim")); },
          [&] { return h.gm().achTimePlayedLevel == 1; }},
         {"escape-closes-the-challenges", [&] { key("Escape"); }, [&] { return !h.shown("ChallengesMainMenu"); }},
+        // Tech points from play: the player opens the tech sub-tab and buys the first damage level.
+        {"upgrades-menu-opens",
+         [&] {
+             h.gm().resTechPts = 12;
+             click(uiPixel("UpgradesTab"));
+         },
+         [&] { return h.shown("UpgradesMainMenu"); }},
+        {"tech-sub-tab", [&] { click(uiPixel("UpgTechTab")); }, [&] { return h.shown("TechTreePanel"); }},
+        {"select-damage", [&] { click(uiPixel("techCell_dps")); },
+         [&] { return h.shown("techCell_dpsSelected") && h.component<engine::Button>("techSelBuy").interactable; }},
+        {"buy-damage", [&] { click(uiPixel("techSelBuy")); },
+         [&] { return h.gm().techDps == 1 && h.gm().resTechPts == 7 && !h.shown("techCell_goldDropLock"); }},
+        {"escape-closes-the-upgrades", [&] { key("Escape"); }, [&] { return !h.shown("UpgradesMainMenu"); }},
         {"second-escape-asks-to-quit", [&] { key("Escape"); }, [&] { return h.shown("QuitPanel"); }},
     });
 }

@@ -2,6 +2,7 @@
 // slots' looks.
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerPlacement.h"
+#include "_scripts/menus/CommanderDetailsMenu.h"
 #include "_scripts/screen/UIManager.h"
 #include "_scripts/battle/TowerCharInfo.h"
 #include "engine/world/OutlineRenderer.h"
@@ -69,9 +70,7 @@ TEST_F(CommanderBoard, ADragEndingOverItsOwnSlotChangesNothing) {
 }
 
 TEST_F(CommanderBoard, ATapSelectsClosingTheTowerSelectionAndADoubleTapOpensTheDetails) {
-    engine::GameObject& details = h.engine().activeScene().createObject("CommanderDetailsStandIn");
-    details.setActive(false);
-    h.ui().commanderDetailsMenu = &details;
+    engine::GameObject& details = *h.ui().commanderDetailsMenu;
     place(dps(), 11);
     h.tap(h.towers().towerSlot(3)->gameObject().name());
     ASSERT_TRUE(h.shown("SelectedTowerPanel"));
@@ -88,6 +87,8 @@ TEST_F(CommanderBoard, ATapSelectsClosingTheTowerSelectionAndADoubleTapOpensTheD
     EXPECT_FALSE(details.activeSelf());
     h.tap(slotName(11));
     EXPECT_TRUE(details.activeSelf());
+    EXPECT_EQ(details.getComponent<CommanderDetailsMenu>()->thisCommander, &dps());
+    h.ui().exitMainMenu();
 
     // A tower's tap ends the commander's selection: its panel and its slot's look. (Past the
     // double-tap time: a second quick tap on the tower would open its details over the board.)

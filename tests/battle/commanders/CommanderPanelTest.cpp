@@ -57,6 +57,7 @@ TEST_F(CommanderPanel, TheBarFollowsTheProgressEverySecondAndTheBadgeAPayableLev
 
 TEST_F(CommanderPanel, RemoveParksTheCommanderFreesItsSlotAndRecalculates) {
     Tower& bee = h.placeTower("bee", 3);
+    h.advance(0.5f);  // past the double tap, which would open the details menu over the panel
     h.tap(slotName(11));
     ASSERT_TRUE(h.shown("CommanderSelectedPanel"));
     bee.useDmg = 12345.0;
