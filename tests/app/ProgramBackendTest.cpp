@@ -133,6 +133,7 @@ TEST(ProgramBackend, ARunOnTheBackendClockCrossesATournamentsMidnight) {
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string player = playerOf(run);
     ASSERT_FALSE(player.empty()) << run.output;
+    EXPECT_NE(run.output.find("tournament  status 4 (Claim!)\n"), std::string::npos) << run.output;
     const CommandResult saved = runProgram("record decode --data-dir " + data);
     ASSERT_EQ(saved.status, 0);
     EXPECT_EQ(nlohmann::json::parse(saved.output).at("GameManagerData").at("lastPlayTime").get<std::string>().substr(0, 13),
@@ -147,6 +148,12 @@ TEST(ProgramBackend, ARunOnTheBackendClockCrossesATournamentsMidnight) {
     const CommandResult wednesday = board("3/5/2025 1:00:00 AM");
     ASSERT_EQ(wednesday.status, 0);
     EXPECT_EQ(std::count(wednesday.output.begin(), wednesday.output.end(), '\n'), 1) << "only the season line: " << wednesday.output;
+
+    // A new player on the Tuesday counts down to Wednesday's tournament.
+    const CommandResult tuesday = runProgram("--data-dir " + (s.root / "new").string() + " --backend-dir " + server +
+                                             " --backend-clock \"3/4/2025 1:00:00 AM\" --headless --seconds 60");
+    ASSERT_EQ(tuesday.status, 0) << tuesday.output;
+    EXPECT_NE(tuesday.output.find("tournament  status 1 (23h 0m)\n"), std::string::npos) << tuesday.output;
 }
 
 }  // namespace
