@@ -56,6 +56,21 @@ constexpr std::array<IconRule, 10> kIconRules{{
     {[](int, const BoostTimers& t) { return t.speed > 0.0f; }, &UIManager::gameSpeedSprite, Badge::Double},
 }};
 
+// The rotation: each bonus's icon, and the text of the timed boosts (the sums write their amount).
+struct BonusKind {
+    std::string UIManager::*sprite;
+    const char* boostText;
+};
+constexpr std::array<BonusKind, UIManager::kVideoAdRewardCount> kBonusKinds{{
+    {&UIManager::dpsSprite, "<color=yellow>2x</color> Damage (4 min)"},
+    {&UIManager::goldSprite, nullptr},
+    {&UIManager::goldSprite, "<color=yellow>2x</color> Gold Drop (4 min)"},
+    {&UIManager::energySprite, nullptr},
+    {&UIManager::expSprite, "<color=yellow>2x</color> Kill Exp (4 min)"},
+    {&UIManager::gemsSprite, nullptr},
+    {&UIManager::gameSpeedSprite, "<color=yellow>+100%</color> Game Speed (4 min)"},
+}};
+
 void setOutlineOn(engine::UiGraphic* graphic, bool on) {
     if (graphic == nullptr) return;
     if (auto* outline = graphic->gameObject().getComponent<engine::Outline>()) outline->setEnabled(on);
@@ -138,46 +153,28 @@ void UIManager::openVideoAdMenu() {
     }
     setShown(videoAdNotif, false);
     videoAdRewardNum = gm->videoAdRotation;
-    videoAdRewardAmtInt = 0;
+    // The loading keeps the rotation inside the table.
+    if (videoAdRewardNum < 0 || videoAdRewardNum >= kVideoAdRewardCount) return;
+    const BonusKind& kind = kBonusKinds[static_cast<std::size_t>(videoAdRewardNum)];
+    videoAdRewardSprite = this->*kind.sprite;
+    videoAdRewardAmtInt = static_cast<int>(kVideoAdBoostSeconds);
     videoAdRewardAmtDouble = 0.0;
-    std::string text;
+    std::string text = kind.boostText != nullptr ? kind.boostText : "";
     switch (videoAdRewardNum) {
-        case 0:
-            videoAdRewardSprite = dpsSprite;
-            videoAdRewardAmtInt = static_cast<int>(kVideoAdBoostSeconds);
-            text = "<color=yellow>2x</color> Damage (4 min)";
-            break;
         case 1:
-            videoAdRewardSprite = goldSprite;
+            videoAdRewardAmtInt = 0;
             videoAdRewardAmtDouble = std::max(kGoldFloor, std::nearbyint(gm->calcResPackGold(1) * kGoldShare)) * 2.0;
             text = "<color=yellow>+" + shortNumber(videoAdRewardAmtDouble) + "</color> Gold";
-            break;
-        case 2:
-            videoAdRewardSprite = goldSprite;
-            videoAdRewardAmtInt = static_cast<int>(kVideoAdBoostSeconds);
-            text = "<color=yellow>2x</color> Gold Drop (4 min)";
             break;
         case 3: {
             const int base = std::max(kEnergyFloor, BonusRewards::energyBase(*gm, kEnergyShare));
             videoAdRewardAmtInt = NumberRules::addSaturated(0, 2LL * BonusRewards::neverBelowHighest(base, gm->highestEnergyRewardVideoAd));
-            videoAdRewardSprite = energySprite;
             text = "<color=yellow>+" + platform::Culture::format(static_cast<double>(videoAdRewardAmtInt), "n0") + "</color> Energy";
             break;
         }
-        case 4:
-            videoAdRewardSprite = expSprite;
-            videoAdRewardAmtInt = static_cast<int>(kVideoAdBoostSeconds);
-            text = "<color=yellow>2x</color> Kill Exp (4 min)";
-            break;
         case 5:
-            videoAdRewardSprite = gemsSprite;
             videoAdRewardAmtInt = kGems;
             text = "<color=yellow>+" + std::to_string(kGems) + "</color> Gems";
-            break;
-        case 6:
-            videoAdRewardSprite = gameSpeedSprite;
-            videoAdRewardAmtInt = static_cast<int>(kVideoAdBoostSeconds);
-            text = "<color=yellow>+100%</color> Game Speed (4 min)";
             break;
         default: break;
     }
