@@ -13,10 +13,12 @@
 
 #include "_scripts/battle/EnemyManager.h"
 #include "_scripts/battle/Tower.h"
+#include "_scripts/battle/TowerManager.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "tests/support/BattleHarness.h"
@@ -233,6 +235,30 @@ TEST_F(BonusButtonTest, AGrantWithNothingPreparedChangesNothing) {
     h.ui().openVideoAdMenu();
     EXPECT_EQ(h.gm().adsWatched, 1);
     EXPECT_FALSE(h.shown("VideoAdPanel"));
+}
+
+// On a narrow window the level-up panel covers the bottom row: the bonus button rises over it with
+// play and pause, and comes back down when the panel closes.
+TEST_F(BonusButtonTest, TheButtonRisesOverTheLevelUpPanelAndComesBack) {
+    const engine::Canvas& canvas = engine::Canvas::of(h.engine());
+    auto overlap = [&](const char* a, const char* b) {
+        const engine::Rect r = canvas.screenRectOf(h.object(a)), q = canvas.screenRectOf(h.object(b));
+        return r.x < q.x + q.w && q.x < r.x + r.w && r.y < q.y + q.h && q.y < r.y + r.h;
+    };
+    const engine::Vec2 start = h.object("VideoAdButton").rect.anchoredPosition;
+    Tower& bee = h.placeTower("bee", 1);
+    h.towers().selectedTower = &bee;
+    h.towers().showSelectedTowerPanel();
+    h.frame();
+    ASSERT_TRUE(h.shown("SelectedTowerPanel"));
+    EXPECT_EQ(h.object("VideoAdButton").rect.anchoredPosition, (engine::Vec2{start.x, start.y - 180.0f}));
+    for (const char* other : {"SelectedTowerPanel", "SpellSlot1", "SpellSlot4", "PauseHudButton"})
+        EXPECT_FALSE(overlap("VideoAdButton", other)) << other;
+    const std::filesystem::path file = std::filesystem::path(VORLANTH_TEST_PICTURES) / "bonus-button-raised.png";
+    std::filesystem::create_directories(file.parent_path());
+    h.writeFramePng(file);
+    h.towers().closeUpgradePanel();
+    EXPECT_EQ(h.object("VideoAdButton").rect.anchoredPosition, start);
 }
 
 TEST(BonusButtonLoading, ARotationThatNamesNoBonusLoadsAsTheFirst) {
