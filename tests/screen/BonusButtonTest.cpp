@@ -22,8 +22,22 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "tests/support/BattleHarness.h"
+#include "tests/support/TextFit.h"
 
 namespace {
+
+// Every text shown at or below the object reads: inside its rect, on the lines it may take, at a
+// readable size.
+void expectReadable(const BattleHarness& h, const std::string& objectName) {
+    TextFit fit;
+    const auto lines = fit.unreadableTexts(h, h.object(objectName), [](const std::string& name) {
+        return name.find("Desc") != std::string::npos || name.find("Status") != std::string::npos ||
+                       name.find("MultText") != std::string::npos || name.find("ButtonText") != std::string::npos
+                   ? 3
+                   : 1;
+    });
+    for (const std::string& line : lines) ADD_FAILURE() << line;
+}
 
 class BonusButtonTest : public ::testing::Test {
 protected:
@@ -114,6 +128,8 @@ TEST_F(BonusButtonTest, TheFifthClaimAddsTenPointsOfTowerDamageAtOnce) {
     const std::filesystem::path file = std::filesystem::path(VORLANTH_TEST_PICTURES) / "bonus-panel-fifth-claim.png";
     std::filesystem::create_directories(file.parent_path());
     h.writeFramePng(file);
+    expectReadable(h, "VideoAdPanel");
+    expectReadable(h, "VideoAdButton");
 
     // The next claim shows the progress towards the next step.
     h.tap("VideoAdPanelCloseButton");
@@ -122,6 +138,7 @@ TEST_F(BonusButtonTest, TheFifthClaimAddsTenPointsOfTowerDamageAtOnce) {
     EXPECT_TRUE(h.shown("VideoAdCompleteNoMilestonePanel"));
     EXPECT_EQ(h.text("VideoAdCompleteNoMilestoneSliderText"), "<color=yellow>1 / 5</color> AP Bonuses");
     EXPECT_FLOAT_EQ(h.component<engine::Slider>("VideoAdCompleteNoMilestoneSlider").value(), 0.2f);
+    expectReadable(h, "VideoAdPanel");
 }
 
 TEST_F(BonusButtonTest, TheEnergyOfferedNeverFallsBelowTheLargestOneBefore) {
@@ -261,14 +278,19 @@ TEST_F(BonusButtonTest, TheButtonRisesOverTheLevelUpPanelAndComesBack) {
     EXPECT_EQ(h.object("VideoAdButton").rect.anchoredPosition, start);
 }
 
-TEST(BonusButtonLoading, ARotationThatNamesNoBonusLoadsAsTheFirst) {
+TEST(BonusButtonLoading, ARotationThatNamesNoBonusLoadsAsTheFirstAndNegativeCountsAsZero) {
     for (const int stored : {7, 41, -2}) {
         BattleHarness::Options o;
         o.realStart = true;
-        o.startRecord = nlohmann::ordered_json{{"doneTut", true}, {"GameManagerData", {{"videoAdRotation", stored}}}}.dump();
+        // The counts the bonus and the daily reward read: below 0 they load as 0.
+        const nlohmann::ordered_json record{{"videoAdRotation", stored}, {"adMilestones", -3}, {"adsWatched", -4}, {"dailyPlayClaims", -5}};
+        o.startRecord = nlohmann::ordered_json{{"doneTut", true}, {"GameManagerData", record}}.dump();
         BattleHarness h(o);
         ASSERT_TRUE(h.advanceUntilLoaded());
         EXPECT_EQ(h.gm().videoAdRotation, 0) << stored;
+        EXPECT_EQ(h.gm().adMilestones, 0);
+        EXPECT_EQ(h.gm().adsWatched, 0);
+        EXPECT_EQ(h.gm().dailyPlayClaims, 0);
         EXPECT_GT(h.ui().videoAdTimer, 290.0f) << "the cooldown starts anew";
         bool warned = false;
         for (const std::string& line : h.logLines()) warned = warned || line.find("videoAdRotation") != std::string::npos;

@@ -18,8 +18,22 @@
 #include "platform/Culture.h"
 #include "platform/LocalServices.h"
 #include "tests/support/BattleHarness.h"
+#include "tests/support/TextFit.h"
 
 namespace {
+
+// Every text shown at or below the object reads: inside its rect, on the lines it may take, at a
+// readable size.
+void expectReadable(const BattleHarness& h, const std::string& objectName) {
+    TextFit fit;
+    const auto lines = fit.unreadableTexts(h, h.object(objectName), [](const std::string& name) {
+        return name.find("Desc") != std::string::npos || name.find("Status") != std::string::npos ||
+                       name.find("MultText") != std::string::npos || name.find("ButtonText") != std::string::npos
+                   ? 3
+                   : 1;
+    });
+    for (const std::string& line : lines) ADD_FAILURE() << line;
+}
 
 using std::chrono::days;
 using std::chrono::hours;
@@ -103,6 +117,7 @@ TEST_F(DailyEventsTest, AClaimPaysTheOfferOnceADay) {
     EXPECT_TRUE(h.shown("DailyPlayPanel"));
     EXPECT_FALSE(h.shown("DailyPlayButtonNotif"));
     picture(h, "daily-panel");
+    expectReadable(h, "DailyPlayPanel");
     const double gold = gm.resGold + h.ui().dailyGold;
     const int energy = gm.resEnergy + h.ui().dailyEnergy;
     const int gems = gm.resGems + h.ui().dailyGems;
@@ -204,6 +219,7 @@ TEST_F(DailyEventsTest, TheEventPanelListsTheBonusesOfItsTypeInBothViews) {
                     }
                 }
             if (c.type == 1) picture(h, active ? "event-panel-active" : "event-panel-coming");
+            expectReadable(h, "EventPanel");
         }
     }
     EXPECT_EQ(h.text("EventPanelInactiveStatus"),
@@ -224,6 +240,7 @@ TEST_F(DailyEventsTest, TheHudShowsTheBonusEventAndDailyButtons) {
     ASSERT_TRUE(h.shown("DailyPlayButton"));
     EXPECT_TRUE(h.shown("DailyPlayButtonNotif"));
     picture(h, "bonus-event-daily-hud");
+    for (const char* button : {"VideoAdButton", "EventButton", "DailyPlayButton"}) expectReadable(h, button);
 }
 
 }  // namespace
