@@ -9,6 +9,7 @@
 #include "_scripts/record/CommanderCells.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/NumberRules.h"
+#include "_scripts/screen/UIManager.h"
 
 // The stat formulas: every getter turns the record's upgrade levels into one stat. Factors of the
 // form (1 + level x step) are single precision; a run of them is applied one by one, in the written
@@ -86,6 +87,7 @@ double Tower::getDps(bool bypassSkills, bool bypassPassives, double useLevelDps)
         GameManager& gm = record();
         if (gm.spellDpsActiveTime > 0.0f)
             dps = NumberRules::times(dps, {1.0f + 0.25f * gm.spellDpsLvl, spellCommanderFactor(), event4Factor()});
+        if (UIManager::Instance != nullptr && UIManager::Instance->videoAdDmgBoostTimer > 0.0f) dps *= 2.0;
     }
     return std::nearbyint(finiteOr(dps, overflowValue));
 }

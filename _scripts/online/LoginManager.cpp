@@ -214,6 +214,7 @@ void LoginManager::doDisconnectedChanges(const std::optional<platform::BackendEr
     if (ui != nullptr) {
         if (ui->dailyPlayButton != nullptr) ui->dailyPlayButton->setActive(false);
         if (ui->eventButton != nullptr) ui->eventButton->setActive(false);
+        ui->updPromoRectPos();
     }
     const bool eventWasActive = gm->eventActive;
     gm->eventActive = false;

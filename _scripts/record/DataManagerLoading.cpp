@@ -271,6 +271,10 @@ void DataManager::loadScene() {
         // The server-time step shows them when they are due.
         if (ui->eventButton != nullptr) ui->eventButton->setActive(false);
         if (ui->dailyPlayButton != nullptr) ui->dailyPlayButton->setActive(false);
+        // The bonus button's cooldown starts anew with every start.
+        ui->videoAdTimer = UIManager::kVideoAdCooldownSeconds;
+        ui->updVideoAdButton();
+        ui->updPromoRectPos();
     }
     // The server-time step ends the loading (finishLoadingScene), at once when offline.
     gm->checkTimes(true);
@@ -330,6 +334,12 @@ void DataManager::repairLoadedValues() {
     repairSpecialEnemyHp(gm.tankEnemyCurrHp, gm.tankEnemyMaxHp);
     repairSpecialEnemyHp(gm.techEnemyCurrHp, gm.techEnemyMaxHp);
     repairUniqueTowersCount(gm, *TowerManager::Instance);
+    // A rotation number no bonus has would make the next claim grant nothing.
+    if (gm.videoAdRotation < 0 || gm.videoAdRotation >= UIManager::kVideoAdRewardCount) {
+        engine::Log::warning("record: the stored videoAdRotation " + std::to_string(gm.videoAdRotation) +
+                             " names no bonus and loads as 0");
+        gm.videoAdRotation = 0;
+    }
 }
 
 void DataManager::finishLoadingScene() {

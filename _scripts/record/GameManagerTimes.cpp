@@ -99,6 +99,7 @@ void GameManager::applyServerTime(sys_seconds now, bool loadScene) {
         engine::setShown(ui->dailyPlayButton, true);
         engine::setShown(ui->dailyPlayButtonNotif, true);
     }
+    if (ui != nullptr) ui->updPromoRectPos();
 
     if (loadScene) {
         // Seconds away in 64 bits: a record's last play can lie decades back, further than an int
@@ -252,4 +253,8 @@ void GameManager::checkEventStatus() {
     }
     // Event effects enter the formulas of several rules.
     if (eventActive != wasActive) updEverything();
+    if (ui != nullptr) {
+        ui->updEventButtonText();
+        ui->updPromoRectPos();
+    }
 }

@@ -135,6 +135,12 @@ constexpr std::array spriteFields{
     SpriteFieldName{"spellFrameCream", &UIManager::spellFrameCream},
     SpriteFieldName{"spellFrameGreen", &UIManager::spellFrameGreen},
     // ---- end of spells HUD ----
+    // ---- the bonus button and events ----
+    SpriteFieldName{"expSprite", &UIManager::expSprite},
+    SpriteFieldName{"cyclopsIcon", &UIManager::cyclopsIcon},
+    SpriteFieldName{"skillsIcon", &UIManager::skillsIcon},
+    SpriteFieldName{"cooldownIcon", &UIManager::cooldownIcon},
+    // ---- end of the bonus button and events ----
 };
 
 struct RarityLook {

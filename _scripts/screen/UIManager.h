@@ -829,6 +829,109 @@ public:
     // The 'Champion' title's toast icon.
     std::string starFlatSprite;
     // ---- end of tournament screen ----
+    // ---- the bonus button (video-ad bonus) ----
+    // The bonus kinds in their rotation order; the record's videoAdRotation is the next one.
+    static constexpr int kVideoAdRewardCount = 7;
+    static constexpr float kVideoAdCooldownSeconds = 300.0f;
+    static constexpr float kVideoAdBoostSeconds = 240.0f;
+    // Seconds until the button offers the next bonus; the frame step counts it down.
+    float videoAdTimer = kVideoAdCooldownSeconds;
+    // The bonus being granted (0 ... 6), its amount (boost seconds, energy or gems; gold) and icon.
+    int videoAdRewardNum = 0;
+    int videoAdRewardAmtInt = 0;
+    double videoAdRewardAmtDouble = 0.0;
+    std::string videoAdRewardSprite;
+    // The HUD button: its image, icon, badges, time text and dot.
+    engine::Image* videoAdButtonImage = nullptr;
+    engine::Image* videoAdIcon = nullptr;
+    engine::Image* videoAdIcon2x = nullptr;
+    engine::Image* videoAdIconPlus = nullptr;
+    engine::Text* videoAdIconTimeText = nullptr;
+    engine::GameObject* videoAdNotif = nullptr;
+    // The panel: the reward view (what was prepared) and the completion view with the progress
+    // towards the next permanent damage step.
+    engine::Image* videoAdWatchPanelRewardIcon = nullptr;
+    engine::Text* videoAdWatchPanelRewardText = nullptr;
+    engine::GameObject* videoAdCompletePanel = nullptr;
+    engine::Image* videoAdCompletePanelRewardIcon = nullptr;
+    engine::Text* videoAdCompletePanelRewardText = nullptr;
+    engine::Text* videoAdCompleteCurrBonus = nullptr;
+    engine::GameObject* videoAdCompleteNoMilestonePanel = nullptr;
+    engine::Text* videoAdCompleteNoMilestoneDesc = nullptr;
+    engine::Text* videoAdCompleteNoMilestoneSliderText = nullptr;
+    engine::Slider* videoAdCompleteNoMilestoneSlider = nullptr;
+    engine::GameObject* videoAdCompleteYesMilestonePanel = nullptr;
+    engine::Text* videoAdCompleteYesMilestoneDesc = nullptr;
+    std::string expSprite;
+    // What the button shows: a boost running (not clickable), the cooldown (not clickable), or
+    // the bonus ready. The redraw shows it and a click checks it again.
+    enum class VideoAdPhase { Boost, Cooldown, Ready };
+    struct VideoAdButtonState {
+        VideoAdPhase phase;
+        int secondsLeft;  // of the boost or the cooldown, whole seconds
+        int iconRule;     // the icon rule that holds, -1 for none
+        bool operator==(const VideoAdButtonState&) const = default;
+    };
+    VideoAdButtonState videoAdButtonState() const;
+    // The button: prepares the bonus of the rotation and grants it at once, while it is ready;
+    // otherwise the panel hides and nothing is granted.
+    void openVideoAdMenu();
+    // Grants the prepared bonus once; with none prepared it warns and changes nothing, so a late
+    // reward answer can never grant a bonus twice.
+    void completedVideoAd();
+    // Redraws the HUD button from the rotation, the boosts and the cooldown.
+    void updVideoAdButton();
+    // ---- end of the bonus button ----
+
+    // ---- daily reward and events ----
+    // The daily reward's multiplier x1 ... x10 by claims so far, and the claims to its next step
+    // (none at the top).
+    struct DailyPlayStep {
+        int multiplier;
+        std::optional<int> claimsToNext;
+    };
+    static DailyPlayStep dailyPlayStep(int claims);
+    // What the panel offers and the claim pays.
+    double dailyGold = 0.0;
+    int dailyEnergy = 0;
+    int dailyGems = 0;
+    engine::Text* dailyPlayGoldText = nullptr;
+    engine::Text* dailyPlayBlocksText = nullptr;
+    engine::Text* dailyPlayGemsText = nullptr;
+    engine::Text* dailyPlayMultText = nullptr;
+    engine::GameObject* rectDailyPlayButton = nullptr;
+    // The event button and both views of its panel, each a status text and three bonus lines.
+    engine::Text* eventButtonText = nullptr;
+    engine::GameObject* eventPanelActive = nullptr;
+    engine::GameObject* eventPanelInactive = nullptr;
+    engine::Text* eventPanelActiveStatus = nullptr;
+    engine::Text* eventPanelInactiveStatus = nullptr;
+    engine::Image* eventPanelActiveBonusImage1 = nullptr;
+    engine::Image* eventPanelActiveBonusImage2 = nullptr;
+    engine::Image* eventPanelActiveBonusImage3 = nullptr;
+    engine::Text* eventPanelActiveBonusText1 = nullptr;
+    engine::Text* eventPanelActiveBonusText2 = nullptr;
+    engine::Text* eventPanelActiveBonusText3 = nullptr;
+    engine::Image* eventPanelInactiveBonusImage1 = nullptr;
+    engine::Image* eventPanelInactiveBonusImage2 = nullptr;
+    engine::Image* eventPanelInactiveBonusImage3 = nullptr;
+    engine::Text* eventPanelInactiveBonusText1 = nullptr;
+    engine::Text* eventPanelInactiveBonusText2 = nullptr;
+    engine::Text* eventPanelInactiveBonusText3 = nullptr;
+    std::string cyclopsIcon;
+    std::string skillsIcon;
+    std::string cooldownIcon;
+    void openDailyPlayMenu();
+    // Pays what the panel offered, once a day of the backend's clock; a stale click (offline, or
+    // before the next claim time) only hides the panel.
+    void claimDailyPlay();
+    // Stacks the daily button below the event button when both show.
+    void updPromoRectPos();
+    void updEventButtonText();
+    void openEventPanel();
+    // The event countdown: to midnight after the last day while active, else to the first day.
+    std::string eventCountdownText() const;
+    // ---- end of daily reward and events ----
 
     // Whether the tutorial is still running (a new player before its end).
     bool tutorialRunning() const;
@@ -851,6 +954,13 @@ private:
     bool runPrestigeWhiteOut(float dt);
     void derivePause();
     void runBoostTimers(float dt);
+    // ---- the bonus button ----
+    void runVideoAdCooldown(float dt);
+    // The bonus being prepared and not yet granted.
+    bool videoAdRewardPending = false;
+    // The button as last drawn, so the frame step redraws it only when what it shows changes.
+    std::optional<VideoAdButtonState> videoAdButtonDrawn;
+    // ---- end of the bonus button ----
     // Shows sub-tab `subTabNum` of main menu `menuNum` (1..6), as far as the tutorial lets it.
     void selectSubTab(int menuNum, int subTabNum);
     // Opens the menu unless it is open, then the tab; whether the menu is shown after.

@@ -192,6 +192,15 @@ constexpr auto kObjectFields = std::to_array<Field<engine::GameObject>>({
     // ---- tournament screen ----
     {"tournHudButtonNotif", &UIManager::tournHudButtonNotif},
     // ---- end of tournament screen ----
+    // ---- the bonus button, daily reward and events ----
+    {"videoAdNotif", &UIManager::videoAdNotif},
+    {"videoAdCompletePanel", &UIManager::videoAdCompletePanel},
+    {"videoAdCompleteNoMilestonePanel", &UIManager::videoAdCompleteNoMilestonePanel},
+    {"videoAdCompleteYesMilestonePanel", &UIManager::videoAdCompleteYesMilestonePanel},
+    {"rectDailyPlayButton", &UIManager::rectDailyPlayButton},
+    {"eventPanelActive", &UIManager::eventPanelActive},
+    {"eventPanelInactive", &UIManager::eventPanelInactive},
+    // ---- end of the bonus button, daily reward and events ----
 });
 
 constexpr auto kTextFields = std::to_array<Field<engine::Text>>({
@@ -250,6 +259,28 @@ constexpr auto kTextFields = std::to_array<Field<engine::Text>>({
     // ---- tournament screen ----
     {"tournHudButtonText", &UIManager::tournHudButtonText},
     // ---- end of tournament screen ----
+    // ---- the bonus button, daily reward and events ----
+    {"videoAdIconTimeText", &UIManager::videoAdIconTimeText},
+    {"videoAdWatchPanelRewardText", &UIManager::videoAdWatchPanelRewardText},
+    {"videoAdCompletePanelRewardText", &UIManager::videoAdCompletePanelRewardText},
+    {"videoAdCompleteCurrBonus", &UIManager::videoAdCompleteCurrBonus},
+    {"videoAdCompleteNoMilestoneDesc", &UIManager::videoAdCompleteNoMilestoneDesc},
+    {"videoAdCompleteNoMilestoneSliderText", &UIManager::videoAdCompleteNoMilestoneSliderText},
+    {"videoAdCompleteYesMilestoneDesc", &UIManager::videoAdCompleteYesMilestoneDesc},
+    {"dailyPlayGoldText", &UIManager::dailyPlayGoldText},
+    {"dailyPlayBlocksText", &UIManager::dailyPlayBlocksText},
+    {"dailyPlayGemsText", &UIManager::dailyPlayGemsText},
+    {"dailyPlayMultText", &UIManager::dailyPlayMultText},
+    {"eventButtonText", &UIManager::eventButtonText},
+    {"eventPanelActiveStatus", &UIManager::eventPanelActiveStatus},
+    {"eventPanelInactiveStatus", &UIManager::eventPanelInactiveStatus},
+    {"eventPanelActiveBonusText1", &UIManager::eventPanelActiveBonusText1},
+    {"eventPanelActiveBonusText2", &UIManager::eventPanelActiveBonusText2},
+    {"eventPanelActiveBonusText3", &UIManager::eventPanelActiveBonusText3},
+    {"eventPanelInactiveBonusText1", &UIManager::eventPanelInactiveBonusText1},
+    {"eventPanelInactiveBonusText2", &UIManager::eventPanelInactiveBonusText2},
+    {"eventPanelInactiveBonusText3", &UIManager::eventPanelInactiveBonusText3},
+    // ---- end of the bonus button, daily reward and events ----
 });
 
 constexpr auto kImageFields = std::to_array<Field<engine::Image>>({
@@ -304,6 +335,20 @@ constexpr auto kImageFields = std::to_array<Field<engine::Image>>({
     // ---- tournament screen ----
     {"tournHudButtonIcon", &UIManager::tournHudButtonIcon},
     // ---- end of tournament screen ----
+    // ---- the bonus button, daily reward and events ----
+    {"videoAdButtonImage", &UIManager::videoAdButtonImage},
+    {"videoAdIcon", &UIManager::videoAdIcon},
+    {"videoAdIcon2x", &UIManager::videoAdIcon2x},
+    {"videoAdIconPlus", &UIManager::videoAdIconPlus},
+    {"videoAdWatchPanelRewardIcon", &UIManager::videoAdWatchPanelRewardIcon},
+    {"videoAdCompletePanelRewardIcon", &UIManager::videoAdCompletePanelRewardIcon},
+    {"eventPanelActiveBonusImage1", &UIManager::eventPanelActiveBonusImage1},
+    {"eventPanelActiveBonusImage2", &UIManager::eventPanelActiveBonusImage2},
+    {"eventPanelActiveBonusImage3", &UIManager::eventPanelActiveBonusImage3},
+    {"eventPanelInactiveBonusImage1", &UIManager::eventPanelInactiveBonusImage1},
+    {"eventPanelInactiveBonusImage2", &UIManager::eventPanelInactiveBonusImage2},
+    {"eventPanelInactiveBonusImage3", &UIManager::eventPanelInactiveBonusImage3},
+    // ---- end of the bonus button, daily reward and events ----
 });
 
 constexpr auto kToastPanelFields = std::to_array<Field<HideAfterTime>>({
@@ -347,6 +392,9 @@ constexpr auto kSpellButtonFields = std::to_array<Field<SpellButton>>({
 constexpr auto kSliderFields = std::to_array<Field<engine::Slider>>({
     {"tankPanelHpSlider", &UIManager::tankPanelHpSlider},
     {"techPanelHpSlider", &UIManager::techPanelHpSlider},
+    // ---- the bonus button ----
+    {"videoAdCompleteNoMilestoneSlider", &UIManager::videoAdCompleteNoMilestoneSlider},
+    // ---- end of the bonus button ----
 });
 // ---- end of special-enemy activities ----
 
@@ -462,6 +510,12 @@ void UIManager::awake() {
     defineMethod("doTutorial", [this](const engine::MethodArg& arg) {
         doTutorial(std::holds_alternative<std::string>(arg) ? std::get<std::string>(arg) : std::string());
     });
+    // ---- the bonus button, daily reward and events ----
+    defineMethod("openVideoAdMenu", &UIManager::openVideoAdMenu);
+    defineMethod("openDailyPlayMenu", &UIManager::openDailyPlayMenu);
+    defineMethod("claimDailyPlay", &UIManager::claimDailyPlay);
+    defineMethod("openEventPanel", &UIManager::openEventPanel);
+    // ---- end of the bonus button, daily reward and events ----
 }
 
 void UIManager::configure(const nlohmann::json& props, engine::SceneBinding& binding) {

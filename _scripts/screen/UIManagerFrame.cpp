@@ -12,7 +12,8 @@
 //   8. the pause derivation; stop while paused;
 //   9. stop while the tutorial runs;
 //  10. the video-ad boost timers;
-//  11, 12. (the ad cooldown and the ad button, with the video ad)
+//  11. the bonus button's cooldown; its end shows the button's dot;
+//  12. the bonus button's redraw.
 // The pause is derived after the countdown, so it lags the panels by a frame.
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/online/LoginManager.h"
@@ -54,6 +55,7 @@ void UIManager::update() {
     if (GameManager::Instance->gameIsPaused) return;
     if (tutorialRunning()) return;
     runBoostTimers(dt);
+    runVideoAdCooldown(dt);
 }
 
 // True when the countdown ran out this frame (the rest of the frame is skipped).

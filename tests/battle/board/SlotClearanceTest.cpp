@@ -17,7 +17,9 @@ const std::vector<std::string> kRectsOnScreen{"SelectedTowerPanel", "TopBar",   
                                               // the HUD's spell slots
                                               "SpellSlot1", "SpellSlot2", "SpellSlot3", "SpellSlot4",
                                               // the special enemies' HUD column
-                                              "SwarmHudButton", "TankHudButton", "TechHudButton", "TournHudButton"};
+                                              "SwarmHudButton", "TankHudButton", "TechHudButton", "TournHudButton",
+                                              // the bonus button and the side stack
+                                              "VideoAdButton", "EventButton", "DailyPlayButton"};
 
 bool inside(engine::Vec2 p, const engine::Rect& r) { return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h; }
 
@@ -28,6 +30,10 @@ TEST(SlotClearance, EverySlotOfEveryMapStaysClearOfTheRectsOnScreen) {
         h.engine().screenSize = screen;
         h.loadBattle();
         Tower& bee = h.placeTower("bee", 1);
+        // The side stack at its fullest: the daily button under the event button.
+        h.ui().eventButton->setActive(true);
+        h.ui().dailyPlayButton->setActive(true);
+        h.ui().updPromoRectPos();
         for (int map = 0; map < 6; ++map) {
             h.gm().onMapNum = map;
             h.gm().setMapPlacementsPath();
