@@ -48,6 +48,8 @@ const BoostGold& TuningSettings::boostGold() { return (Instance ? Instance->conf
 
 TuningSettings::~TuningSettings() {
     if (Instance == this) Instance = nullptr;
+    // The handlers point here; the service outlives the scene.
+    if (isAnalyticsInitialized && analytics_ != nullptr) analytics_->setPushMessageHandlers({}, {});
 }
 
 void TuningSettings::awake() {
@@ -72,6 +74,9 @@ void TuningSettings::start() {
             return;
         }
         isAnalyticsInitialized = true;
+        analytics_->setCrashReportingFatal(true);
+        analytics_->setPushMessageHandlers([this](const std::string& token) { OnTokenReceived(token); },
+                                           [this](const std::string& sender) { OnMessageReceived(sender); });
         SetRemoteConfigDefaults();
         FetchDataAsync();
     });

@@ -209,8 +209,9 @@ void UIManager::endTutorial() {
     // Set before the save, which refuses to store a record still in its tutorial.
     if (data != nullptr) data->doneTut = true;
     AnalyticsEvents::SendEvent("ZRK_finish_tutorial");
-    AttributionEvents::CallCustomEvent(AttributionEvents::attributionEventFinishedTutorial, "finish_tutorial",
-                                       AttributionEvents::message("finishes the tutorial"));
+    AttributionEvents::CallCustomEvent(
+        AttributionEvents::token(&platform::ServiceSettings::attributionEventFinishedTutorial), "finish_tutorial",
+        AttributionEvents::message("finishes the tutorial"));
     if (data != nullptr) data->saveData(true);
     // The enemies stood since "unlock towers 1": they walk again with the game.
     pauseForTutorial(false);

@@ -20,7 +20,6 @@
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/OffscreenScreenshot.h"
-#include "engine/scene/SceneComponents.h"
 #include "engine/scene/SceneFactory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -61,7 +60,6 @@ BattleHarness::BattleHarness(Options options)
     });
     engine::registerUiComponents(registry_);
     engine::registerWorldComponents(registry_);
-    engine::registerSceneComponents(registry_);
     registerGameComponents(registry_);
 
     engine_ = std::make_unique<engine::Engine>();
