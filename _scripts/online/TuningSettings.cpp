@@ -48,8 +48,6 @@ const BoostGold& TuningSettings::boostGold() { return (Instance ? Instance->conf
 
 TuningSettings::~TuningSettings() {
     if (Instance == this) Instance = nullptr;
-    // The handlers point here; the service outlives the scene.
-    if (isAnalyticsInitialized && analytics_ != nullptr) analytics_->setPushMessageHandlers({}, {});
 }
 
 void TuningSettings::awake() {

@@ -270,6 +270,7 @@ void DataManager::loadScene() {
         // The server-time step shows them when they are due.
         if (ui->eventButton != nullptr) ui->eventButton->setActive(false);
         if (ui->dailyPlayButton != nullptr) ui->dailyPlayButton->setActive(false);
+        ui->showPrivacyPanelWhenDue();
     }
     // The server-time step ends the loading (finishLoadingScene), at once when offline.
     gm->checkTimes(true);

@@ -219,6 +219,12 @@ void UIManager::endTutorial() {
     for (const HudButton& hud : kNewPlayerHud)
         if (hud.shownAtEnd) engine::setShown(hud.object(*this), true);
     clickedSubTabTowers(1);
+    showPrivacyPanelWhenDue();
+}
+
+void UIManager::showPrivacyPanelWhenDue() {
     const GameManager* gm = GameManager::Instance;
-    if (!LoginManager::onSteam && gm != nullptr && gm->showPrivacyPolicyPanel) engine::setShown(privacyPanel, true);
+    const DataManager* data = DataManager::Instance;
+    if (LoginManager::onSteam || gm == nullptr || data == nullptr || !data->doneTut || !gm->showPrivacyPolicyPanel) return;
+    engine::setShown(privacyPanel, true);
 }
