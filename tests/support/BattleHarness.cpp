@@ -72,7 +72,8 @@ BattleHarness::BattleHarness(Options options)
     engine_->addRaycaster(std::make_unique<engine::UiRaycaster>());
     engine_->addRaycaster(std::make_unique<engine::WorldRaycaster>());
     engine::installSceneFactory(*engine_, registry_, kShippedData / "scene");
-    engine_->loadSceneNow(options_.scene);
+    if (options_.boot) runBootScene();
+    else engine_->loadSceneNow(options_.scene);
 
     // The roster's objects come from the tower definitions, not from the scene file.
     if (towers().allTowers.empty())
@@ -100,6 +101,19 @@ BattleHarness::~BattleHarness() {
     std::error_code ignored;
     if (ownsDataDir_) std::filesystem::remove_all(dataDir_, ignored);
 }
+
+// ---- services ----
+// The boot frames end with the frame that builds the game scene; none of its frames has run yet.
+void BattleHarness::runBootScene() {
+    engine_->loadSceneNow("Boot");
+    for (int frame = 0; frame < 11 * 60 && engine_->activeScene().name() != options_.scene; ++frame) {
+        services_->consent.waitForAnswers();
+        engine_->runFrame(kFrame);
+    }
+    if (engine_->activeScene().name() != options_.scene)
+        throw std::runtime_error("the boot scene never loaded \"" + options_.scene + "\"");
+}
+// ---- end of services ----
 
 GameManager& BattleHarness::gm() { return *GameManager::Instance; }
 DataManager& BattleHarness::data() { return *DataManager::Instance; }

@@ -15,7 +15,9 @@
 #include "engine/scene/SceneLoader.h"
 #include "platform/ServiceSettings.h"
 #include "platform/Services.h"
+#include "platform/LocalServices.h"
 #include "platform/services/LocalConsent.h"
+#include "tests/support/BattleHarness.h"
 
 namespace {
 
@@ -130,6 +132,21 @@ TEST(ConsentGate, AFormOnceAskedForIsWaitedFor) {
     run.advance(0.1f);
     EXPECT_EQ(run.loads, std::vector<std::string>{"GameScene"});
     EXPECT_EQ(run.consent.formsShown(), 1);
+}
+
+// The program's own way in: the boot scene, then the game scene, which loads and plays.
+TEST(ConsentGate, TheHarnessStartsAtTheBootSceneAsTheProgramDoes) {
+    BattleHarness h({.infoLog = true, .boot = true});
+    const auto line = [&](const std::string& part) {
+        const auto& lines = h.logLines();
+        return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }) -
+               lines.begin();
+    };
+    EXPECT_LT(line("Consent gathered"), line("Loading the scene GameScene"));
+    EXPECT_LT(line("Loading the scene GameScene"), static_cast<long>(h.logLines().size()));
+    EXPECT_EQ(h.engine().find("ConsentGate"), nullptr);
+    ASSERT_TRUE(h.advanceUntilLoaded());
+    EXPECT_TRUE(h.services().installAttribution.started());
 }
 
 }  // namespace
