@@ -52,19 +52,20 @@ struct ServiceSetting {
     bool eventToken;
 };
 
-constexpr const char* kTokenShape = "6 lower-case letters or digits";
+constexpr ServiceSetting eventToken(const char* key, std::string ServiceSettings::*field) {
+    return {key, field, isEventToken, "6 lower-case letters or digits", true};
+}
+
 constexpr std::array kServiceSettings{
-    ServiceSetting{"attributionEventWave50", &ServiceSettings::attributionEventWave50, isEventToken, kTokenShape, true},
-    ServiceSetting{"attributionEventWave100", &ServiceSettings::attributionEventWave100, isEventToken, kTokenShape, true},
-    ServiceSetting{"attributionEventWave200", &ServiceSettings::attributionEventWave200, isEventToken, kTokenShape, true},
-    ServiceSetting{"attributionEventWave400", &ServiceSettings::attributionEventWave400, isEventToken, kTokenShape, true},
-    ServiceSetting{"attributionEventTournament", &ServiceSettings::attributionEventTournament, isEventToken, kTokenShape, true},
-    ServiceSetting{"attributionEventFinishedTutorial", &ServiceSettings::attributionEventFinishedTutorial, isEventToken,
-                   kTokenShape, true},
-    ServiceSetting{"attributionEventEvolve", &ServiceSettings::attributionEventEvolve, isEventToken, kTokenShape, true},
-    ServiceSetting{"attributionEventWatchRewarded", &ServiceSettings::attributionEventWatchRewarded, isEventToken,
-                   kTokenShape, true},
-    ServiceSetting{"attributionEventGetCountry", &ServiceSettings::attributionEventGetCountry, isEventToken, kTokenShape, true},
+    eventToken("attributionEventWave50", &ServiceSettings::attributionEventWave50),
+    eventToken("attributionEventWave100", &ServiceSettings::attributionEventWave100),
+    eventToken("attributionEventWave200", &ServiceSettings::attributionEventWave200),
+    eventToken("attributionEventWave400", &ServiceSettings::attributionEventWave400),
+    eventToken("attributionEventTournament", &ServiceSettings::attributionEventTournament),
+    eventToken("attributionEventFinishedTutorial", &ServiceSettings::attributionEventFinishedTutorial),
+    eventToken("attributionEventEvolve", &ServiceSettings::attributionEventEvolve),
+    eventToken("attributionEventWatchRewarded", &ServiceSettings::attributionEventWatchRewarded),
+    eventToken("attributionEventGetCountry", &ServiceSettings::attributionEventGetCountry),
     ServiceSetting{"installAttributionDevKey", &ServiceSettings::installAttributionDevKey, isDevKey,
                    "22 letters and digits", false},
     ServiceSetting{"mediationSdkKey", &ServiceSettings::mediationSdkKey, isSdkKey, "86 of letters, digits, '-' and '_'", false},

@@ -1,5 +1,5 @@
-// The game scene's ad mediation on the phone platforms and the desktop, and the location event,
-// through the stand-in services and their event log.
+// The game scene's service objects: ad mediation on the phone platforms and the desktop, the
+// location event, and which copy stands, through the stand-in services and their event log.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "_scripts/GeoTrack/GeoLocationTrack.h"
+#include "_scripts/online/AnalyticsManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "platform/LocalServices.h"
 #include "tests/support/BattleHarness.h"
 #include "tests/support/RecordedServices.h"
@@ -109,6 +113,26 @@ TEST(GeoLocationTrack, TheCountryGoesOncePerInstallWithTheRegionsName) {
     EXPECT_EQ(recorded.attribution.events[0].second,
               (platform::PartnerParameters{{"get_country", h.services().deviceFacts.regionDisplayName()}}));
     EXPECT_EQ(h.services().preferences.getInt(GeoLocationTrack::kSentKey), 1);
+}
+
+// Analytics: the newest copy stands and the older one's object goes quiet; location: the first
+// copy stands and a later one hides its own object. The standing one is kept across scene changes.
+TEST(ServiceObjects, TheNewestAnalyticsAndTheFirstLocationCopyStand) {
+    BattleHarness h;
+    AnalyticsManager* first = AnalyticsManager::Instance;
+    GeoLocationTrack* firstTrack = GeoLocationTrack::Instance;
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(firstTrack, nullptr);
+    EXPECT_EQ(&first->gameObject().scene(), &h.engine().persistentScene());
+    EXPECT_EQ(&firstTrack->gameObject().scene(), &h.engine().persistentScene());
+
+    auto& second = h.engine().activeScene().createObject("AnalyticsManager2").addComponent<AnalyticsManager>();
+    auto& secondTrack = h.engine().activeScene().createObject("GeoLocationTrack2").addComponent<GeoLocationTrack>();
+    EXPECT_EQ(AnalyticsManager::Instance, &second);
+    EXPECT_FALSE(first->gameObject().activeSelf());
+    EXPECT_EQ(GeoLocationTrack::Instance, firstTrack);
+    EXPECT_FALSE(secondTrack.gameObject().activeSelf());
+    EXPECT_TRUE(firstTrack->gameObject().activeSelf());
 }
 
 }  // namespace
