@@ -129,8 +129,11 @@ std::vector<std::string> findDataErrors(const std::filesystem::path& dataDir) {
     collect(errors, dataDir / "leaderboard-icons.json",
             [&] { LeaderboardIconPrices::load(dataDir / "leaderboard-icons.json"); });
     collect(errors, dataDir / "pets.json", [&] { PetDefinitions::load(dataDir / "pets.json"); });
-    collect(errors, dataDir / platform::ServiceSettings::fileName,
-            [&] { platform::ServiceSettings::load(dataDir / platform::ServiceSettings::fileName); });
+    collect(errors, dataDir / platform::ServiceSettings::fileName, [&] {
+        const auto file = dataDir / platform::ServiceSettings::fileName;
+        for (const std::string& key : platform::ServiceSettings::load(file).absentServiceSettings())
+            errors.push_back(file.string() + ": " + key + " is missing");
+    });
     const std::optional<engine::SoundBank> sounds = checkSounds(dataDir / "sounds.json", errors);
     checkScenes(dataDir / "scene", sounds ? &*sounds : nullptr, errors);
     return errors;

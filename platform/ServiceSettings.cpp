@@ -88,14 +88,12 @@ void readServiceSetting(const ServiceSetting& setting, const nlohmann::json& val
     settings.*setting.field = value.get<std::string>();
 }
 
-// Every setting is needed (an empty token is one the attribution service refuses), and two events
-// under one token could not be told apart.
-void checkServiceSettings(const ServiceSettings& settings, const std::filesystem::path& file) {
+// Two events under one token could not be told apart.
+void checkDistinctTokens(const ServiceSettings& settings, const std::filesystem::path& file) {
     std::set<std::string> tokens;
     for (const ServiceSetting& setting : kServiceSettings) {
         const std::string& value = settings.*setting.field;
-        if (value.empty()) throw std::runtime_error(file.string() + ": " + setting.key + " is missing");
-        if (setting.eventToken && !tokens.insert(value).second)
+        if (setting.eventToken && !value.empty() && !tokens.insert(value).second)
             throw std::runtime_error(file.string() + ": " + setting.key + " repeats another event's token");
     }
 }
@@ -126,8 +124,15 @@ ServiceSettings ServiceSettings::load(const std::filesystem::path& file) {
         settings.backendTitleId = value.get<std::string>();
     }
     if (settings.backendTitleId.empty()) throw std::runtime_error(file.string() + ": backendTitleId is missing");
-    checkServiceSettings(settings, file);
+    checkDistinctTokens(settings, file);
     return settings;
+}
+
+std::vector<std::string> ServiceSettings::absentServiceSettings() const {
+    std::vector<std::string> absent;
+    for (const ServiceSetting& setting : kServiceSettings)
+        if ((this->*setting.field).empty()) absent.emplace_back(setting.key);
+    return absent;
 }
 
 }  // namespace platform

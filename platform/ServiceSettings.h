@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -37,9 +38,14 @@ struct ServiceSettings {
     std::string adPlatform;
     // The hashed id of the device that may test the consent form: 32 upper-case hexadecimal digits.
     std::string consentTestDeviceId;
+    // The keys of those settings the file did not give. The game runs without them (the services
+    // refuse an empty token or key, and the game plays on); the shipped file gives every one, which
+    // --check-data makes sure of.
+    std::vector<std::string> absentServiceSettings() const;
     // ---- end of analytics, attribution, ads and consent ----
 
-    // Throws std::runtime_error naming the file, the setting and the fault.
+    // Throws std::runtime_error naming the file, the setting and the fault (a value of the wrong
+    // shape, an event token given twice).
     static ServiceSettings load(const std::filesystem::path& file);
 };
 

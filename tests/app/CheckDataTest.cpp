@@ -149,6 +149,7 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
         // The service settings: a token of the wrong shape is named by its setting, never by its value.
         {"services.json", R"("attributionEventWave50": "k6aggc")", R"("attributionEventWave50": "k6agg")",
          "services.json: attributionEventWave50 must be 6 lower-case letters or digits"},
+        {"services.json", R"("adUnitId": "662e27cad39f3150",)", "", "services.json: adUnitId is missing"},
         // The collection: every roster tower once in each form, in its rarity's section.
         {"scene/menus/Collection.json", R"("flower", "sunflower"])", R"("flower", "sunflowr"])",
          "the full common section's cell for \"sunflowr\": no roster tower has that id"},

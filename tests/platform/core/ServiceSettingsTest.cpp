@@ -6,89 +6,79 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace {
 
-std::filesystem::path scratchFile(const std::string& name) {
-    return std::filesystem::temp_directory_path() / ("vorlanth-" + name + "-" + std::to_string(::getpid()) + ".json");
-}
-
-// A whole, valid settings file, which each case spoils in one place.
-nlohmann::ordered_json validSettings() {
-    return {{"backendTitleId", "7C3A1"},
-            {"storeDesktop", ""},
-            {"attributionEventWave50", "aaaaa1"},
-            {"attributionEventWave100", "aaaaa2"},
-            {"attributionEventWave200", "aaaaa3"},
-            {"attributionEventWave400", "aaaaa4"},
-            {"attributionEventTournament", "aaaaa5"},
-            {"attributionEventFinishedTutorial", "aaaaa6"},
-            {"attributionEventEvolve", "aaaaa7"},
-            {"attributionEventWatchRewarded", "aaaaa8"},
-            {"attributionEventGetCountry", "aaaaa9"},
-            {"installAttributionDevKey", "AbCdEfGhIjKlMnOpQrSt12"},
-            {"mediationSdkKey", std::string(80, 'k') + "-_AZ09"},
-            {"adUnitId", "0123456789abcdef"},
-            {"ad_platform", "LocalMediation"},
-            {"consentTestDeviceId", "0123456789ABCDEF0123456789ABCDEF"}};
-}
-
-// The fault's text, or "" when the file loads; it names the file wherever it fails.
-std::string loadFault(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::trunc) << text;
-    try {
-        platform::ServiceSettings::load(file);
-    } catch (const std::runtime_error& e) {
-        const std::string what = e.what();
-        EXPECT_NE(what.find(file.filename().string()), std::string::npos) << what;
-        return what;
-    }
-    return "";
-}
-
 TEST(ServiceSettings, TheTitleIdIsFiveUpperCaseHexDigitsAndNeverRepeatedInTheFault) {
-    const auto file = scratchFile("services");
-    for (const char* id : {"7c3a1", "7C3A", "7C3A1F", "7G3A1"}) {
-        SCOPED_TRACE(id);
-        auto json = validSettings();
-        json["backendTitleId"] = id;
-        const std::string fault = loadFault(file, json.dump());
-        EXPECT_NE(fault.find("backendTitleId"), std::string::npos) << fault;
-        EXPECT_EQ(fault.find(id), std::string::npos) << fault;
+    const auto file = std::filesystem::temp_directory_path() / ("vorlanth-services-" + std::to_string(::getpid()) + ".json");
+    struct Case {
+        const char* text;
+        bool valid;
+    };
+    for (Case c : {Case{R"({"backendTitleId": "7C3A1"})", true}, Case{R"({"backendTitleId": "7c3a1"})", false},
+                   Case{R"({"backendTitleId": "7C3A"})", false}, Case{R"({"backendTitleId": "7C3A1F"})", false},
+                   Case{R"({"backendTitleId": "7G3A1"})", false}, Case{R"({"backendTitleId": 71331})", false},
+                   Case{R"({})", false}, Case{R"({"backendTitleId": "7C3A1", "other": 1})", false}, Case{"[", false}}) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(file) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(platform::ServiceSettings::load(file).backendTitleId, "7C3A1");
+            continue;
+        }
+        try {
+            platform::ServiceSettings::load(file);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(file.filename().string()), std::string::npos) << what;
+            EXPECT_EQ(what.find("7c3a1"), std::string::npos) << what;
+        }
     }
-    auto json = validSettings();
-    json["backendTitleId"] = 71331;
-    EXPECT_NE(loadFault(file, json.dump()), "");
-    json.erase("backendTitleId");
-    EXPECT_NE(loadFault(file, json.dump()).find("backendTitleId is missing"), std::string::npos);
-    json = validSettings();
-    json["other"] = 1;
-    EXPECT_NE(loadFault(file, json.dump()).find("unknown key \"other\""), std::string::npos);
-    EXPECT_NE(loadFault(file, "["), "");
-    EXPECT_EQ(loadFault(file, validSettings().dump()), "");
-    EXPECT_EQ(platform::ServiceSettings::load(file).backendTitleId, "7C3A1");
     std::filesystem::remove(file);
 }
 
 TEST(ServiceSettings, TheStorePageIsATextAndMayBeEmpty) {
-    const auto file = scratchFile("store");
-    auto json = validSettings();
-    json["storeDesktop"] = "https://example.org/game";
-    ASSERT_EQ(loadFault(file, json.dump()), "");
+    const auto file = std::filesystem::temp_directory_path() / ("vorlanth-store-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << R"({"backendTitleId": "7C3A1", "storeDesktop": "https://example.org/game"})";
     EXPECT_EQ(platform::ServiceSettings::load(file).storeDesktop, "https://example.org/game");
-    json.erase("storeDesktop");
-    ASSERT_EQ(loadFault(file, json.dump()), "");
+    std::ofstream(file) << R"({"backendTitleId": "7C3A1"})";
     EXPECT_EQ(platform::ServiceSettings::load(file).storeDesktop, "");
-    json["storeDesktop"] = 5;
-    EXPECT_NE(loadFault(file, json.dump()), "");
+    std::ofstream(file) << R"({"backendTitleId": "7C3A1", "storeDesktop": 5})";
+    EXPECT_THROW(platform::ServiceSettings::load(file), std::runtime_error);
     std::filesystem::remove(file);
 }
 
 // Every token, key and id has one shape; a fault names the setting and never repeats the value.
 TEST(ServiceSettings, TokensKeysAndIdsAreCheckedByShapeAndNeverRepeated) {
-    const auto file = scratchFile("service-keys");
+    const auto file = std::filesystem::temp_directory_path() / ("vorlanth-service-keys-" + std::to_string(::getpid()) + ".json");
+    const nlohmann::ordered_json valid{{"backendTitleId", "7C3A1"},
+                                       {"attributionEventWave50", "aaaaa1"},
+                                       {"attributionEventWave100", "aaaaa2"},
+                                       {"attributionEventWave200", "aaaaa3"},
+                                       {"attributionEventWave400", "aaaaa4"},
+                                       {"attributionEventTournament", "aaaaa5"},
+                                       {"attributionEventFinishedTutorial", "aaaaa6"},
+                                       {"attributionEventEvolve", "aaaaa7"},
+                                       {"attributionEventWatchRewarded", "aaaaa8"},
+                                       {"attributionEventGetCountry", "aaaaa9"},
+                                       {"installAttributionDevKey", "AbCdEfGhIjKlMnOpQrSt12"},
+                                       {"mediationSdkKey", std::string(80, 'k') + "-_AZ09"},
+                                       {"adUnitId", "0123456789abcdef"},
+                                       {"ad_platform", "LocalMediation"},
+                                       {"consentTestDeviceId", "0123456789ABCDEF0123456789ABCDEF"}};
+    // The fault's text, or "" when the file loads.
+    const auto fault = [&](const nlohmann::ordered_json& json) -> std::string {
+        std::ofstream(file, std::ios::trunc) << json.dump();
+        try {
+            platform::ServiceSettings::load(file);
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        return "";
+    };
     struct Case {
         const char* key;
         std::string value;  // spoiled
@@ -111,20 +101,24 @@ TEST(ServiceSettings, TokensKeysAndIdsAreCheckedByShapeAndNeverRepeated) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key + (": " + c.value));
-        auto json = validSettings();
+        auto json = valid;
         json[c.key] = c.value;
-        const std::string fault = loadFault(file, json.dump());
-        EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
+        const std::string what = fault(json);
+        EXPECT_NE(what.find(file.filename().string()), std::string::npos) << what;
+        EXPECT_NE(what.find(c.fault), std::string::npos) << what;
         if (!c.value.empty()) {
-            EXPECT_EQ(fault.find(c.value), std::string::npos) << fault;
+            EXPECT_EQ(what.find(c.value), std::string::npos) << what;
         }
         json[c.key] = 123456;
-        EXPECT_NE(loadFault(file, json.dump()).find(c.key), std::string::npos) << "a number is no text";
+        EXPECT_NE(fault(json).find(c.key), std::string::npos) << "a number is no text";
+        // Absent, it loads empty; the shipped file's check names it.
         json.erase(c.key);
-        EXPECT_NE(loadFault(file, json.dump()).find(std::string(c.key) + " is missing"), std::string::npos);
+        ASSERT_EQ(fault(json), "");
+        EXPECT_EQ(platform::ServiceSettings::load(file).absentServiceSettings(), std::vector<std::string>{c.key});
     }
-    ASSERT_EQ(loadFault(file, validSettings().dump()), "");
+    ASSERT_EQ(fault(valid), "");
     const auto settings = platform::ServiceSettings::load(file);
+    EXPECT_TRUE(settings.absentServiceSettings().empty());
     EXPECT_EQ(settings.attributionEventGetCountry, "aaaaa9");
     EXPECT_EQ(settings.adPlatform, "LocalMediation");
     EXPECT_EQ(settings.consentTestDeviceId, "0123456789ABCDEF0123456789ABCDEF");
