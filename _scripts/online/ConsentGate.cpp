@@ -55,8 +55,8 @@ void ConsentGate::start() {
     request.underAgeOfConsent = false;
     // The debug geography applies to the listed test device only.
     request.debugGeography = "EEA";
-    if (const platform::ServiceSettings* settings = platform::Services::current().settings)
-        request.testDeviceHashedIds = {settings->consentTestDeviceId};
+    const platform::ServiceSettings* settings = platform::Services::current().settings;
+    if (settings != nullptr && !settings->consentTestDeviceId.empty()) request.testDeviceHashedIds = {settings->consentTestDeviceId};
     consent->requestInfoUpdate(request, [answers = answers_](const std::optional<platform::ServiceError>& error) {
         infoAnswered(answers, error);
     });
