@@ -25,10 +25,11 @@ constexpr const char* kTestDevice = "0123456789ABCDEF0123456789ABCDEF";
 
 class ConsentGateRun {
 public:
-    explicit ConsentGateRun(platform::LocalConsent::Options options) : consent(engine.mainThread, std::move(options)) {
+    explicit ConsentGateRun(platform::LocalConsent::Options options, const std::string& testDevice = kTestDevice)
+        : consent(engine.mainThread, std::move(options)) {
         previousSink_ = engine::Log::setSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
         registerGameComponents(registry_);
-        settings_.consentTestDeviceId = kTestDevice;
+        settings_.consentTestDeviceId = testDevice;
         services_.settings = &settings_;
         services_.consent = &consent;
         previousServices_ = platform::Services::install(&services_);
@@ -81,10 +82,13 @@ TEST(ConsentGate, EveryAnswerLoadsTheGameSceneOnceAfterItIsLogged) {
         std::function<void(platform::LocalConsent&)> spoil;
         const char* logged;
         int formsShown;
+        const char* testDevice = kTestDevice;
     };
     const Case cases[] = {
         {"no form needed", {"other", ""}, {}, "Consent gathered", 0},
         {"the test device asks for the EEA form", {"other", kTestDevice}, {}, "Consent gathered", 1},
+        // An unnamed device is no test device, even one whose id is unknown too.
+        {"no test device in the settings", {"other", ""}, {}, "Consent gathered", 0, ""},
         {"an EEA device", {"EEA", ""}, {}, "Consent gathered", 1},
         {"information error", {"EEA", ""}, [](auto& c) { c.infoFailures.failNext({3, "no network"}); },
          "Consent information error: no network", 0},
@@ -93,7 +97,7 @@ TEST(ConsentGate, EveryAnswerLoadsTheGameSceneOnceAfterItIsLogged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ConsentGateRun run(c.options);
+        ConsentGateRun run(c.options, c.testDevice);
         if (c.spoil) c.spoil(run.consent);
         run.advance(0.1f);
         EXPECT_EQ(run.loads, std::vector<std::string>{"GameScene"});
