@@ -66,6 +66,13 @@
 #include "_scripts/online/LeaderboardTitlesPanel.h"
 #include "_scripts/online/LeaderboardPanel.h"
 #include "_scripts/online/LoginManager.h"
+// ---- analytics, attribution, ads and consent ----
+#include "_scripts/GeoTrack/GeoLocationTrack.h"
+#include "_scripts/online/AdMediation.h"
+#include "_scripts/online/AnalyticsManager.h"
+#include "_scripts/online/ConsentGate.h"
+#include "_scripts/online/UAManager.h"
+// ---- end of analytics, attribution, ads and consent ----
 #include "_scripts/online/TuningSettings.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
@@ -90,6 +97,13 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<LeaderboardTitlesCell>("LeaderboardTitlesCell");
     registry.add<LeaderboardTitlesCellSecret>("LeaderboardTitlesCellSecret");
     registry.add<TuningSettings>("TuningSettings");
+    // ---- analytics, attribution, ads and consent ----
+    registry.add<ConsentGate>("ConsentGate");
+    registry.add<UAManager>("UAManager");
+    registry.add<AnalyticsManager>("AnalyticsManager");
+    registry.add<GeoLocationTrack>("GeoLocationTrack");
+    registry.add<AdMediation>("AdMediation");
+    // ---- end of analytics, attribution, ads and consent ----
     registry.add<UIManager>("UIManager");
     registry.add<UIManagerFields>("UIManagerFields");
     registry.add<SoundManager>("SoundManager");

@@ -10,6 +10,7 @@
 #include "_scripts/battle/PetDefinitions.h"
 #include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/online/BannedNames.h"
+#include "_scripts/online/ConsentGate.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/online/LeaderboardIconPrices.h"
 #include "_scripts/screen/MusicManager.h"
@@ -19,7 +20,6 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Looks.h"
-#include "engine/scene/LoadSceneOnNextFrame.h"
 #include "engine/scene/SceneLoader.h"
 #include "platform/Culture.h"
 #include "platform/ServiceSettings.h"
@@ -107,10 +107,10 @@ void checkScenes(const std::filesystem::path& sceneDir, const engine::SoundBank*
             auto scene = engine::SceneLoader(engine, registry).load(entry.path());
             if (sounds != nullptr) checkSceneSounds(*scene, entry.path(), *sounds, errors);
             for (auto* c : scene->componentsInOrder())
-                if (auto* next = dynamic_cast<engine::LoadSceneOnNextFrame*>(c);
-                    next && !std::filesystem::exists(sceneDir / (next->scene() + ".json")))
+                if (dynamic_cast<ConsentGate*>(c) != nullptr &&
+                    !std::filesystem::exists(sceneDir / (std::string(ConsentGate::kGameScene) + ".json")))
                     errors.push_back(entry.path().string() + ": object \"" + c->gameObject().name() +
-                                     "\" asks for the scene \"" + next->scene() + "\", which has no file");
+                                     "\" asks for the scene \"" + ConsentGate::kGameScene + "\", which has no file");
         });
     }
     if (ec) errors.push_back(sceneDir.string() + ": " + ec.message());
@@ -129,8 +129,11 @@ std::vector<std::string> findDataErrors(const std::filesystem::path& dataDir) {
     collect(errors, dataDir / "leaderboard-icons.json",
             [&] { LeaderboardIconPrices::load(dataDir / "leaderboard-icons.json"); });
     collect(errors, dataDir / "pets.json", [&] { PetDefinitions::load(dataDir / "pets.json"); });
-    collect(errors, dataDir / platform::ServiceSettings::fileName,
-            [&] { platform::ServiceSettings::load(dataDir / platform::ServiceSettings::fileName); });
+    collect(errors, dataDir / platform::ServiceSettings::fileName, [&] {
+        const auto file = dataDir / platform::ServiceSettings::fileName;
+        for (const std::string& key : platform::ServiceSettings::load(file).absentServiceSettings())
+            errors.push_back(file.string() + ": " + key + " is missing");
+    });
     const std::optional<engine::SoundBank> sounds = checkSounds(dataDir / "sounds.json", errors);
     checkScenes(dataDir / "scene", sounds ? &*sounds : nullptr, errors);
     return errors;

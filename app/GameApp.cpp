@@ -19,7 +19,6 @@
 #include "engine/render/SdlWindowLoop.h"
 #include "engine/audio/SdlAudio.h"
 #include "engine/audio/SoundBank.h"
-#include "engine/scene/SceneComponents.h"
 #include "engine/scene/SceneFactory.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiRaycaster.h"
@@ -92,7 +91,6 @@ private:
 void registerAllComponents(engine::ComponentRegistry& registry) {
     engine::registerUiComponents(registry);
     engine::registerWorldComponents(registry);
-    engine::registerSceneComponents(registry);
     registerGameComponents(registry);
 }
 
@@ -138,9 +136,16 @@ int GameApp::run() {
         }
         throw std::logic_error("GameApp::run called for a mode it does not run");
     } catch (const std::exception& e) {
+        reportFatal(e);
         std::fprintf(stderr, "vorlanth: %s\n", e.what());
         return 1;
     }
+}
+
+// The crash report goes out before the exit, as far as the analytics service takes it: only once its
+// start-up made such exceptions fatal, which a fault before the game scene's first frames is not.
+void reportFatal(const std::exception& e) {
+    if (platform::Analytics* analytics = platform::Services::current().analytics) analytics->reportUncaughtException(e.what());
 }
 
 int GameApp::runWindow() {
@@ -166,7 +171,7 @@ int GameApp::runHeadless() {
     RunTimes times;
     NoPlayer player(*engine_);
     while (times.realSeconds < options_.seconds && !engine_->quitRequested()) {
-        engine_->runFrame(kHeadlessStep);
+        headlessFrame(kHeadlessStep);
         player.afterFrame();
         times.realSeconds += kHeadlessStep;
         // The game's rules run on game time, which goes at the record's game speed once it is loaded.
@@ -186,7 +191,7 @@ int GameApp::runScreenshot() {
     const long frames = std::max(1L, static_cast<long>(std::ceil(std::max(0.0, options_.seconds) / step - 1e-4)));
     NoPlayer player(*engine_);
     for (long i = 0; i + 1 < frames; ++i) {
-        engine_->runFrame(step);
+        headlessFrame(step);
         player.afterFrame();
     }
     std::string error;
@@ -199,8 +204,16 @@ int GameApp::runScreenshot() {
     return 0;
 }
 
+// A run without a window is the same game however busy the machine is: the consent service, which
+// answers from a thread of its own, has posted what it was asked before the next frame drains the
+// queue, as it would within a frame of a real device's time.
+void GameApp::headlessFrame(float step) {
+    services_->consent.waitForAnswers();
+    engine_->runFrame(step);
+}
+
 bool GameApp::runUntilLoaded(int maxFrames) {
-    for (int frame = 0; frame < maxFrames && !gameLoaded(); ++frame) engine_->runFrame(kHeadlessStep);
+    for (int frame = 0; frame < maxFrames && !gameLoaded(); ++frame) headlessFrame(kHeadlessStep);
     return gameLoaded();
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ private:
     int runHeadless();
     int runScreenshot();
     void boot(platform::FileLog::Echo echo = platform::FileLog::Echo::Stderr);
+    // One frame of a run without a window.
+    void headlessFrame(float step);
     // Frames of the headless step until the game's loading is done or `maxFrames` have run.
     bool runUntilLoaded(int maxFrames);
 
@@ -44,6 +47,10 @@ private:
     std::unique_ptr<platform::LocalServices> services_;
     platform::Services* previousServices_ = nullptr;
 };
+
+// The last-resort catch's report of an exception that ends the program, to the running analytics
+// service (which writes it only once crash reporting is on).
+void reportFatal(const std::exception& e);
 
 // Every registered component type: the engine's and the game's.
 void registerAllComponents(engine::ComponentRegistry& registry);

@@ -147,7 +147,8 @@ void TowerDetailsPanel::evolve(Tower& tower) {
         prefs != nullptr && prefs->getInt(kFirstEvolutionKey, 0) != 1) {
         prefs->setInt(kFirstEvolutionKey, 1);
         AnalyticsEvents::SendEvent("ZRK_evolution_1");
-        AttributionEvents::CallCustomEvent(AttributionEvents::attributionEventEvolve, "evolution_1",
+        AttributionEvents::CallCustomEvent(AttributionEvents::token(&platform::ServiceSettings::attributionEventEvolve),
+                                           "evolution_1",
                                            AttributionEvents::message("evolves its first monster"));
     }
 

@@ -1,25 +1,17 @@
 #pragma once
 #include <string>
 
-namespace platform {
-class Attribution;
-}
+#include "platform/ServiceSettings.h"
 
 // The one way game logic reports an attribution event. Each event is named by a token the
-// attribution service issued; the tokens are settings fixed at start-up and never logged.
+// attribution service issued; the tokens are the running program's service settings
+// (data/services.json), fixed at start-up and never logged. Events reach the running program's
+// attribution service at each call.
 class AttributionEvents {
 public:
-    // Handed over at start-up; without it events are only logged.
-    static inline platform::Attribution* service = nullptr;
-
-    static inline std::string attributionEventWave50;
-    static inline std::string attributionEventWave100;
-    static inline std::string attributionEventWave200;
-    static inline std::string attributionEventWave400;
-    static inline std::string attributionEventFinishedTutorial;
-    static inline std::string attributionEventTournament;
-    // A player's first evolution on this device.
-    static inline std::string attributionEventEvolve;
+    // The token of one event, a field of the settings (`&ServiceSettings::attributionEventWave50`, …);
+    // empty where no settings are installed (the service refuses an empty token).
+    static const std::string& token(std::string platform::ServiceSettings::*field);
 
     // Tracks one event for `eventToken` with the partner parameter eventName = message, and logs
     // the name and the message (never the token).

@@ -72,6 +72,9 @@ void TuningSettings::start() {
             return;
         }
         isAnalyticsInitialized = true;
+        analytics_->setCrashReportingFatal(true);
+        analytics_->setPushMessageHandlers([this](const std::string& token) { OnTokenReceived(token); },
+                                           [this](const std::string& sender) { OnMessageReceived(sender); });
         SetRemoteConfigDefaults();
         FetchDataAsync();
     });

@@ -275,6 +275,7 @@ void DataManager::loadScene() {
         ui->videoAdTimer = UIManager::kVideoAdCooldownSeconds;
         ui->updVideoAdButton();
         ui->updPromoRectPos();
+        ui->showPrivacyPanelWhenDue();
     }
     // The server-time step ends the loading (finishLoadingScene), at once when offline.
     gm->checkTimes(true);

@@ -225,8 +225,10 @@ void GameManager::doPrestige() {
             // The first join reaches the ladder's first requirement, one tournament.
             if (achTournamentsValue == 1) {
                 AnalyticsEvents::SendEvent("ZRK_tournament");
-                AttributionEvents::CallCustomEvent(AttributionEvents::attributionEventTournament, "tournament",
-                                                   AttributionEvents::message("participates in the first tournament"));
+                // The one message sent as it stands, without the "User  " form.
+                AttributionEvents::CallCustomEvent(
+                    AttributionEvents::token(&platform::ServiceSettings::attributionEventTournament), "tournament",
+                    "participates in the first tournament");
             }
             announceAchievement("tournaments");
         }

@@ -123,17 +123,17 @@ constexpr std::array<GameManager::DesktopAchievement, 3> kHighestWaveAchievement
 
 struct Milestone {
     int completedWave;
-    const std::string* token;
+    std::string platform::ServiceSettings::*token;
     const char* attributionName;
     const char* message;
     const char* analyticsName;  // nullptr: attribution only
 };
 const std::array<Milestone, 4>& milestones() {
     static const std::array<Milestone, 4> rows{{
-        {49, &AttributionEvents::attributionEventWave50, "wave_50", "gets to the wave 50", nullptr},
-        {99, &AttributionEvents::attributionEventWave100, "wave_100", "gets to the wave 100", "ZRK_wave_100"},
-        {199, &AttributionEvents::attributionEventWave200, "wave_200", "gets to the wave 200", nullptr},
-        {399, &AttributionEvents::attributionEventWave400, "wave_400", "gets to the wave 400", "ZRK_wave_400"},
+        {49, &platform::ServiceSettings::attributionEventWave50, "wave_50", "gets to the wave 50", nullptr},
+        {99, &platform::ServiceSettings::attributionEventWave100, "wave_100", "gets to the wave 100", "ZRK_wave_100"},
+        {199, &platform::ServiceSettings::attributionEventWave200, "wave_200", "gets to the wave 200", nullptr},
+        {399, &platform::ServiceSettings::attributionEventWave400, "wave_400", "gets to the wave 400", "ZRK_wave_400"},
     }};
     return rows;
 }
@@ -279,7 +279,7 @@ void GameManager::countCompletedWave() {
     for (const Milestone& milestone : milestones()) {
         if (milestone.completedWave != onWaveNum) continue;
         if (milestone.analyticsName != nullptr) AnalyticsEvents::SendEvent(milestone.analyticsName);
-        AttributionEvents::CallCustomEvent(*milestone.token, milestone.attributionName,
+        AttributionEvents::CallCustomEvent(AttributionEvents::token(milestone.token), milestone.attributionName,
                                            AttributionEvents::message(milestone.message));
     }
 

@@ -935,6 +935,11 @@ public:
 
     // Whether the tutorial is still running (a new player before its end).
     bool tutorialRunning() const;
+    // ---- privacy panel at the loading and the tutorial's end ----
+    // Shows the privacy panel to a player past the tutorial who has not accepted it yet, never on
+    // the desktop player.
+    void showPrivacyPanelWhenDue();
+    // ---- end of privacy panel at the loading and the tutorial's end ----
 
 private:
     // The health line and reduction row the tank's and the necromancer's panels share.

@@ -209,8 +209,9 @@ void UIManager::endTutorial() {
     // Set before the save, which refuses to store a record still in its tutorial.
     if (data != nullptr) data->doneTut = true;
     AnalyticsEvents::SendEvent("ZRK_finish_tutorial");
-    AttributionEvents::CallCustomEvent(AttributionEvents::attributionEventFinishedTutorial, "finish_tutorial",
-                                       AttributionEvents::message("finishes the tutorial"));
+    AttributionEvents::CallCustomEvent(
+        AttributionEvents::token(&platform::ServiceSettings::attributionEventFinishedTutorial), "finish_tutorial",
+        AttributionEvents::message("finishes the tutorial"));
     if (data != nullptr) data->saveData(true);
     // The enemies stood since "unlock towers 1": they walk again with the game.
     pauseForTutorial(false);
@@ -218,6 +219,12 @@ void UIManager::endTutorial() {
     for (const HudButton& hud : kNewPlayerHud)
         if (hud.shownAtEnd) engine::setShown(hud.object(*this), true);
     clickedSubTabTowers(1);
+    showPrivacyPanelWhenDue();
+}
+
+void UIManager::showPrivacyPanelWhenDue() {
     const GameManager* gm = GameManager::Instance;
-    if (!LoginManager::onSteam && gm != nullptr && gm->showPrivacyPolicyPanel) engine::setShown(privacyPanel, true);
+    const DataManager* data = DataManager::Instance;
+    if (LoginManager::onSteam || gm == nullptr || data == nullptr || !data->doneTut || !gm->showPrivacyPolicyPanel) return;
+    engine::setShown(privacyPanel, true);
 }

@@ -40,4 +40,26 @@ void LocalAnalytics::logEvent(const std::string& name, const nlohmann::ordered_j
     log_.append("analytics", name, parameters);
 }
 
+void LocalAnalytics::setPushMessageHandlers(PushTokenHandler onToken, PushMessageHandler onMessage) {
+    onPushToken_ = std::move(onToken);
+    onPushMessage_ = std::move(onMessage);
+}
+
+void LocalAnalytics::reportUncaughtException(const std::string& what) {
+    if (!crashReportingFatal_) return;
+    log_.append("analytics", "crash", nlohmann::ordered_json{{"fatal", true}, {"exception", what}});
+}
+
+void LocalAnalytics::deliverPushToken(const std::string& token) {
+    queue_.post([this, token] {
+        if (onPushToken_) onPushToken_(token);
+    });
+}
+
+void LocalAnalytics::deliverPushMessage(const std::string& sender) {
+    queue_.post([this, sender] {
+        if (onPushMessage_) onPushMessage_(sender);
+    });
+}
+
 }  // namespace platform

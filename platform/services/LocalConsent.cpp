@@ -19,8 +19,8 @@ LocalConsent::~LocalConsent() {
 void LocalConsent::serve() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
-        if (jobs_.empty()) return;  // stopping, with nothing left to answer
+        changed_.wait(lock, [&] { return stopping_ || (!jobs_.empty() && !held_); });
+        if (jobs_.empty() || held_) return;  // stopping, with nothing left to answer (a held answer never comes)
         auto job = std::move(jobs_.front());
         jobs_.pop_front();
         busy_ = true;
@@ -89,7 +89,15 @@ int LocalConsent::formsShown() const {
 
 void LocalConsent::waitForAnswers() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return jobs_.empty() && !busy_; });
+    changed_.wait(lock, [&] { return (jobs_.empty() || held_) && !busy_; });
+}
+
+void LocalConsent::holdAnswers(bool hold) {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = hold;
+    }
+    changed_.notify_all();
 }
 
 }  // namespace platform

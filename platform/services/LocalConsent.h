@@ -30,8 +30,12 @@ public:
     void loadAndShowFormIfRequired(ServiceDone done) override;
     ConsentStatus status() const override;
 
-    // Blocks until the service's threads have posted their answers (tests, shutdown).
+    // Blocks until the service's threads have posted their answers (tests, shutdown), or until
+    // only held ones are left.
     void waitForAnswers();
+    // A test control: while held, requests wait unanswered, as from a service that never answers;
+    // released, they are answered in order.
+    void holdAnswers(bool hold);
     int formsShown() const;
 
     FailureSwitch infoFailures;
@@ -50,6 +54,7 @@ private:
     std::condition_variable changed_;
     std::deque<std::function<void()>> jobs_;
     bool busy_ = false;
+    bool held_ = false;
     bool stopping_ = false;
     std::thread thread_;  // last: starts once everything above exists
 };

@@ -31,7 +31,7 @@ TEST(CheckData, ShippedDataHasNoErrors) {
 
 TEST(CheckData, EveryFaultIsReportedWithItsFile) {
     auto errors = app::findDataErrors(VORLANTH_TEST_DATA "/checkdata");
-    EXPECT_TRUE(anyContains(errors, "Boot.json: object \"SceneChanger\" asks for the scene \"Nowhere\""));
+    EXPECT_TRUE(anyContains(errors, "Boot.json: object \"ConsentGate\" asks for the scene \"GameScene\", which has no file"));
     EXPECT_TRUE(anyContains(errors, "Broken.json"));
     EXPECT_TRUE(anyContains(errors, "NoSuchComponent"));
     EXPECT_TRUE(anyContains(errors, "looks.json"));   // missing files are errors too
@@ -203,6 +203,10 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
          "UIManager.listAchCells: \"AchCell_timePlayed\" repeats the cellId \"timePlayed\""},
         {"scene/menus/DailyMissions.json", R"("misNum": "{#n}")", R"("misNum": 10)",
          "DailyMissionsPanel.listCells: \"MisCell1\" has misNum 10; the slots are 1 to 9"},
+        // The service settings: a token of the wrong shape is named by its setting, never by its value.
+        {"services.json", R"("attributionEventWave50": "k6aggc")", R"("attributionEventWave50": "k6agg")",
+         "services.json: attributionEventWave50 must be 6 lower-case letters or digits"},
+        {"services.json", R"("adUnitId": "662e27cad39f3150",)", "", "services.json: adUnitId is missing"},
         // The collection: every roster tower once in each form, in its rarity's section.
         {"scene/menus/Collection.json", R"("flower", "sunflower"])", R"("flower", "sunflowr"])",
          "the full common section's cell for \"sunflowr\": no roster tower has that id"},

@@ -14,8 +14,6 @@
 #include "_scripts/battle/EnemyManager.h"
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
-#include "_scripts/online/AnalyticsEvents.h"
-#include "_scripts/online/AttributionEvents.h"
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
@@ -26,9 +24,9 @@
 #include "engine/ui/UiGraphic.h"
 #include "engine/world/Animator.h"
 #include "platform/PreferenceStore.h"
-#include "platform/services/Analytics.h"
-#include "platform/services/Attribution.h"
+#include "platform/LocalServices.h"
 #include "tests/support/BattleHarness.h"
+#include "tests/support/RecordedServices.h"
 #include "tests/support/TutorialChain.h"
 
 namespace {
@@ -156,40 +154,19 @@ TEST(Tutorial, TheTowersTabIsFreeToTapWhenTheStepPointsAtIt) {
     EXPECT_TRUE(h.shown("TowersUnlockPanel"));
 }
 
-struct RecordedAnalytics final : platform::Analytics {
-    void checkDependencies(std::function<void(bool)> done) override { done(true); }
-    void logEvent(const std::string& name, const nlohmann::ordered_json&) override { events.push_back(name); }
-    Names events;
-};
-
-struct RecordedAttribution final : platform::Attribution {
-    void trackEvent(const std::string& token, const platform::PartnerParameters& params, platform::ServiceDone) override {
-        events.push_back({token, params});
-    }
-    std::vector<std::pair<std::string, platform::PartnerParameters>> events;
-};
-
 class TutorialEnd : public ::testing::Test {
 protected:
-    TutorialEnd() {
-        AnalyticsEvents::service = &analytics;
-        AttributionEvents::service = &attribution;
-        AttributionEvents::attributionEventFinishedTutorial = "tokTutorial";
-    }
-    ~TutorialEnd() override {
-        AnalyticsEvents::service = nullptr;
-        AttributionEvents::service = nullptr;
-        AttributionEvents::attributionEventFinishedTutorial.clear();
-    }
     // The tutorial run to its last panel, as its steps leave the game there.
     void runToBeginGame(BattleHarness& h) {
+        recorded.attach(h.services().services());
         startAndSkipIntro(h);
         h.placeTower("bee", 3);
         for (const char* step : {"spawn enemies close", "unlock towers 1", "aura effects", "begin game"}) h.ui().doTutorial(step);
         h.advance(1.1f);
     }
-    RecordedAnalytics analytics;
-    RecordedAttribution attribution;
+    RecordedEvents recorded;
+    RecordedAnalytics& analytics = recorded.analytics;
+    RecordedAttribution& attribution = recorded.attribution;
 };
 
 TEST_F(TutorialEnd, TheLastPanelSavesOnceSendsItsEventsOnceAndTheGameRunsOn) {
@@ -203,7 +180,7 @@ TEST_F(TutorialEnd, TheLastPanelSavesOnceSendsItsEventsOnceAndTheGameRunsOn) {
     EXPECT_FALSE(storedUserData(h).empty()) << "saved at the end";
     EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "ZRK_finish_tutorial"), 1);
     ASSERT_EQ(attribution.events.size(), 1u);
-    EXPECT_EQ(attribution.events[0].first, "tokTutorial");
+    EXPECT_EQ(attribution.events[0].first, h.services().settings.attributionEventFinishedTutorial);
     EXPECT_EQ(attribution.events[0].second, (platform::PartnerParameters{{"finish_tutorial", "User  finishes the tutorial"}}));
     EXPECT_FALSE(h.shown("TutParent"));
     EXPECT_TRUE(h.shown("PauseHudButton"));

@@ -22,7 +22,6 @@
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/OffscreenScreenshot.h"
-#include "engine/scene/SceneComponents.h"
 #include "engine/scene/SceneFactory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -63,7 +62,6 @@ BattleHarness::BattleHarness(Options options)
     });
     engine::registerUiComponents(registry_);
     engine::registerWorldComponents(registry_);
-    engine::registerSceneComponents(registry_);
     registerGameComponents(registry_);
 
     engine_ = std::make_unique<engine::Engine>();
@@ -76,7 +74,8 @@ BattleHarness::BattleHarness(Options options)
     engine_->addRaycaster(std::make_unique<engine::UiRaycaster>());
     engine_->addRaycaster(std::make_unique<engine::WorldRaycaster>());
     engine::installSceneFactory(*engine_, registry_, kShippedData / "scene");
-    engine_->loadSceneNow(options_.scene);
+    if (options_.boot) runBootScene();
+    else engine_->loadSceneNow(options_.scene);
 
     // The roster's objects come from the tower definitions, not from the scene file.
     if (towers().allTowers.empty())
@@ -104,6 +103,19 @@ BattleHarness::~BattleHarness() {
     std::error_code ignored;
     if (ownsDataDir_) std::filesystem::remove_all(dataDir_, ignored);
 }
+
+// ---- services ----
+// The boot frames end with the frame that builds the game scene; none of its frames has run yet.
+void BattleHarness::runBootScene() {
+    engine_->loadSceneNow("Boot");
+    for (int frame = 0; frame < 11 * 60 && engine_->activeScene().name() != options_.scene; ++frame) {
+        services_->consent.waitForAnswers();
+        engine_->runFrame(kFrame);
+    }
+    if (engine_->activeScene().name() != options_.scene)
+        throw std::runtime_error("the boot scene never loaded \"" + options_.scene + "\"");
+}
+// ---- end of services ----
 
 GameManager& BattleHarness::gm() { return *GameManager::Instance; }
 DataManager& BattleHarness::data() { return *DataManager::Instance; }

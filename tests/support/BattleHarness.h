@@ -70,6 +70,11 @@ public:
         // player do (the game's own walker, after each frame). Off: a test takes each step itself.
         bool walkTutorial = false;
         // ---- end of tutorial ----
+        // ---- services ----
+        // Start at the boot scene, as the program does: its consent gate asks the consent stand-in
+        // (answering before each frame) and loads `scene`, which the harness then sets up.
+        bool boot = false;
+        // ---- end of services ----
     };
     // One frame of a phone at 60 fps; advance() steps by it unless told otherwise.
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -239,6 +244,8 @@ private:
     bool playPressed_ = false;
     // ---- tutorial ----
     std::unique_ptr<TutorialWalker> walker_;
+    // ---- services ----
+    void runBootScene();
 };
 
 template <class T>

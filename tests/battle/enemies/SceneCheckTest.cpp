@@ -13,7 +13,6 @@
 #include "_scripts/GameComponents.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/scene/SceneComponents.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/world/WorldComponents.h"
@@ -50,7 +49,6 @@ std::string loadError(const std::function<void(ordered_json&)>& change) {
     engine::ComponentRegistry registry;
     engine::registerUiComponents(registry);
     engine::registerWorldComponents(registry);
-    engine::registerSceneComponents(registry);
     registerGameComponents(registry);
     engine::Engine eng;
     try {

@@ -7,14 +7,13 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneBinding.h"
-#include "engine/scene/SceneComponents.h"
 #include "engine/scene/SceneFactory.h"
 #include "tests/engine/core/TraceProbe.h"
 
 namespace enginetest {
 
 // A trace probe that scene files can configure: "target" (an object), "peer" (the probe on an
-// object), "label" and "count". It reads "count" without checking its type, as a careless
+// object), "label", "count" and "nextScene" (asked for on the frame after its start). It reads "count" without checking its type, as a careless
 // component would, so the loader's handling of such faults shows.
 class SceneProbe final : public TraceProbe {
 public:
@@ -26,14 +25,30 @@ public:
             else if (key == "peer") peer = &binding.component<SceneProbe>(value.get<std::string>());
             else if (key == "label") label = value.get<std::string>();
             else if (key == "count") count = value.get<int>();
+            else if (key == "nextScene") nextScene = value.get<std::string>();
             else binding.fail("unknown property \"" + key + "\"");
         }
+    }
+
+    void start() override {
+        TraceProbe::start();
+        startFrame_ = engine().time.frameCount;
+    }
+    void update() override {
+        TraceProbe::update();
+        if (nextScene.empty() || engine().time.frameCount <= startFrame_) return;
+        engine().loadScene(nextScene);
+        nextScene.clear();
     }
 
     engine::GameObject* target = nullptr;
     SceneProbe* peer = nullptr;
     std::string label;
     int count = 0;
+    std::string nextScene;
+
+private:
+    std::int64_t startFrame_ = 0;
 };
 
 // An engine whose scenes come from tests/data/scene, with the probe and the scene library's types.
@@ -41,7 +56,6 @@ class SceneTest : public EngineTest {
 protected:
     SceneTest() {
         registry.add("Probe", [this] { return std::make_unique<SceneProbe>(trace); });
-        engine::registerSceneComponents(registry);
         engine::installSceneFactory(eng, registry, sceneDir);
     }
     SceneProbe& probeOn(const std::string& objectName) {

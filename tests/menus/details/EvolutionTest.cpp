@@ -8,43 +8,19 @@
 #include <gtest/gtest.h>
 
 #include "_scripts/battle/TowerCharInfo.h"
-#include "_scripts/online/AnalyticsEvents.h"
-#include "_scripts/online/AttributionEvents.h"
 #include "_scripts/record/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
-#include "platform/services/Analytics.h"
-#include "platform/services/Attribution.h"
+#include "platform/LocalServices.h"
 #include "tests/menus/details/DetailsScene.h"
+#include "tests/support/RecordedServices.h"
 
 namespace {
 
-struct RecordedAnalytics final : platform::Analytics {
-    void checkDependencies(std::function<void(bool)> done) override { done(true); }
-    void logEvent(const std::string& name, const nlohmann::ordered_json&) override { events.push_back(name); }
-    std::vector<std::string> events;
-};
-
-struct RecordedAttribution final : platform::Attribution {
-    void trackEvent(const std::string& token, const platform::PartnerParameters& params, platform::ServiceDone) override {
-        events.push_back({token, params});
-    }
-    std::vector<std::pair<std::string, platform::PartnerParameters>> events;
-};
-
 class Evolution : public ::testing::Test, public DetailsScene {
 protected:
-    Evolution() {
-        AnalyticsEvents::service = &analytics;
-        AttributionEvents::service = &attribution;
-        AttributionEvents::attributionEventEvolve = "tokEvolve";
-    }
-    ~Evolution() override {
-        AnalyticsEvents::service = nullptr;
-        AttributionEvents::service = nullptr;
-        AttributionEvents::attributionEventEvolve.clear();
-    }
+    Evolution() { recorded.attach(h.services().services()); }
     // One evolution of `tower` through its button, with what it needs given first.
     void evolveOnce(Tower& tower) {
         readyToEvolve(tower);
@@ -52,8 +28,9 @@ protected:
         ASSERT_TRUE(h.interactable("TowerDetailsEvButton"));
         h.tap("TowerDetailsEvButton");
     }
-    RecordedAnalytics analytics;
-    RecordedAttribution attribution;
+    RecordedEvents recorded;
+    RecordedAnalytics& analytics = recorded.analytics;
+    RecordedAttribution& attribution = recorded.attribution;
 };
 
 // The need grows by the same factors as the loading's rebase of old records, and each evolution
@@ -128,7 +105,7 @@ TEST_F(Evolution, TheFirstEvolutionOnThisDeviceIsReportedOnce) {
     evolveOnce(bee);
     EXPECT_EQ(analytics.events, std::vector<std::string>{"ZRK_evolution_1"});
     ASSERT_EQ(attribution.events.size(), 1u);
-    EXPECT_EQ(attribution.events[0].first, "tokEvolve");
+    EXPECT_EQ(attribution.events[0].first, h.services().settings.attributionEventEvolve);
     EXPECT_EQ(attribution.events[0].second,
               (platform::PartnerParameters{{"evolution_1", "User  evolves its first monster"}}));
     EXPECT_EQ(prefs.getInt("EVO1", 0), 1);

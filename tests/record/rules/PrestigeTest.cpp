@@ -7,25 +7,15 @@
 #include <gtest/gtest.h>
 
 #include "_scripts/battle/Pet.h"
-#include "_scripts/online/AnalyticsEvents.h"
 #include "engine/core/GameObject.h"
 #include "platform/Culture.h"
-#include "platform/services/Analytics.h"
 #include "tests/record/rules/RulesFixture.h"
+#include "tests/support/RecordedServices.h"
 
 namespace {
 
-struct RecordedAnalytics final : platform::Analytics {
-    void checkDependencies(std::function<void(bool)> done) override { done(true); }
-    void logEvent(const std::string& name, const nlohmann::ordered_json&) override { events.push_back(name); }
-    std::vector<std::string> events;
-};
-
 class Prestige : public RulesFixture {
 protected:
-    Prestige() { AnalyticsEvents::service = &analytics; }
-    ~Prestige() override { AnalyticsEvents::service = nullptr; }
-
     engine::GameObject& bind(engine::GameObject* UIManager::*field, const std::string& name) {
         engine::GameObject& object = eng.activeScene().createObject(name);
         object.setActive(false);
@@ -33,7 +23,8 @@ protected:
         return object;
     }
 
-    RecordedAnalytics analytics;
+    RecordedServices recorded;
+    RecordedAnalytics& analytics = recorded.analytics;
 };
 
 TEST_F(Prestige, TheNextRequirementByHighestWave) {
@@ -208,10 +199,15 @@ TEST_F(Prestige, ATournamentJoinOnlyWhenTheMenuAskedForIt) {
     EXPECT_EQ(gm->achTournamentsValue, 1);
     EXPECT_FALSE(ui->tournDoJoin);
     EXPECT_EQ(analytics.events, std::vector<std::string>{"ZRK_tournament"}) << "the first join only";
+    ASSERT_EQ(recorded.attribution.events.size(), 1u);
+    // The one message without the "User  " form.
+    EXPECT_EQ(recorded.attribution.events[0].second,
+              (platform::PartnerParameters{{"tournament", "participates in the first tournament"}}));
     ui->tournDoJoin = true;
     gm->doPrestige();
     EXPECT_EQ(gm->achTournamentsValue, 2);
     EXPECT_EQ(analytics.events.size(), 1u);
+    EXPECT_EQ(recorded.attribution.events.size(), 1u);
 }
 
 TEST_F(Prestige, AJoinAfterTheTournamentDayEndedCountsNothing) {

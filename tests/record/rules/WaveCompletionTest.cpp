@@ -9,40 +9,17 @@
 
 #include "_scripts/battle/Pet.h"
 #include "_scripts/battle/TowerPlacement.h"
-#include "_scripts/online/AnalyticsEvents.h"
-#include "_scripts/online/AttributionEvents.h"
-#include "platform/services/Analytics.h"
-#include "platform/services/Attribution.h"
 #include "engine/ui/Text.h"
 #include "tests/record/rules/RulesFixture.h"
+#include "tests/support/RecordedServices.h"
 
 namespace {
-
-struct RecordedAnalytics final : platform::Analytics {
-    void checkDependencies(std::function<void(bool)> done) override { done(true); }
-    void logEvent(const std::string& name, const nlohmann::ordered_json&) override { events.push_back(name); }
-    std::vector<std::string> events;
-};
-
-struct RecordedAttribution final : platform::Attribution {
-    void trackEvent(const std::string& token, const platform::PartnerParameters& params,
-                    platform::ServiceDone) override {
-        events.push_back({token, params});
-    }
-    std::vector<std::pair<std::string, platform::PartnerParameters>> events;
-};
 
 class WaveCompletion : public RulesFixture {
 protected:
     WaveCompletion() {
-        AnalyticsEvents::service = &analytics;
-        AttributionEvents::service = &attribution;
         ui->chestSprite = "chest";
         ui->dpsSprite = "dps";
-    }
-    ~WaveCompletion() override {
-        AnalyticsEvents::service = nullptr;
-        AttributionEvents::service = nullptr;
     }
 
     // Ten normal enemies, enough for any wave's first kind; the other kinds stay empty.
@@ -55,8 +32,9 @@ protected:
         return count;
     }
 
-    RecordedAnalytics analytics;
-    RecordedAttribution attribution;
+    RecordedServices recorded;
+    RecordedAnalytics& analytics = recorded.analytics;
+    RecordedAttribution& attribution = recorded.attribution;
 };
 
 // ---- Enemy health growth ----
@@ -308,7 +286,7 @@ TEST_F(WaveCompletion, FirstTimeUnlocksAtWaveFifty) {
 }
 
 TEST_F(WaveCompletion, MilestonesReportEveryTimeTheirWaveIsCompleted) {
-    AttributionEvents::attributionEventWave100 = "tok100";
+    recorded.settings.attributionEventWave100 = "tok100";
     gm->onWaveNum = 99;
     gm->achHighestWaveValue = 500;  // not a new high: milestones still fire
     gm->completedWave(true);
