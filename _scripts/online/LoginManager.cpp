@@ -222,6 +222,7 @@ void LoginManager::doDisconnectedChanges(const std::optional<platform::BackendEr
     gm->tournStatus = 0;
     if (ui != nullptr) {
         ui->updTankEnemyButton();
+        ui->updTechEnemyButton();
         ui->updTournButton();
     }
     // The event's bonuses leave the numbers with it.

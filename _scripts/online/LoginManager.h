@@ -114,6 +114,8 @@ private:
     void appleAttemptFailed(bool isGameLoad);
     void appleLoginBackend(bool isGameLoad);
     void appleLinkAccount();
+    void OnAppleLinkSuccess();
+    void OnAppleLinkFailure(const std::optional<platform::BackendError>& error);
     void OnAppleLoginSuccess(const platform::SignInResult& result);
     void OnAppleLoginFailure(const std::optional<platform::BackendError>& error);
     // Both services' cloud answers.

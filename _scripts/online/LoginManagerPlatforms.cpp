@@ -191,10 +191,14 @@ void LoginManager::appleLinkAccount() {
     }
     const std::string token = services.secureStore ? services.secureStore->get(kAppleWebTokenKey).value_or("") : "";
     services.backend->link({platform::SignInKind::AppleIdentityToken, token, false},
-                           [] { if (Instance) Instance->cloudLinkSucceeded(); },
-                           [](const platform::BackendError& error) {
-                               if (Instance) Instance->cloudConnectFailed(error, kAppleFailureText);
-                           });
+                           [] { if (Instance) Instance->OnAppleLinkSuccess(); },
+                           [](const platform::BackendError& error) { if (Instance) Instance->OnAppleLinkFailure(error); });
+}
+
+void LoginManager::OnAppleLinkSuccess() { cloudLinkSucceeded(); }
+
+void LoginManager::OnAppleLinkFailure(const std::optional<platform::BackendError>& error) {
+    cloudConnectFailed(error, kAppleFailureText);
 }
 
 void LoginManager::OnAppleLoginSuccess(const platform::SignInResult& result) { cloudLoginSucceeded(result); }

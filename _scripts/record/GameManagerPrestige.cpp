@@ -336,6 +336,7 @@ void GameManager::doPrestige() {
         this->*spell.activeTime = 0.0f;
         this->*spell.cooldownTime = 0.0f;
     }
+    if (ui != nullptr) ui->updateSpellsPanel();
 
     achPrestigesValue = NumberRules::addSaturated(achPrestigesValue, 1);
     if (achPrestigesValue == getAchNeededValues("prestiges")) announceAchievement("prestiges");
