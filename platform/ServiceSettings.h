@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/PageSettings.h"
+
 namespace platform {
 
 // The online services' settings shipped with the game (data/services.json).
@@ -10,9 +12,10 @@ struct ServiceSettings {
 
     // The title the game signs in to: five upper-case hexadecimal digits.
     std::string backendTitleId;
-    // The desktop build's store page (an https:// address), where "Get Update" and the missions' rate
-    // button lead; empty: none.
-    std::string storeDesktop;
+    // ---- outside pages ----
+    // The guide, the wiki, the terms, the privacy policy and the store pages of the platforms.
+    PageSettings pages;
+    // ---- end of outside pages ----
 
     // Throws std::runtime_error naming the file and the fault.
     static ServiceSettings load(const std::filesystem::path& file);

@@ -189,6 +189,14 @@ constexpr auto kObjectFields = std::to_array<Field<engine::GameObject>>({
     {"techPanelHpReductionMaxCover", &UIManager::techPanelHpReductionMaxCover},
     {"techPanelButtonCover", &UIManager::techPanelButtonCover},
     // ---- end of special-enemy activities ----
+    // ---- outside links, privacy and review ----
+    {"discordPanelCheck", &UIManager::discordPanelCheck},
+    {"privacyCheck", &UIManager::privacyCheck},
+    {"privacyCover", &UIManager::privacyCover},
+    {"ccpaPanelCheck", &UIManager::ccpaPanelCheck},
+    {"rateMePanelDescSteam", &UIManager::rateMePanelDescSteam},
+    {"rateMePanelDescMobile", &UIManager::rateMePanelDescMobile},
+    // ---- end of outside links, privacy and review ----
 });
 
 constexpr auto kTextFields = std::to_array<Field<engine::Text>>({
@@ -423,7 +431,6 @@ void UIManager::awake() {
     defineMethod("clickedLayoutsButton", &UIManager::clickedLayoutsButton);
     // ---- end of the main menus ----
     defineMethod("quitGame", &UIManager::quitGame);
-    defineMethod("clickedGetUpdate", &UIManager::clickedGetUpdate);
     // ---- prestige menu and boss rush ----
     defineMethod("openPrestigeMenu", &UIManager::openPrestigeMenu);
     defineMethod("prestigeClickedMapCell", &UIManager::prestigeClickedMapCell);
@@ -443,6 +450,15 @@ void UIManager::awake() {
     defineMethod("upgTankHpReduction", &UIManager::upgTankHpReduction);
     defineMethod("upgTechHpReduction", &UIManager::upgTechHpReduction);
     // ---- end of special-enemy activities ----
+    // ---- outside links, privacy and review ----
+    defineMethod("clickedDiscordButton", &UIManager::clickedDiscordButton);
+    defineMethod("clickedGuideButton", &UIManager::clickedGuideButton);
+    defineMethod("clickedWikiButton", &UIManager::clickedWikiButton);
+    defineMethod("clickedPrivacyButton", &UIManager::clickedPrivacyButton);
+    defineMethod("clickedCCPACheck", &UIManager::clickedCCPACheck);
+    defineMethod("clickedOpenAppStore", &UIManager::clickedOpenAppStore);
+    defineMethod("showPlatformRatePanel", &UIManager::showPlatformRatePanel);
+    // ---- end of outside links, privacy and review ----
     // ---- tutorial: the text panels name the next step ----
     defineMethod("doTutorial", [this](const engine::MethodArg& arg) {
         doTutorial(std::holds_alternative<std::string>(arg) ? std::get<std::string>(arg) : std::string());
