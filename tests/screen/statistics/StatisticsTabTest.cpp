@@ -1,0 +1,109 @@
+// The statistics tab on the real scene, opened with taps: the current run's block and the four
+// bonus blocks, each pictured once scrolled into view.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "_scripts/record/GameManager.h"
+#include "_scripts/screen/UIManager.h"
+#include "tests/support/BattleHarness.h"
+
+namespace {
+
+void picture(BattleHarness& h, const std::string& name) {
+    const std::filesystem::path file = std::filesystem::path(VORLANTH_TEST_PICTURES) / (name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    h.writeFramePng(file);
+}
+
+void openStatistics(BattleHarness& h) {
+    h.tap("ChallengesTab");
+    h.tap("ChalStatsTab");
+    ASSERT_TRUE(h.shown("ChalStatsPanel"));
+}
+
+// Two hours of play with ten kills, a day and more at game speed, on a fixed map with one perk,
+// without a tower on the board and without a finished tournament.
+void smallRun(GameManager& gm) {
+    gm.statCurrRunTime = 7200;
+    gm.statCurrRunTimeAdj = 90061;
+    gm.statCurrRunWavesPassed = 3;
+    gm.statCurrRunEnemiesKilled = 10;
+    gm.statCurrRunGold = 1500.0;
+    gm.onMapNum = 1;
+    gm.mapPerk1 = "dps";
+    gm.mapPerk2.clear();
+    gm.mapPerk3.clear();
+    gm.resRange = 5;
+    gm.resSkillCd = 5;
+    gm.tournBestPlace = 999999;
+}
+
+TEST(StatisticsTab, TheRunBlockAndTheDamageBlockOfASmallRun) {
+    BattleHarness h;
+    h.startBattle();
+    smallRun(h.gm());
+    openStatistics(h);
+    EXPECT_EQ(h.text("StatsRunValues"),
+              "<b><color=navy>2h 0m 0s</color>\n<color=navy>1d 1h 1m 1s</color>\n"
+              "<color=lightblue>3</color>\n<color=lightblue>0</color>\n"
+              "<color=black>10</color>\n<color=black>0</color>\n<color=black>0</color>\n"
+              "<color=#00B9FF>0</color>\n<color=#00B9FF>0</color>\n"
+              "<color=lime>0</color>\n<color=lime>+0</color>\n<color=cyan>0</color>\n"
+              "<color=yellow>1.50K</color>\n<color=yellow>0</color>\n"
+              "<color=orange>+0</color>\n<color=orange>+0</color>\n<color=orange>+0</color>\n\n"
+              // 3 waves and 10 kills in two hours: 1.5 and 5 an hour, the counts rounded half up,
+              // 750 gold half to even.
+              "<color=lightblue>2</color>\n<color=black>5</color>\n<color=#00B9FF>0</color>\n<color=#00B9FF>0</color>\n"
+              "<color=lime>0</color>\n<color=cyan>0</color>\n<color=yellow>750</color>\n\n"
+              "Snowfall</b>\n<b><color=yellow>+25%</color></b> DPS\nN/A\nN/A");
+    const std::string dmg = h.text("StatsDamageValues");
+    EXPECT_TRUE(dmg.ends_with("%\n+0%\n+0%\n+0%\n+0%\n+10%\n+0%\n-10%\n+0s\n-0%\n-0%\n-0%")) << dmg;
+    EXPECT_TRUE(dmg.starts_with('+')) << dmg;
+    EXPECT_TRUE(h.text("StatsMinigamesValues").ends_with("\n+0\nN/A")) << "no tournament place yet";
+}
+
+TEST(StatisticsTab, BeforeTheFirstSecondEveryRateIsZeroAndAFinishedTournamentShowsItsPlace) {
+    BattleHarness h;
+    h.startBattle();
+    smallRun(h.gm());
+    h.gm().statCurrRunTime = 0;
+    h.gm().tournBestPlace = 12345;
+    openStatistics(h);
+    EXPECT_NE(h.text("StatsRunValues")
+                  .find("\n\n<color=lightblue>0</color>\n<color=black>0</color>\n<color=#00B9FF>0</color>\n"
+                        "<color=#00B9FF>0</color>\n<color=lime>0</color>\n<color=cyan>0</color>\n<color=yellow>0</color>\n\n"),
+              std::string::npos)
+        << h.text("StatsRunValues");
+    EXPECT_TRUE(h.text("StatsMinigamesValues").ends_with("\n12,345"));
+}
+
+TEST(StatisticsTab, EachBlockReadsBesideItsLabels) {
+    BattleHarness h;
+    h.startBattle();
+    smallRun(h.gm());
+    openStatistics(h);
+    picture(h, "statistics-run");
+    struct Block {
+        const char* block;
+        const char* labels;
+        const char* values;
+        const char* picture;
+    };
+    for (const Block& b : {Block{"StatsDamageBlock", "StatsDamageLabels", "StatsDamageValues", "statistics-damage"},
+                           Block{"StatsResourcesBlock", "StatsResourcesLabels", "StatsResourcesValues", "statistics-resources"},
+                           Block{"StatsTowersBlock", "StatsTowersLabels", "StatsTowersValues", "statistics-towers"},
+                           Block{"StatsMinigamesBlock", "StatsMinigamesLabels", "StatsMinigamesValues", "statistics-minigames"},
+                           Block{"StatsRunHeading", "StatsRunLabels", "StatsRunValues", nullptr}}) {
+        SCOPED_TRACE(b.block);
+        const std::string labels = h.text(b.labels), values = h.text(b.values);
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), '\n'), std::count(values.begin(), values.end(), '\n'))
+            << "one label per value line";
+        h.scrollIntoView(b.block);
+        if (b.picture != nullptr) picture(h, b.picture);
+    }
+}
+
+}  // namespace
