@@ -41,7 +41,7 @@ void PageSettings::read(std::string_view key, const nlohmann::json& value, const
     const std::filesystem::path folder = file.parent_path() / "pages";
     const std::filesystem::path page = std::filesystem::absolute(file.parent_path() / text).lexically_normal();
     if (const auto why = LinkOpener::pageFault(page, folder))
-        throw std::runtime_error(where + ": " + (file.parent_path() / text).string() + ": " + *why);
+        throw std::runtime_error(where + ": " + text + ": " + *why);
     *setting = page.string();
 }
 
