@@ -59,9 +59,8 @@ TEST(StatisticsTab, TheRunBlockAndTheDamageBlockOfASmallRun) {
               "<color=lightblue>2</color>\n<color=black>5</color>\n<color=#00B9FF>0</color>\n<color=#00B9FF>0</color>\n"
               "<color=lime>0</color>\n<color=cyan>0</color>\n<color=yellow>750</color>\n\n"
               "Snowfall</b>\n<b><color=yellow>+25%</color></b> DPS\nN/A\nN/A");
-    const std::string dmg = h.text("StatsDamageValues");
-    EXPECT_TRUE(dmg.ends_with("%\n+0%\n+0%\n+0%\n+0%\n+10%\n+0%\n-10%\n+0s\n-0%\n-0%\n-0%")) << dmg;
-    EXPECT_TRUE(dmg.starts_with('+')) << dmg;
+    // The damage factor's fixed 3 times the map perk's 1.25.
+    EXPECT_EQ(h.text("StatsDamageValues"), "+275%\n+0%\n+0%\n+0%\n+0%\n+10%\n+0%\n-10%\n+0s\n-0%\n-0%\n-0%");
     EXPECT_TRUE(h.text("StatsMinigamesValues").ends_with("\n+0\nN/A")) << "no tournament place yet";
 }
 
