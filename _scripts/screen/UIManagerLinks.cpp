@@ -31,7 +31,9 @@ std::string pageSource(Page page) {
         case Page::Wiki: return "the wiki (services.json \"wiki\")";
         case Page::Terms: return "the terms of use (services.json \"terms\")";
         case Page::Privacy: return "the privacy policy (services.json \"privacy\")";
-        case Page::Store: return "the store page (services.json)";
+        case Page::Store:
+            return std::string("the store page (services.json \"") +
+                   (LoginManager::onAndroid ? "storeAndroid" : LoginManager::onIOS ? "storeIos" : "storeDesktop") + "\")";
         case Page::Community: return "the community link (remote value \"" + TuningSettings::communityLinkKey + "\")";
     }
     return "a page";

@@ -84,6 +84,24 @@ TEST(PrivacyPanel, TheCheckUncoversAcceptAndAcceptingClosesBothPanelsForGood) {
     EXPECT_TRUE(h.data().optOut);
 }
 
+TEST(LinkButtons, AButtonWhosePageHasNoAddressIsHiddenEachTimeItsPanelShows) {
+    BattleHarness h({.platform = "android"});
+    h.frame();
+    h.services().settings.pages.terms.clear();
+    h.ui().privacyPanel->setActive(true);
+    EXPECT_FALSE(h.shown("PrivacyPanelTermsButton"));
+    EXPECT_TRUE(h.shown("PrivacyPanelPolicyButton"));
+    h.ui().clickedPrivacyButton(0);
+    EXPECT_TRUE(opened(h).empty());
+    h.ui().privacyPanel->setActive(false);
+    h.ui().discordPanel->setActive(true);
+    EXPECT_FALSE(h.shown("DiscordPanelJoinButton")) << "the shipped community link is empty";
+    h.ui().discordPanel->setActive(false);
+    setCommunityLink(h, "https://community.example.org/invite");
+    h.ui().discordPanel->setActive(true);
+    EXPECT_TRUE(h.shown("DiscordPanelJoinButton"));
+}
+
 TEST(PrivacyPanel, TheOptOutPanelShowsTheStoredChoiceAndTheBackKeyClosesIt) {
     BattleHarness h;
     h.frame();
