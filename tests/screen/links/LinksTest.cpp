@@ -14,6 +14,7 @@
 #include "engine/core/Input.h"
 #include "platform/LocalServices.h"
 #include "tests/support/BattleHarness.h"
+#include "tests/support/TextFit.h"
 
 namespace {
 
@@ -218,6 +219,25 @@ TEST(UpdatePanels, GetUpdateOpensThisPlatformsStorePageAndClosesTheOptionalPanel
     h.tap("OptionalUpdateMobileButton");
     EXPECT_FALSE(h.shown("OptionalUpdatePanel"));
     EXPECT_EQ(opened(h), std::vector<std::string>{"https://apps.example.org/vorlanth"});
+}
+
+TEST(LinkPanels, EveryTextFitsOnEachPlatform) {
+    for (const char* platform : {"desktop", "android"}) {
+        SCOPED_TRACE(platform);
+        BattleHarness h({.platform = platform});
+        h.frame();
+        setCommunityLink(h, "https://community.example.org/invite");
+        h.ui().openRateMePanel();
+        for (engine::GameObject* panel : {h.ui().discordPanel, h.ui().privacyPanel, h.ui().ccpaPanel}) panel->setActive(true);
+        h.frame();
+        TextFit fit;
+        for (const char* panel : {"DiscordPanel", "RateMePanel", "PrivacyPanel", "CcpaPanel"})
+            for (const std::string& unreadable : fit.unreadableTexts(h, h.object(panel), [](const std::string& name) {
+                     if (name.ends_with("PanelText") || name.starts_with("RateMePanelDesc")) return 4;
+                     return name.ends_with("Label") ? 2 : 1;
+                 }))
+                ADD_FAILURE() << unreadable;
+    }
 }
 
 }  // namespace

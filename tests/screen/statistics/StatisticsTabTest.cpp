@@ -9,6 +9,7 @@
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "tests/support/BattleHarness.h"
+#include "tests/support/TextFit.h"
 
 namespace {
 
@@ -103,6 +104,34 @@ TEST(StatisticsTab, EachBlockReadsBesideItsLabels) {
         h.scrollIntoView(b.block);
         if (b.picture != nullptr) picture(h, b.picture);
     }
+}
+
+TEST(StatisticsTab, ALongLateRunStillFitsItsColumns) {
+    BattleHarness h;
+    h.startBattle();
+    GameManager& gm = h.gm();
+    gm.statCurrRunTime = 2147483647;
+    gm.statCurrRunTimeAdj = 2147483647;
+    gm.statCurrRunWavesPassed = 2147483647;
+    gm.statCurrRunEnemiesKilled = 2147483647;
+    gm.statCurrRunSkills = 2147483647;
+    gm.statCurrRunExp = 1e300;
+    gm.statCurrRunGold = 1e300;
+    gm.statCurrRunHighestGoldDrop = 1e300;
+    gm.onMapNum = 0;
+    gm.mapPerk1 = "moveSpeed";
+    gm.mapPerk2 = "bossRush";
+    gm.mapPerk3 = "swarmCd";
+    gm.adMilestones = 2147483647;
+    gm.tournBestPlace = 99998;
+    gm.gameSpeedSlider = 0.5f;
+    openStatistics(h);
+    TextFit fit;
+    for (const std::string& unreadable : fit.unreadableTexts(h, h.object("StatsContent"), [&](const std::string& name) {
+             const std::string text = h.text(name);
+             return static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+         }))
+        ADD_FAILURE() << unreadable;
 }
 
 }  // namespace
