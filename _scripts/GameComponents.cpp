@@ -83,6 +83,8 @@
 #include "_scripts/screen/SoundManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "_scripts/screen/UIManagerFields.h"
+#include "_scripts/screen/OutsideLinkButtons.h"
+#include "_scripts/screen/StatsMenu.h"
 #include "engine/core/ComponentRegistry.h"
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
@@ -171,4 +173,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<GemsMenu>("GemsMenu");
     registry.add<GemsCell>("GemsCell");
     // ---- end of gem shop ----
+    // ---- statistics and outside links ----
+    registry.add<StatsMenu>("StatsMenu");
+    registry.add<OutsideLinkButtons>("OutsideLinkButtons");
+    // ---- end of statistics and outside links ----
 }

@@ -159,6 +159,9 @@ int GameApp::runWindow() {
     boot();
     // The window before the sound: no sound device need be opened for a window that cannot be.
     engine::SdlWindowLoop loop(*engine_, loadLooks(), {});
+    // Only a player at a window has a browser to look at the page.
+    browser_ = std::make_unique<platform::XdgLinkOpener>(platform::DataDirectory::shipped() / "pages");
+    services_->services().linkOpener = browser_.get();
     engine_->setAudio(std::make_unique<engine::SdlAudio>(engine_->soundsShared()));
     loop.run();
     return 0;

@@ -13,6 +13,7 @@
 #include "platform/DataDirectory.h"
 #include "platform/FileLog.h"
 #include "platform/LocalServices.h"
+#include "platform/services/XdgLinkOpener.h"
 
 namespace app {
 
@@ -45,6 +46,8 @@ private:
     engine::ComponentRegistry registry_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<platform::LocalServices> services_;
+    // The window's opener of outside pages, in the services while the window runs.
+    std::unique_ptr<platform::XdgLinkOpener> browser_;
     platform::Services* previousServices_ = nullptr;
 };
 

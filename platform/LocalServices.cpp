@@ -35,7 +35,8 @@ LocalServices::LocalServices(engine::MainThreadQueue& queue, const std::filesyst
                                      preferences.setString(key, value);
                                      preferences.flush();
                                  }},
-                  DesktopDeviceFacts::Options{}) {
+                  DesktopDeviceFacts::Options{}),
+      linkOpener(shippedDataDir / "pages") {
     services_.settings = &settings;
     services_.preferences = &preferences;
     services_.secureStore = &secureStore;
@@ -50,6 +51,7 @@ LocalServices::LocalServices(engine::MainThreadQueue& queue, const std::filesyst
     services_.appleSignIn = &appleSignIn;
     services_.inAppReview = &inAppReview;
     services_.deviceFacts = &deviceFacts;
+    services_.linkOpener = &linkOpener;
 }
 
 }  // namespace platform

@@ -20,6 +20,7 @@
 #include "platform/services/LocalInAppReview.h"
 #include "platform/services/LocalInstallAttribution.h"
 #include "platform/services/LocalRemoteConfig.h"
+#include "platform/services/LinkOpener.h"
 
 namespace platform {
 
@@ -60,6 +61,8 @@ public:
     LocalAppleSignIn appleSignIn;
     LocalInAppReview inAppReview;
     DesktopDeviceFacts deviceFacts;
+    // Nothing opens without a window; the window's player installs the browser's opener instead.
+    NoWindowLinkOpener linkOpener;
 
 private:
     Services services_;

@@ -15,13 +15,6 @@ bool isTitleId(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
 }
 
-// A page the game may hand to the system's browser: nothing but an https address without blanks
-// or control characters, so a setting can never start another program.
-bool isStorePage(const std::string& text) {
-    if (text.empty()) return true;
-    return text.starts_with("https://") && text.size() > 8 &&
-           std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; });
-}
 // ---- analytics, attribution, ads and consent ----
 bool isTextOf(const std::string& text, std::size_t size, int (*allowed)(int)) {
     return text.size() == size && std::all_of(text.begin(), text.end(), [&](char c) { return allowed(static_cast<unsigned char>(c)) != 0; });
@@ -107,10 +100,8 @@ ServiceSettings ServiceSettings::load(const std::filesystem::path& file) {
     if (!json.is_object()) throw std::runtime_error(file.string() + ": not a JSON object");
     ServiceSettings settings;
     for (const auto& [key, value] : json.items()) {
-        if (key == "storeDesktop") {
-            if (!value.is_string() || !isStorePage(value.get<std::string>()))
-                throw std::runtime_error(file.string() + ": storeDesktop must be empty or an https:// address");
-            settings.storeDesktop = value.get<std::string>();
+        if (settings.pages.find(key) != nullptr) {
+            settings.pages.read(key, value, file);
             continue;
         }
         if (const ServiceSetting* setting = findServiceSetting(key)) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/PageSettings.h"
+
 namespace platform {
 
 // The online services' settings shipped with the game (data/services.json). Only their shape is
@@ -12,9 +14,10 @@ struct ServiceSettings {
 
     // The title the game signs in to: five upper-case hexadecimal digits.
     std::string backendTitleId;
-    // The desktop build's store page (an https:// address), where "Get Update" and the missions' rate
-    // button lead; empty: none.
-    std::string storeDesktop;
+    // ---- outside pages ----
+    // The guide, the wiki, the terms, the privacy policy and the store pages of the platforms.
+    PageSettings pages;
+    // ---- end of outside pages ----
 
     // ---- analytics, attribution, ads and consent ----
     // The attribution service's event tokens, one per event: 6 lower-case letters or digits, all

@@ -16,6 +16,7 @@ class GamesService;
 class AppleSignIn;
 class InAppReview;
 class DeviceFacts;
+class LinkOpener;
 
 // The device and online services the game talks to, as interfaces. The program fills this in at
 // start-up (with the local stand-ins, see LocalServices) before any scene is built; tests fill in
@@ -35,6 +36,10 @@ struct Services {
     AppleSignIn* appleSignIn = nullptr;
     InAppReview* inAppReview = nullptr;
     DeviceFacts* deviceFacts = nullptr;
+    // ---- outside links ----
+    // Opens outside pages; the window's player puts the system's browser here.
+    LinkOpener* linkOpener = nullptr;
+    // ---- end of outside links ----
 
     // The services of the running program; an empty set until one is installed.
     static Services& current();

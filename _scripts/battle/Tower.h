@@ -62,6 +62,8 @@ public:
     float getCritChanceGlobalBonus();
     float getBossDmgGlobalBonus();
     float getRangeGlobalBonus();
+    // The same for a tower of that evolution level (the statistics show an unevolved one's).
+    static float getRangeGlobalBonus(int evolveLvl);
 
     // ---- Cards, evolution price and pet readiness ----
     // Adds cards (c above 0; anything else is a caller's fault: logged, nothing changes): the first

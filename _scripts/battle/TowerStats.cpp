@@ -58,7 +58,9 @@ float Tower::getRange(bool bypassPassives, float useRangeAdj) {
     return base * (1.0f + bonus * useRangeAdj);
 }
 
-float Tower::getRangeGlobalBonus() {
+float Tower::getRangeGlobalBonus() { return getRangeGlobalBonus(evolveLvl); }
+
+float Tower::getRangeGlobalBonus(int evolveLvl) {
     GameManager& gm = record();
     return 0.02f * CommanderCells::support(&Commander::row3_col1) + towers().getAttrRange(evolveLvl) +
            0.02f * gm.resRange + 0.02f * gm.techRange + mapPerk("range", 0.1f);

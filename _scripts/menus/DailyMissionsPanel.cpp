@@ -14,8 +14,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PropertyReader.h"
 #include "engine/ui/Text.h"
-#include "platform/ServiceSettings.h"
-#include "platform/Services.h"
 
 namespace {
 
@@ -113,8 +111,7 @@ void DailyMissionsPanel::updAllCells() {
 void DailyMissionsPanel::clickedSteamRateButton() {
     if (claimedRateGems) return;
     claimedRateGems = true;
-    const platform::ServiceSettings* settings = platform::Services::current().settings;
-    if (settings != nullptr && !settings->storeDesktop.empty() && engine().openUrl) engine().openUrl(settings->storeDesktop);
+    UIManager::openOutsidePage(UIManager::OutsidePage::Store);
     invoke("updRateStuff", kRateGemsDelay);
 }
 

@@ -367,9 +367,12 @@ void GameManager::doPrestige() {
     if (EnemyManager::Instance != nullptr) EnemyManager::Instance->spawnNewWave();
 
     if (ui != nullptr) {
-        switch (prestigePromptFor(achPrestigesValue, showRatePanel, showDiscordPopup)) {
+        // A prompt with nowhere to lead on this platform counts as one that may no longer appear
+        // (its flag stays as it is).
+        switch (prestigePromptFor(achPrestigesValue, showRatePanel && UIManager::rateMePanelLeadsSomewhere(),
+                                  showDiscordPopup && UIManager::discordPanelLeadsSomewhere())) {
             case PrestigePrompt::Guide: engine::setShown(ui->faqPrompt, true); break;
-            case PrestigePrompt::Rating: engine::setShown(ui->rateMePanel, true); break;
+            case PrestigePrompt::Rating: ui->openRateMePanel(); break;
             case PrestigePrompt::Community: engine::setShown(ui->discordPanel, true); break;
             case PrestigePrompt::None: break;
         }

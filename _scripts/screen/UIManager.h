@@ -406,13 +406,9 @@ public:
     engine::GameObject* forceUpdatePanel = nullptr;
     engine::GameObject* forceUpdatePanelSteam = nullptr;
     engine::GameObject* forceUpdatePanelMobile = nullptr;
-    // Shows one of the two panels with the part of this platform; "Get Update" only where there
-    // is a store page to open.
+    // Shows one of the two panels with the part of this platform; "Get Update" (the store
+    // button, clickedOpenAppStore) only where there is a store page to open.
     void showUpdatePanel(bool forced);
-    // "Get Update": the store page of this platform.
-    void clickedGetUpdate();
-    // The store page "Get Update" opens here; empty when there is none.
-    static std::string updateStoreUrl();
     // ---- end of the update panels ----
     engine::GameObject* newTowerPanel = nullptr;
     engine::GameObject* newArtifactPanel = nullptr;
@@ -940,6 +936,42 @@ public:
     // the desktop player.
     void showPrivacyPanelWhenDue();
     // ---- end of privacy panel at the loading and the tutorial's end ----
+
+    // ---- outside links, privacy and review ----
+    // The pages the game can open; Store is the store page of the running platform, Community
+    // the remote configuration's community link.
+    enum class OutsidePage { Guide, Wiki, Terms, Privacy, Store, Community };
+    // The page's address here; empty when there is none (its button is hidden).
+    static std::string outsidePageAddress(OutsidePage page);
+    // Hands the page to the platform's link opener, which refuses what is no page.
+    static void openOutsidePage(OutsidePage page);
+    // The prompts of the prestige that lead somewhere on this platform: the rate prompt needs a
+    // store page on the desktop (the phones ask their own review service), the community prompt
+    // the link. One that leads nowhere counts as one that may no longer appear.
+    static bool rateMePanelLeadsSomewhere();
+    static bool discordPanelLeadsSomewhere();
+    // The community prompt's buttons: 1 join, 2 the check that stops it from coming back.
+    void clickedDiscordButton(int _num);
+    void clickedGuideButton();
+    void clickedWikiButton();
+    // 0 the terms, 1 the privacy policy, 2 the opt-out panel, 3 the acceptance check, 4 accept.
+    void clickedPrivacyButton(int _num);
+    // The opt-out panel's check: the player's choice, kept with the next save.
+    void clickedCCPACheck();
+    // The store page of this platform; the optional update panel closes after it.
+    void clickedOpenAppStore();
+    // The rate prompt with this platform's description, and its rate button.
+    void openRateMePanel();
+    void showPlatformRatePanel();
+    engine::GameObject* discordPanelCheck = nullptr;
+    engine::GameObject* privacyCheck = nullptr;
+    engine::GameObject* privacyCover = nullptr;
+    engine::GameObject* ccpaPanelCheck = nullptr;
+    engine::GameObject* rateMePanelDescSteam = nullptr;
+    engine::GameObject* rateMePanelDescMobile = nullptr;
+    // The privacy panel's acceptance check is ticked (not saved).
+    bool privacyShowCheck = false;
+    // ---- end of outside links, privacy and review ----
 
 private:
     // The health line and reduction row the tank's and the necromancer's panels share.

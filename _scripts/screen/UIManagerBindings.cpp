@@ -201,6 +201,14 @@ constexpr auto kObjectFields = std::to_array<Field<engine::GameObject>>({
     {"eventPanelActive", &UIManager::eventPanelActive},
     {"eventPanelInactive", &UIManager::eventPanelInactive},
     // ---- end of the bonus button, daily reward and events ----
+    // ---- outside links, privacy and review ----
+    {"discordPanelCheck", &UIManager::discordPanelCheck},
+    {"privacyCheck", &UIManager::privacyCheck},
+    {"privacyCover", &UIManager::privacyCover},
+    {"ccpaPanelCheck", &UIManager::ccpaPanelCheck},
+    {"rateMePanelDescSteam", &UIManager::rateMePanelDescSteam},
+    {"rateMePanelDescMobile", &UIManager::rateMePanelDescMobile},
+    // ---- end of outside links, privacy and review ----
 });
 
 constexpr auto kTextFields = std::to_array<Field<engine::Text>>({
@@ -483,7 +491,6 @@ void UIManager::awake() {
     defineMethod("clickedLayoutsButton", &UIManager::clickedLayoutsButton);
     // ---- end of the main menus ----
     defineMethod("quitGame", &UIManager::quitGame);
-    defineMethod("clickedGetUpdate", &UIManager::clickedGetUpdate);
     // ---- prestige menu and boss rush ----
     defineMethod("openPrestigeMenu", &UIManager::openPrestigeMenu);
     defineMethod("prestigeClickedMapCell", &UIManager::prestigeClickedMapCell);
@@ -506,6 +513,15 @@ void UIManager::awake() {
     // ---- tournament screen ----
     defineMethod("openTournMenu", &UIManager::openTournMenu);
     // ---- end of tournament screen ----
+    // ---- outside links, privacy and review ----
+    defineMethod("clickedDiscordButton", &UIManager::clickedDiscordButton);
+    defineMethod("clickedGuideButton", &UIManager::clickedGuideButton);
+    defineMethod("clickedWikiButton", &UIManager::clickedWikiButton);
+    defineMethod("clickedPrivacyButton", &UIManager::clickedPrivacyButton);
+    defineMethod("clickedCCPACheck", &UIManager::clickedCCPACheck);
+    defineMethod("clickedOpenAppStore", &UIManager::clickedOpenAppStore);
+    defineMethod("showPlatformRatePanel", &UIManager::showPlatformRatePanel);
+    // ---- end of outside links, privacy and review ----
     // ---- tutorial: the text panels name the next step ----
     defineMethod("doTutorial", [this](const engine::MethodArg& arg) {
         doTutorial(std::holds_alternative<std::string>(arg) ? std::get<std::string>(arg) : std::string());

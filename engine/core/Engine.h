@@ -110,8 +110,6 @@ public:
     void sendApplicationQuit();
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
-    // Opening a link is the platform's business; the desktop player hands it to SDL.
-    std::function<void(const std::string&)> openUrl;
 
 private:
     friend class Component;

@@ -36,7 +36,6 @@ SdlWindowLoop::SdlWindowLoop(Engine& engine, Looks looks, const Options& options
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     engine_.screenSize = {static_cast<float>(std::max(1, w)), static_cast<float>(std::max(1, h))};
-    engine_.openUrl = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
     engine_.setRenderer(std::make_unique<SdlRenderer>(std::move(looks), window_));
     SDL_StartTextInput();
 }

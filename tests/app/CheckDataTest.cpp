@@ -224,6 +224,12 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
      {"cell": "GemsCell14", "cellId": "gameSpeed", "cost": 150, "maxLevel": 10})",
          "", "GemsMenu.cells: no cell for \"gameSpeed\""},
         // ---- end of gem shop ----
+        // ---- outside pages: a page that cannot be opened names its setting ----
+        {"services.json", R"("terms": "pages/terms.html")", R"("terms": "pages/termz.html")",
+         "services.json: \"terms\": pages/termz.html: the page does not exist"},
+        {"services.json", R"("wiki": "")", R"("wiki": "javascript:void")",
+         "services.json: \"wiki\" must be empty, an http:// or https:// address, or pages/<file>"},
+        // ---- end of outside pages ----
     };
     for (const auto& spoiled : cases) {
         const auto dir = std::filesystem::temp_directory_path() / ("vorlanth-range-" + std::to_string(::getpid()));

@@ -281,13 +281,11 @@ namespace {
 TEST(ChallengesMenuRate, TheRateButtonOpensTheStoreOnceAndPaysTwoSecondsLater) {
     BattleHarness h;
     h.frame();
-    std::vector<std::string> opened;
-    h.engine().openUrl = [&](const std::string& url) { opened.push_back(url); };
     auto& panel = h.component<DailyMissionsPanel>("ChalMissionsPanel");
     const int gems = h.gm().resGems;
     panel.clickedSteamRateButton();
     panel.clickedSteamRateButton();
-    EXPECT_TRUE(opened.empty()) << "the shipped store page is empty";
+    EXPECT_TRUE(h.services().linkOpener.opened().empty()) << "the shipped store page is empty";
     h.advance(1.9f);
     EXPECT_EQ(h.gm().resGems, gems);
     h.advance(0.2f);

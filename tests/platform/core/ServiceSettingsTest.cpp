@@ -40,17 +40,6 @@ TEST(ServiceSettings, TheTitleIdIsFiveUpperCaseHexDigitsAndNeverRepeatedInTheFau
     std::filesystem::remove(file);
 }
 
-TEST(ServiceSettings, TheStorePageIsATextAndMayBeEmpty) {
-    const auto file = std::filesystem::temp_directory_path() / ("vorlanth-store-" + std::to_string(::getpid()) + ".json");
-    std::ofstream(file) << R"({"backendTitleId": "7C3A1", "storeDesktop": "https://example.org/game"})";
-    EXPECT_EQ(platform::ServiceSettings::load(file).storeDesktop, "https://example.org/game");
-    std::ofstream(file) << R"({"backendTitleId": "7C3A1"})";
-    EXPECT_EQ(platform::ServiceSettings::load(file).storeDesktop, "");
-    std::ofstream(file) << R"({"backendTitleId": "7C3A1", "storeDesktop": 5})";
-    EXPECT_THROW(platform::ServiceSettings::load(file), std::runtime_error);
-    std::filesystem::remove(file);
-}
-
 // Every token, key and id has one shape; a fault names the setting and never repeats the value.
 TEST(ServiceSettings, TokensKeysAndIdsAreCheckedByShapeAndNeverRepeated) {
     const auto file = std::filesystem::temp_directory_path() / ("vorlanth-service-keys-" + std::to_string(::getpid()) + ".json");

@@ -94,5 +94,5 @@ TEST(RemoteConfigShipped, TheShippedFileHoldsTheTuningRecords) {
     auto gold = nlohmann::json::parse(config.getString("ZRK193_Boost_Gold"));
     EXPECT_EQ(damage["Boost_Damage"]["tier_multiplier"].size(), 8u);
     EXPECT_EQ(gold["BoostGold"]["tierMultiplier"].size(), 9u);
-    EXPECT_FALSE(config.getString("ZRK193_Vorlanth_discord").empty());
+    EXPECT_EQ(config.getString("ZRK193_Vorlanth_discord"), "") << "the game has no community page; an operator sets one";
 }

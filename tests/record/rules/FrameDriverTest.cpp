@@ -367,7 +367,7 @@ TEST_F(FrameDriver, TheShownStatisticsTabIsRewrittenEverySecond) {
         << text.text;
     EXPECT_NE(text.text.find("<color=yellow>1.23M</color>"), std::string::npos);
     EXPECT_NE(text.text.find("</color>\n\n<color=lightblue>120</color>\n"), std::string::npos);  // per hour
-    EXPECT_TRUE(text.text.ends_with("</color>\n\nHaunted Dungeon</b>\n"));
+    EXPECT_TRUE(text.text.ends_with("</color>\n\nHaunted Dungeon</b>\nN/A\nN/A\nN/A")) << "a record without perks";
 
     panel.setActive(false);
     text.text.clear();

@@ -66,7 +66,7 @@ TEST(TitleData, OnlyAVersionAboveTheAppsIsOfferedAndTheOfferComesOncePerRun) {
 TEST(TitleData, APhoneShowsTheMobilePartsWithoutAStoreButton) {
     BattleHarness h({.platform = "android"});
     signedin::start(h);
-    h.services().settings.storeDesktop = "https://vorlanth.example/get";  // the desktop's page only
+    h.services().settings.pages.storeDesktop = "https://vorlanth.example/get";  // the desktop's page only
     h.services().backend.setTitleData("Z_VersionNumCurrent", "1.0.1");
     askTitleData(h);
     EXPECT_TRUE(h.shown("OptionalUpdateMobileDesc"));
@@ -91,9 +91,7 @@ TEST(TitleData, OfBothForcedKeysTheLaterInKeyOrderWins) {
 TEST(TitleData, AForcedUpdateKeepsTheLastKillOnTheDeviceThenStopsPlay) {
     BattleHarness h;
     signedin::start(h);
-    h.services().settings.storeDesktop = "https://vorlanth.example/get";
-    std::vector<std::string> opened;
-    h.engine().openUrl = [&](const std::string& url) { opened.push_back(url); };
+    h.services().settings.pages.storeDesktop = "https://vorlanth.example/get";
     h.advance(2.0f);  // more than a second since the last device copy
     h.gm().achEnemyKillsValue = 4321;  // the kill just before the answer
     h.services().backend.setTitleData("Z_VersionNumForce", "1.0.1");
@@ -111,7 +109,7 @@ TEST(TitleData, AForcedUpdateKeepsTheLastKillOnTheDeviceThenStopsPlay) {
     EXPECT_TRUE(h.shown("ForceUpdatePanel"));  // no way out but the update or quitting
     EXPECT_EQ(h.gm().onWaveNum, wave);
     h.tap("ForceUpdateSteam");
-    EXPECT_EQ(opened, std::vector<std::string>{"https://vorlanth.example/get"});
+    EXPECT_EQ(h.services().linkOpener.opened(), std::vector<std::string>{"https://vorlanth.example/get"});
     h.engine().sendApplicationQuit();
     EXPECT_EQ(signedin::deviceRecord(h).value("achEnemyKillsValue", 0), 4321);  // nothing saves any more
 
