@@ -206,6 +206,9 @@ public:
     // Builds the tower chosen in the build picker onto `selectedPlacement`: only an owned tower
     // that is not placed, and only onto an empty slot of the current map.
     void buildTower(Tower* thisTower);
+    // The placement effect of a build (or a loadout), at the placed object's feet, with the
+    // particle effects on.
+    void showPlacedEffect(engine::Vec3 at);
     // Ends the tower selection (the chosen slot stays chosen).
     void deselectTower();
     // Ends any selection, tower or commander, and hides the level-up panel; before the tutorial is
@@ -286,7 +289,5 @@ private:
     void wireSkills();
     // Every map's tower slots empty, their towers and pets untouched.
     void releaseTowerSlots();
-    // The placement effect of a build, at the built object's feet.
-    void showPlacedEffect(engine::Vec3 at);
     std::array<std::vector<WiredSource>, kSkillPathCount> wiredSourcesByPath;
 };
