@@ -136,8 +136,8 @@ public:
     // The ground marker under the marked enemy.
     engine::GameObject* targetEnemyIcon = nullptr;
     // Takes each map's tower slots and commander slots and the target marker from the scene. Tower
-    // slots are numbered 1..N and commander slots 11 and 12 by their place in the map's list; a map
-    // with more than ten tower slots or other than two commander slots stops the load.
+    // slots are numbered 1..10 and commander slots 11 and 12 by their place in the map's list; a map
+    // with other than ten tower slots or two commander slots stops the load.
     void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
     // ---- end of map slots and the marked target ----
 
