@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "tests/support/BattleHarness.h"
 
 class LoadoutsScene : public ::testing::Test {
