@@ -98,11 +98,12 @@ void LoadoutCell::layOutBoards(const std::array<std::vector<engine::Vec2>, kMaps
         const engine::Vec2 icon = board.icons.towers[0]->gameObject().rect.sizeDelta;
         const engine::Vec2 room{area.x - icon.x * (1.0f + 2.0f * kBoardMargin), area.y - icon.y * (1.0f + 2.0f * kBoardMargin)};
         const engine::Vec2 span{std::max(high.x - low.x, 1.0f), std::max(high.y - low.y, 1.0f)};
-        // One scale for both axes keeps the board's shape; the slots stand centred in it.
-        const float scale = std::max(0.0f, std::min(room.x / span.x, room.y / span.y));
-        const engine::Vec2 offset{(area.x - span.x * scale) * 0.5f, (area.y - span.y * scale) * 0.5f};
+        // Each axis fills the board: a map's slots often stand in a tall band, and icons drawn at
+        // one scale would cover one another.
+        const engine::Vec2 scale{std::max(0.0f, room.x / span.x), std::max(0.0f, room.y / span.y)};
+        const engine::Vec2 offset{(area.x - span.x * scale.x) * 0.5f, (area.y - span.y * scale.y) * 0.5f};
         for (std::size_t i = 0; i < points.size(); ++i) {
-            const engine::Vec2 at{offset.x + (points[i].x - low.x) * scale, offset.y + (points[i].y - low.y) * scale};
+            const engine::Vec2 at{offset.x + (points[i].x - low.x) * scale.x, offset.y + (points[i].y - low.y) * scale.y};
             board.icons.towers[i]->gameObject().rect.anchoredPosition = at;
         }
         board.icons.placeMarks();

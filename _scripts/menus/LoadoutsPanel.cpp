@@ -193,7 +193,9 @@ void LoadoutsPanel::updatePanel() {
     auto nameOf = [gm](const TowerLoadoutFields* fields) { return fields != nullptr ? gm->*fields->name : std::string(); };
     engine::setText(loadoutNumText, nameOf(TowerLoadoutFields::of(gm->onMapNum, loadoutNum)));
     const SpellLoadoutFields* spells = SpellLoadoutFields::of(spellLoadoutNum);
-    engine::setText(spellLoadoutNumText, spells != nullptr ? gm->*spells->name : std::string());
+    // A spell loadout is named only once the names are stored; until then its row shows the default.
+    const std::string spellName = spells != nullptr ? gm->*spells->name : std::string();
+    engine::setText(spellLoadoutNumText, spellName.empty() ? defaultSpellLoadoutName(spellLoadoutNum) : spellName);
 }
 
 void LoadoutsPanel::clickedMinMaxButton() {
