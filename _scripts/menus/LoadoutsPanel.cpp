@@ -26,20 +26,7 @@ namespace {
 // The labels of the auto-cast codes 0..3; any other code shows none.
 constexpr std::array<const char*, 4> kAutoLabels{"N/A", "Always", "Bosses", "Off"};
 
-template <class T>
-std::vector<T*> namedList(engine::PropertyReader& reader, const char* key, std::size_t count) {
-    const nlohmann::json* names = reader.take(key);
-    if (names == nullptr || !names->is_array() || names->size() != count)
-        reader.fail(key, "must list " + std::to_string(count) + " object names");
-    std::vector<T*> list;
-    for (const nlohmann::json& name : *names) {
-        if (!name.is_string()) reader.fail(key, "must list object names, got " + name.dump());
-        list.push_back(&reader.binding().component<T>(name.get<std::string>()));
-    }
-    return list;
-}
-
-// The names listed under a key, for the lists whose entries are themselves lists of children.
+// The names listed under a key, which must number `count`.
 std::vector<std::string> namesUnder(engine::PropertyReader& reader, const char* key, std::size_t count) {
     const nlohmann::json* names = reader.take(key);
     if (names == nullptr || !names->is_array() || names->size() != count)
@@ -49,6 +36,13 @@ std::vector<std::string> namesUnder(engine::PropertyReader& reader, const char* 
         if (!name.is_string()) reader.fail(key, "must list object names, got " + name.dump());
         list.push_back(name.get<std::string>());
     }
+    return list;
+}
+
+template <class T>
+std::vector<T*> namedList(engine::PropertyReader& reader, const char* key, std::size_t count) {
+    std::vector<T*> list;
+    for (const std::string& name : namesUnder(reader, key, count)) list.push_back(&reader.binding().component<T>(name));
     return list;
 }
 
@@ -279,7 +273,20 @@ void LoadoutsPanel::updateSpellSprites(const std::string& loadString, const std:
     }
 }
 
-int LoadoutsPanel::cycled(int n, int step, int count) {
-    if (n < 1 || n > count) n = 1;
-    return (n - 1 + step + count) % count + 1;
+void LoadoutsPanel::LoadoutButtonUp() { cycleAndLoad(loadoutNum, -1, kTowerLoadouts, &LoadoutsPanel::loadTowerLayout); }
+void LoadoutsPanel::LoadoutButtonDown() { cycleAndLoad(loadoutNum, 1, kTowerLoadouts, &LoadoutsPanel::loadTowerLayout); }
+void LoadoutsPanel::LoadoutSpellButtonUp() {
+    cycleAndLoad(spellLoadoutNum, -1, kSpellLoadouts, &LoadoutsPanel::loadSpellLayout);
+}
+void LoadoutsPanel::LoadoutSpellButtonDown() {
+    cycleAndLoad(spellLoadoutNum, 1, kSpellLoadouts, &LoadoutsPanel::loadSpellLayout);
+}
+
+void LoadoutsPanel::cycleAndLoad(int& num, int step, int count, void (LoadoutsPanel::*load)(int)) {
+    // A 0 (or any number outside) counts as 1.
+    if (num < 1 || num > count) num = 1;
+    num = (num - 1 + step + count) % count + 1;
+    // The row names the loadout reached, also when the load leaves the panel open.
+    updatePanel();
+    (this->*load)(num);
 }

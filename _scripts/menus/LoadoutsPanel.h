@@ -117,8 +117,8 @@ public:
     static void setAutocastSetting(int spellNum, int autoSetting);
 
 private:
-    // n moved by one within 1..count, wrapping; 0 (or anything outside) counts as 1.
-    static int cycled(int n, int step, int count);
+    // A cycle button: num moved by one within 1..count, wrapping, then that loadout loaded.
+    void cycleAndLoad(int& num, int step, int count, void (LoadoutsPanel::*load)(int));
     void layOutBoards();
     bool started_ = false;
 };

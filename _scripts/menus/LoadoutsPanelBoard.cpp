@@ -1,4 +1,5 @@
 // The tower loadouts: saving the current map's board and loading one back onto it.
+#include <optional>
 #include <set>
 
 #include "_scripts/battle/Commander.h"
@@ -32,10 +33,26 @@ void logAll(const std::vector<std::string>& warnings) {
     for (const std::string& warning : warnings) engine::Log::warning("loadouts: " + warning);
 }
 
-bool knownTowerLoadout(int loadout, const char* action) {
-    if (loadout >= 1 && loadout <= LoadoutsPanel::kTowerLoadouts) return true;
-    engine::Log::error("loadouts: tower loadout " + std::to_string(loadout) + " does not exist; nothing " + action);
-    return false;
+// What a save or a load of tower loadout k on the current map works on; none (with the caller's
+// error logged) for a loadout number outside 1..8.
+struct BoardFields {
+    GameManager& gm;
+    TowerManager& towers;
+    const TowerLoadoutFields& record;
+    const TowerLoadoutTowerFields& perTower;
+};
+std::optional<BoardFields> boardFields(int loadout, const char* action) {
+    GameManager* gm = GameManager::Instance;
+    TowerManager* towers = TowerManager::Instance;
+    if (gm == nullptr || towers == nullptr) return std::nullopt;
+    const TowerLoadoutFields* record = TowerLoadoutFields::of(gm->onMapNum, loadout);
+    const TowerLoadoutTowerFields* perTower = TowerLoadoutTowerFields::of(gm->onMapNum, loadout);
+    if (record == nullptr || perTower == nullptr) {
+        engine::Log::error("loadouts: tower loadout " + std::to_string(loadout) + " of map " +
+                           std::to_string(gm->onMapNum) + " does not exist; nothing " + action);
+        return std::nullopt;
+    }
+    return BoardFields{*gm, *towers, *record, *perTower};
 }
 
 }  // namespace
@@ -104,12 +121,12 @@ std::vector<Pet*> LoadoutsPanel::readPets(int loadout, const TowerManager& tower
 }
 
 void LoadoutsPanel::saveTowerLayout(int _layoutNum) {
-    GameManager* gm = GameManager::Instance;
-    TowerManager* towers = TowerManager::Instance;
-    if (gm == nullptr || towers == nullptr || !knownTowerLoadout(_layoutNum, "saved")) return;
-    const TowerLoadoutFields* fields = TowerLoadoutFields::of(gm->onMapNum, _layoutNum);
-    const TowerLoadoutTowerFields* towerFields = TowerLoadoutTowerFields::of(gm->onMapNum, _layoutNum);
-    if (fields == nullptr || towerFields == nullptr) return;
+    const std::optional<BoardFields> board = boardFields(_layoutNum, "saved");
+    if (!board) return;
+    GameManager* gm = &board->gm;
+    TowerManager* towers = &board->towers;
+    const TowerLoadoutFields* fields = &board->record;
+    const TowerLoadoutTowerFields* towerFields = &board->perTower;
     std::array<std::string, loadout_texts::kLayoutEntries> entries;
     for (std::size_t i = 0; i < towers->placementsUseList.size() && i < loadout_texts::kTowerEntries; ++i)
         if (Tower* tower = towers->placementsUseList[i]->thisTower) {
@@ -129,12 +146,12 @@ void LoadoutsPanel::saveTowerLayout(int _layoutNum) {
 void LoadoutsPanel::confirmSaveTowerLayout(int) {}
 
 void LoadoutsPanel::loadTowerLayout(int _layoutNum) {
-    GameManager* gm = GameManager::Instance;
-    TowerManager* towers = TowerManager::Instance;
-    if (gm == nullptr || towers == nullptr || !knownTowerLoadout(_layoutNum, "loaded")) return;
-    const TowerLoadoutFields* fields = TowerLoadoutFields::of(gm->onMapNum, _layoutNum);
-    const TowerLoadoutTowerFields* towerFields = TowerLoadoutTowerFields::of(gm->onMapNum, _layoutNum);
-    if (fields == nullptr || towerFields == nullptr) return;
+    const std::optional<BoardFields> target = boardFields(_layoutNum, "loaded");
+    if (!target) return;
+    GameManager* gm = &target->gm;
+    TowerManager* towers = &target->towers;
+    const TowerLoadoutFields* fields = &target->record;
+    const TowerLoadoutTowerFields* towerFields = &target->perTower;
     std::vector<std::string> warnings;
     const Board board = readBoard(gm->*fields->layout, fields->layoutKey, *towers, warnings);
     const std::vector<Pet*> pets = readPets(_layoutNum, *towers, warnings);
@@ -184,16 +201,4 @@ void LoadoutsPanel::loadTowerLayout(int _layoutNum) {
     gm->updEverything();
     logAll(warnings);
     gameObject().setActive(false);
-}
-
-void LoadoutsPanel::LoadoutButtonUp() {
-    loadoutNum = cycled(loadoutNum, -1, kTowerLoadouts);
-    updatePanel();
-    loadTowerLayout(loadoutNum);
-}
-
-void LoadoutsPanel::LoadoutButtonDown() {
-    loadoutNum = cycled(loadoutNum, 1, kTowerLoadouts);
-    updatePanel();
-    loadTowerLayout(loadoutNum);
 }

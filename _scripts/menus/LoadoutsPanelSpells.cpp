@@ -85,15 +85,3 @@ void LoadoutsPanel::loadSpellLayout(int _layoutNum) {
     if (UIManager::Instance != nullptr) UIManager::Instance->updateSpellsPanel();
     gameObject().setActive(false);
 }
-
-void LoadoutsPanel::LoadoutSpellButtonUp() {
-    spellLoadoutNum = cycled(spellLoadoutNum, -1, kSpellLoadouts);
-    updatePanel();
-    loadSpellLayout(spellLoadoutNum);
-}
-
-void LoadoutsPanel::LoadoutSpellButtonDown() {
-    spellLoadoutNum = cycled(spellLoadoutNum, 1, kSpellLoadouts);
-    updatePanel();
-    loadSpellLayout(spellLoadoutNum);
-}

@@ -2,8 +2,6 @@
 // the board, swap two towers and take a commander off, load the board back; save and load a spell
 // set; the compact form. Each step writes a picture of the window.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -18,16 +16,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "tests/support/BattleHarness.h"
+#include "tests/support/LateGameRecord.h"
 #include "tests/support/TextFit.h"
 
 namespace {
-
-BattleHarness::Options lateGame() {
-    std::ifstream in(std::string(VORLANTH_TEST_DATA) + "/records/late-game.json");
-    BattleHarness::Options o;
-    o.startRecord.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return o;
-}
 
 std::filesystem::path picture(const std::string& name) {
     const std::filesystem::path dir = VORLANTH_TEST_PICTURES;
@@ -42,7 +34,7 @@ void expectReadable(BattleHarness& h) {
 }
 
 TEST(LoadoutsPlay, SaveSwapAndLoadTheBoardThenASpellSetByTaps) {
-    BattleHarness h(lateGame());
+    BattleHarness h(lateGameOptions());
     ASSERT_TRUE(h.advanceUntilLoaded());
     GameManager& gm = h.gm();
     TowerManager& towers = h.towers();
