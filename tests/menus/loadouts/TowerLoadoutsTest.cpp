@@ -1,8 +1,13 @@
 // Tower loadouts: the board saved as text and numbers, and loaded back onto the slots it names.
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include "_scripts/battle/Pet.h"
 #include "_scripts/menus/LoadoutTexts.h"
+#include "_scripts/record/DataManager.h"
+#include "engine/core/Input.h"
 #include "tests/menus/loadouts/LoadoutsScene.h"
 
 namespace {
@@ -219,6 +224,44 @@ TEST_F(TowerLoadouts, ThePreviewMarksTargetingAsTheStoredTextOrTheTowerSays) {
     EXPECT_TRUE(row.towers[0]->gameObject().activeSelf());
     EXPECT_EQ(row.towers[0]->sprite, bee.towerCharInfo->towerIcon);
     EXPECT_FALSE(row.towers[2]->gameObject().activeSelf()) << "an empty entry hides its icon";
+}
+
+}  // namespace
+
+namespace {
+
+// The record carries the loadouts: a name typed with letters beyond ASCII and a saved board are
+// there after a restart.
+TEST(TowerLoadoutsRestart, NamesAndBoardsSurviveARestart) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vorlanth-loadouts-restart-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const std::string name = "Türme ✓ Boss";
+    {
+        BattleHarness::Options options;
+        options.dataDir = dir;
+        BattleHarness h(options);
+        ASSERT_TRUE(h.advanceUntilLoaded());
+        h.towers().bee->cards = 1;
+        h.placeTower("bee", 1);
+        h.tap("LoadoutsHudButton");
+        h.tap("LoadoutTowerInputName3");
+        for (std::size_t i = 0; i < h.gm().map0Name3.size(); ++i) h.pressKey(engine::Key::Backspace);
+        h.typeText(name);
+        h.tap("LoadoutSave3");
+        ASSERT_EQ(h.gm().map0Name3, name);
+        h.advance(1.0f);
+        h.data().saveData(true);
+    }
+    BattleHarness::Options options;
+    options.dataDir = dir;
+    BattleHarness h(options);
+    ASSERT_TRUE(h.advanceUntilLoaded());
+    EXPECT_EQ(h.gm().map0Name3, name);
+    EXPECT_EQ(h.gm().map0Layout3, "bee,,,,,,,,,,,,");
+    h.tap("LoadoutsHudButton");
+    EXPECT_EQ(h.text("LoadoutTowerInputName3Text"), name);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
