@@ -123,22 +123,19 @@ std::vector<Pet*> LoadoutsPanel::readPets(int loadout, const TowerManager& tower
 void LoadoutsPanel::saveTowerLayout(int _layoutNum) {
     const std::optional<BoardFields> board = boardFields(_layoutNum, "saved");
     if (!board) return;
-    GameManager* gm = &board->gm;
-    TowerManager* towers = &board->towers;
-    const TowerLoadoutFields* fields = &board->record;
-    const TowerLoadoutTowerFields* towerFields = &board->perTower;
+    auto& [gm, towers, record, perTower] = *board;
     std::array<std::string, loadout_texts::kLayoutEntries> entries;
-    for (std::size_t i = 0; i < towers->placementsUseList.size() && i < loadout_texts::kTowerEntries; ++i)
-        if (Tower* tower = towers->placementsUseList[i]->thisTower) {
+    for (std::size_t i = 0; i < towers.placementsUseList.size() && i < loadout_texts::kTowerEntries; ++i)
+        if (Tower* tower = towers.placementsUseList[i]->thisTower) {
             entries[i] = nameOf(tower);
-            tower->*towerFields->targeting = loadout_texts::formatTargeting(*tower);
+            tower->*perTower.targeting = loadout_texts::formatTargeting(*tower);
         }
-    for (std::size_t c = 0; c < towers->commPlacementsUseList.size() && c < 2; ++c)
-        if (const Commander* commander = towers->commPlacementsUseList[c]->thisCommander)
+    for (std::size_t c = 0; c < towers.commPlacementsUseList.size() && c < 2; ++c)
+        if (const Commander* commander = towers.commPlacementsUseList[c]->thisCommander)
             entries[loadout_texts::kTowerEntries + c] = nameOf(commander);
-    gm->*fields->layout = loadout_texts::joinLayout(entries);
-    for (Tower* tower : towers->allTowers)
-        if (tower != nullptr) tower->*towerFields->pet = tower->petActiveNum;
+    gm.*record.layout = loadout_texts::joinLayout(entries);
+    for (Tower* tower : towers.allTowers)
+        if (tower != nullptr) tower->*perTower.pet = tower->petActiveNum;
     updateTowerNames();
     updatePanel();
 }
@@ -148,40 +145,37 @@ void LoadoutsPanel::confirmSaveTowerLayout(int) {}
 void LoadoutsPanel::loadTowerLayout(int _layoutNum) {
     const std::optional<BoardFields> target = boardFields(_layoutNum, "loaded");
     if (!target) return;
-    GameManager* gm = &target->gm;
-    TowerManager* towers = &target->towers;
-    const TowerLoadoutFields* fields = &target->record;
-    const TowerLoadoutTowerFields* towerFields = &target->perTower;
+    auto& [gm, towers, record, perTower] = *target;
     std::vector<std::string> warnings;
-    const Board board = readBoard(gm->*fields->layout, fields->layoutKey, *towers, warnings);
-    const std::vector<Pet*> pets = readPets(_layoutNum, *towers, warnings);
+    const Board board = readBoard(gm.*record.layout, record.layoutKey, towers, warnings);
+    const std::vector<Pet*> pets = readPets(_layoutNum, towers, warnings);
 
     // Every slot is freed before anything is placed, so a tower the loadout moves to another slot
     // is never left parked by the slot it used to hold.
-    towers->closeUpgradePanel();
-    towers->emptyAllSlots();
-    for (Tower* tower : towers->allTowers) {
+    towers.closeUpgradePanel();
+    towers.emptyAllSlots();
+    for (Tower* tower : towers.allTowers) {
         if (tower == nullptr || tower->onPlaceNum == 0) continue;
         tower->onPlaceNum = 0;
         tower->gameObject().setWorldPosition(Tower::parkedPosition);
     }
-    for (Commander* commander : towers->listCommanders)
+    for (Commander* commander : towers.listCommanders)
         if (commander != nullptr) commander->park();
 
     for (std::size_t i = 0; i < board.towers.size(); ++i) {
         Tower* tower = board.towers[i];
-        TowerPlacement* slot = towers->towerSlot(static_cast<int>(i) + 1);
+        TowerPlacement* slot = towers.towerSlot(static_cast<int>(i) + 1);
         if (tower == nullptr || slot == nullptr) continue;
         slot->seat(*tower);
-        towers->showPlacedEffect(tower->gameObject().worldPosition());
-        const std::string field = std::string(towerFields->targetingKey) + " of " + nameOf(tower);
-        loadout_texts::applyTargeting(loadout_texts::parseTargeting(tower->*towerFields->targeting, field, warnings), *tower);
+        towers.showPlacedEffect(tower->gameObject().worldPosition());
+        const std::string field = std::string(perTower.targetingKey) + " of " + nameOf(tower);
+        loadout_texts::applyTargeting(loadout_texts::parseTargeting(tower->*perTower.targeting, field, warnings), *tower);
     }
 
-    for (Pet* pet : towers->allPets)
+    for (Pet* pet : towers.allPets)
         if (pet != nullptr) pet->dismiss();
-    for (std::size_t t = 0; t < towers->allTowers.size(); ++t) {
-        Tower* tower = towers->allTowers[t];
+    for (std::size_t t = 0; t < towers.allTowers.size(); ++t) {
+        Tower* tower = towers.allTowers[t];
         if (tower == nullptr) continue;
         tower->petActiveNum = 0;
         tower->pet = nullptr;
@@ -190,15 +184,15 @@ void LoadoutsPanel::loadTowerLayout(int _layoutNum) {
 
     for (std::size_t c = 0; c < board.commanders.size(); ++c) {
         Commander* commander = board.commanders[c];
-        CommanderPlacement* slot = towers->commanderSlot(kFirstCommanderSlot + static_cast<int>(c));
+        CommanderPlacement* slot = towers.commanderSlot(kFirstCommanderSlot + static_cast<int>(c));
         if (commander == nullptr || slot == nullptr) continue;
         slot->seat(*commander);
-        towers->showPlacedEffect(commander->gameObject().worldPosition());
+        towers.showPlacedEffect(commander->gameObject().worldPosition());
     }
 
-    towers->updCommanderPlacements();
-    towers->checkEvolveParticles();
-    gm->updEverything();
+    towers.updCommanderPlacements();
+    towers.checkEvolveParticles();
+    gm.updEverything();
     logAll(warnings);
     gameObject().setActive(false);
 }
