@@ -73,6 +73,7 @@ void LoadoutsPanel::configure(const nlohmann::json& props, engine::SceneBinding&
     reader.read("panelMin", panelMin);
     reader.readComponent("loadoutNumText", loadoutNumText);
     reader.readComponent("spellLoadoutNumText", spellLoadoutNumText);
+    reader.readComponent("minMaxText", minMaxText);
     if (content == nullptr || spellPanel == nullptr || panelMax == nullptr || panelMin == nullptr)
         reader.fail("content", "content, spellPanel, panelMax and panelMin must name the panel's parts");
     const auto loadouts = static_cast<std::size_t>(kTowerLoadouts);
@@ -164,6 +165,7 @@ void LoadoutsPanel::updatePanel() {
     const bool compact = gm->minimizeLoadouts;
     engine::setShown(panelMin, compact);
     engine::setShown(panelMax, !compact);
+    engine::setText(minMaxText, compact ? "Unfold" : "Fold");
     content->rect.sizeDelta.y = compact ? kContentHeightCompact : kContentHeightFull;
     spellPanel->rect.anchoredPosition.y = compact ? kSpellBoxCompact : kSpellBoxFull;
 

@@ -45,6 +45,7 @@ public:
     engine::GameObject* panelMin = nullptr;
     engine::Text* loadoutNumText = nullptr;  // the name the tower cycle reached
     engine::Text* spellLoadoutNumText = nullptr;
+    engine::Text* minMaxText = nullptr;  // the fold toggle's label: "Fold", or "Unfold" when compact
     std::vector<engine::InputField*> towerInputNames, towerInputNamesMin;
     std::vector<LoadoutCell*> cells;
     std::vector<LoadoutIcons> compactRows;

@@ -110,6 +110,7 @@ TEST(LoadoutsPlay, SaveSwapAndLoadTheBoardThenASpellSetByTaps) {
     h.tap("LoadoutsHudButton");
     h.tap("LoadoutsMinMaxButton");
     EXPECT_TRUE(gm.minimizeLoadouts);
+    EXPECT_EQ(h.text("LoadoutsMinMaxButtonText"), "Unfold");
     EXPECT_TRUE(h.shown("LoadoutRow2"));
     EXPECT_FALSE(h.shown("LoadoutCell2"));
     h.frame();
