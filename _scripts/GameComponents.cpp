@@ -40,6 +40,8 @@
 #include "_scripts/menus/DailyMissionsPanel.h"
 // ---- end of daily missions and achievements ----
 #include "_scripts/menus/ResearchMenu.h"
+#include "_scripts/menus/LoadoutCell.h"
+#include "_scripts/menus/LoadoutsPanel.h"
 #include "_scripts/menus/SpellsCell.h"
 #include "_scripts/menus/SpellsPanel.h"
 // ---- artifacts ----
@@ -141,6 +143,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     // ---- spells menu ----
     registry.add<SpellsPanel>("SpellsPanel");
     registry.add<SpellsCell>("SpellsCell");
+    registry.add<LoadoutsPanel>("LoadoutsPanel");
+    registry.add<LoadoutCell>("LoadoutCell");
     // ---- end of spells menu ----
     // ---- daily missions and achievements ----
     registry.add<AchievementCell>("AchievementCell");

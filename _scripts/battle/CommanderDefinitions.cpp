@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "_scripts/battle/DataEntryReader.h"
+#include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/screen/UpgradeTexts.h"
 #include "engine/core/JsonFault.h"
 #include "platform/DataDirectory.h"
@@ -92,6 +93,11 @@ CommanderDefinition readEntry(const json& entry, std::size_t index, const std::s
     EntryReader r(entry, where, errors);
     r.onlyKnownKeys(entry, {"id", "name", "icon", "type", "tree"}, "");
     def.id = r.text(entry, "id", "id");
+    // A loadout's layout text names towers and commanders by these names, separated by ",".
+    if (def.id.find(',') != std::string::npos) r.fail("id", "must not hold \",\", which separates a loadout's names");
+    const auto& towers = TowerDefinitions::rosterOrder;
+    if (std::find(towers.begin(), towers.end(), def.id) != towers.end())
+        r.fail("id", "\"" + def.id + "\" names a tower too; a loadout could not tell them apart");
     def.name = r.text(entry, "name", "name");
     def.icon = r.text(entry, "icon", "icon");
     def.towerType = r.integer("type", 1, CommanderDefinitions::commanderCount, 0);

@@ -136,8 +136,8 @@ public:
     // The ground marker under the marked enemy.
     engine::GameObject* targetEnemyIcon = nullptr;
     // Takes each map's tower slots and commander slots and the target marker from the scene. Tower
-    // slots are numbered 1..N and commander slots 11 and 12 by their place in the map's list; a map
-    // with more than ten tower slots or other than two commander slots stops the load.
+    // slots are numbered 1..10 and commander slots 11 and 12 by their place in the map's list; a map
+    // with other than ten tower slots or two commander slots stops the load.
     void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
     // ---- end of map slots and the marked target ----
 
@@ -206,6 +206,9 @@ public:
     // Builds the tower chosen in the build picker onto `selectedPlacement`: only an owned tower
     // that is not placed, and only onto an empty slot of the current map.
     void buildTower(Tower* thisTower);
+    // The placement effect of a build (or a loadout), at the placed object's feet, with the
+    // particle effects on.
+    void showPlacedEffect(engine::Vec3 at);
     // Ends the tower selection (the chosen slot stays chosen).
     void deselectTower();
     // Ends any selection, tower or commander, and hides the level-up panel; before the tutorial is
@@ -286,7 +289,5 @@ private:
     void wireSkills();
     // Every map's tower slots empty, their towers and pets untouched.
     void releaseTowerSlots();
-    // The placement effect of a build, at the built object's feet.
-    void showPlacedEffect(engine::Vec3 at);
     std::array<std::vector<WiredSource>, kSkillPathCount> wiredSourcesByPath;
 };

@@ -13,8 +13,9 @@
 namespace {
 
 // The ready-to-evolve markers are indexed by slot number - 1 for tower slots 1..10 and commander
-// slots 11 and 12, so a map holds at most ten tower slots and exactly two commander slots.
-constexpr std::size_t kMaxTowerSlots = 10;
+// slots 11 and 12, and a loadout's layout text holds one entry for each: so a map holds exactly
+// ten tower slots and two commander slots.
+constexpr std::size_t kTowerSlots = 10;
 constexpr std::size_t kCommanderSlots = 2;
 constexpr int kFirstCommanderSlot = 11;
 
@@ -108,9 +109,9 @@ void TowerManager::configure(const nlohmann::json& props, engine::SceneBinding& 
     for (const MapSlotKeys& map : kMapSlotKeys) {
         auto towerSlots = readSlotList<TowerPlacement>(reader, map.towerKey);
         auto commanderSlots = readSlotList<CommanderPlacement>(reader, map.commanderKey);
-        if (towerSlots.size() > kMaxTowerSlots)
-            reader.fail(map.towerKey, "holds " + std::to_string(towerSlots.size()) + " slots; a map has at most " +
-                                          std::to_string(kMaxTowerSlots));
+        if (towerSlots.size() != kTowerSlots)
+            reader.fail(map.towerKey, "holds " + std::to_string(towerSlots.size()) + " slots; a map has exactly " +
+                                          std::to_string(kTowerSlots));
         if (commanderSlots.size() != kCommanderSlots)
             reader.fail(map.commanderKey, "holds " + std::to_string(commanderSlots.size()) +
                                               " slots; a map has exactly " + std::to_string(kCommanderSlots));

@@ -13,6 +13,7 @@
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/LoadoutFields.h"
 #include "_scripts/record/MissionSlot.h"
 #include "_scripts/record/NumberRules.h"
 #include "_scripts/record/SavedForm.h"
@@ -57,21 +58,7 @@ void stopLoading(DataManager& data, const std::string& text) {
 constexpr const char* kUnreadableText = "Saved game unreadable, nothing was changed";
 constexpr const char* kNewPlayerName = "NewPlayer";
 
-struct LoadoutNames {
-    std::string GameManager::*first;
-    std::string GameManager::*second;
-    std::string GameManager::*third;
-};
-constexpr std::array<LoadoutNames, kMapCount> kLoadoutNames{{
-    {&GameManager::map0Name, &GameManager::map0Name2, &GameManager::map0Name3},
-    {&GameManager::map1Name, &GameManager::map1Name2, &GameManager::map1Name3},
-    {&GameManager::map2Name, &GameManager::map2Name2, &GameManager::map2Name3},
-    {&GameManager::map3Name, &GameManager::map3Name2, &GameManager::map3Name3},
-    {&GameManager::map4Name, &GameManager::map4Name2, &GameManager::map4Name3},
-    {&GameManager::map5Name, &GameManager::map5Name2, &GameManager::map5Name3},
-}};
-
-void nameWhenEmpty(std::string& name, const char* fallback) {
+void nameWhenEmpty(std::string& name, const std::string& fallback) {
     if (name.empty()) name = fallback;
 }
 
@@ -318,11 +305,9 @@ void DataManager::loadCommandersAndTowers() {
 void DataManager::repairLoadedValues() {
     GameManager& gm = *GameManager::Instance;
     StoredValueRepairs::apply(gm, *TowerManager::Instance);
-    for (const LoadoutNames& map : kLoadoutNames) {
-        nameWhenEmpty(gm.*map.first, "Loadout1");
-        nameWhenEmpty(gm.*map.second, "Loadout2");
-        nameWhenEmpty(gm.*map.third, "Loadout3");
-    }
+    for (int map = 0; map < TowerLoadoutFields::kMaps; ++map)
+        for (int loadout = 1; loadout <= 3; ++loadout)
+            nameWhenEmpty(gm.*TowerLoadoutFields::of(map, loadout)->name, "Loadout" + std::to_string(loadout));
     // A slot holds a spell number (0 for none) that indexes the spell tables.
     for (int* slot : {&gm.spellActive1, &gm.spellActive2, &gm.spellActive3, &gm.spellActive4})
         if (*slot < 0 || *slot > static_cast<int>(kSpellFields.size())) *slot = 0;

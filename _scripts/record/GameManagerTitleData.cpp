@@ -8,6 +8,7 @@
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/record/UtilityMethods.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -25,15 +26,6 @@ void warnUnreadable(const std::string& key, const std::string& value, const char
 void takeDate(const std::string& key, const std::string& value, std::string& field) {
     if (platform::Culture::parseDate(value)) field = value;
     else warnUnreadable(key, value, "the date stays as it was");
-}
-
-std::optional<int> wholeNumber(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
 }
 
 // A version key that does not read as a version counts as 0, which never shows a panel.
@@ -73,7 +65,7 @@ void GameManager::applyTitleData(const platform::TitleData& titleData) {
         } else if (key == "B_EventDateEnd") {
             takeDate(key, value, eventDateEnd);
         } else if (key == "B_EventType") {
-            if (const auto type = wholeNumber(value)) eventType = *type;
+            if (const auto type = UtilityMethods::wholeNumber(value)) eventType = *type;
             else warnUnreadable(key, value, "the event type stays as it was");
         } else if (key == "Z_OnVersionNum" || key == "Z_VersionNumForce") {
             forced = versionOf(key, value);

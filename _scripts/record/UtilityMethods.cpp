@@ -1,6 +1,7 @@
 #include "_scripts/record/UtilityMethods.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -56,4 +57,13 @@ float UtilityMethods::SmoothlyLook(const engine::GameObject& fromObject, engine:
     float facing = std::atan2(toTarget.x, toTarget.z) / engine::degToRad;
     float share = std::clamp(fromObject.scene().engine().time.deltaTime * 10.0f, 0.0f, 1.0f);
     return yaw + wrapDegrees(facing - yaw) * share;
+}
+
+std::optional<int> UtilityMethods::wholeNumber(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
 }

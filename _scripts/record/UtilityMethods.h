@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -17,6 +18,9 @@ public:
     // roundFloat as a 32-bit integer. A value an int cannot hold (infinities, NaN, anything beyond
     // the int range) gives the smallest int.
     static int roundFloatToInt(float roundVal);
+    // A stored text as a whole number: digits with an optional sign, blanks around them allowed;
+    // none for anything else and for numbers an int cannot hold.
+    static std::optional<int> wholeNumber(std::string_view text);
 
     // Puts the pivot of the UI element on the main camera's screen point of `worldPosition`.
     // Without a main camera nothing happens.

@@ -194,9 +194,11 @@ void SceneTreeBuilder::buildRepeat(const json& spec, GameObject* parent, const s
     for (int i = firstIndex; i < firstIndex + copies; ++i) {
         json copy = *body;
         const std::string* item = items.empty() ? nullptr : &items[static_cast<std::size_t>(i - firstIndex)];
-        substituteIndex(copy, i, item);
-        if (namePattern != spec.end()) copy["name"] = withIndex(namePattern->get<std::string>(), i, item);
+        copyNumbers_.push_back({i, item});
+        substituteIndex(copy, copyNumbers_);
+        if (namePattern != spec.end()) copy["name"] = withIndex(namePattern->get<std::string>(), copyNumbers_);
         buildObject(copy, parent, "copy " + std::to_string(i) + " of template \"" + name + "\"");
+        copyNumbers_.pop_back();
     }
     templatesExpanding_.pop_back();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneFileBinding.h"
+#include "engine/scene/TemplateIndex.h"
 
 namespace engine {
 
@@ -69,6 +70,8 @@ private:
     std::map<std::string, std::string> objectFiles_;    // object name -> its file
     std::map<std::string, std::string> templateFiles_;  // template name -> its file
     std::vector<std::string> templatesExpanding_;
+    // The numbers of the copies being built, the outermost first: a nested copy's strings read both.
+    std::vector<CopyNumber> copyNumbers_;
     std::vector<PendingConfigure> pending_;
     std::vector<GameObject*> survivingRoots_;
 };

@@ -1,16 +1,26 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace engine {
 
-// A repeated template's copy number `index` (0-based): "{i}" becomes the index and "{n}" the index
-// plus one, in the text given and in every string value of a template copy, so names and the
-// references between the objects of one copy stay within that copy.
-// A repeat with "items" also replaces "{item}" by the copy's own text of that list (null: none).
-// A string that is exactly "{#i}" or "{#n}" becomes that number itself, for numeric properties.
-std::string withIndex(std::string text, int index, const std::string* item = nullptr);
-void substituteIndex(nlohmann::json& copy, int index, const std::string* item = nullptr);
+// The number of one repeated copy (0-based) and, for a repeat over "items", its text (null: none).
+struct CopyNumber {
+    int index = 0;
+    const std::string* item = nullptr;
+};
+
+// The copies a string stands in, the enclosing ones first and its own copy last. "{i}" becomes
+// the own copy's index, "{n}" the index plus one and "{item}" its text; "{i1}", "{n1}" and
+// "{item1}" are those of the enclosing copy, "{i2}" … of the one around that, so a nested copy can
+// be named by both levels. A level that does not exist leaves its form as written.
+// A string that is exactly "{#i}" or "{#n}" ("{#n1}" …) becomes that number itself, for numeric
+// properties.
+std::string withIndex(std::string text, const std::vector<CopyNumber>& copies);
+// Every string of a template copy, except those of the nested repeats it holds: a nested repeat
+// numbers its own copies (and its name pattern) with its own level added.
+void substituteIndex(nlohmann::json& copy, const std::vector<CopyNumber>& copies);
 
 }  // namespace engine

@@ -230,6 +230,18 @@ TEST(CheckData, ANumberBeyondItsRangeNamesTheFileLineAndField) {
         {"services.json", R"("wiki": "")", R"("wiki": "javascript:void")",
          "services.json: \"wiki\" must be empty, an http:// or https:// address, or pages/<file>"},
         // ---- end of outside pages ----
+        // ---- loadouts: names a layout text can hold, ten and two slots, complete previews ----
+        {"commanders.json", R"("id": "CommanderSupport")", R"("id": "Commander,Support")",
+         "commander \"Commander,Support\" (entry 2): field \"id\": must not hold \",\", which separates a loadout's names"},
+        {"commanders.json", R"("id": "CommanderSupport")", R"("id": "bee")",
+         "commander \"bee\" (entry 2): field \"id\": \"bee\" names a tower too; a loadout could not tell them apart"},
+        {"scene/GameScene.json", R"("ForestSlot9", "ForestSlot10"])", R"("ForestSlot9"])",
+         "TowerManager.placementsForest: holds 9 slots; a map has exactly 10"},
+        {"scene/panels/LoadoutsPanel.json", R"("LoadoutBoardIcon", "count": 12)", R"("LoadoutBoardIcon", "count": 11)",
+         "LoadoutCell.forestTowers: \"LoadoutCell1_forestTowers\" holds 11 entries; it needs 12"},
+        {"scene/panels/LoadoutsPanel.json", R"("LoadoutSpellAuto", "count": 4)", R"("LoadoutSpellAuto", "count": 3)",
+         "\"LoadoutSpellAuto1\" holds 3 entries; it needs 4"},
+        // ---- end of loadouts ----
     };
     for (const auto& spoiled : cases) {
         const auto dir = std::filesystem::temp_directory_path() / ("vorlanth-range-" + std::to_string(::getpid()));

@@ -335,6 +335,36 @@ TEST_F(RealWindow, TheLeaderboardsTabTakesTheMouseAndTheKeys) {
 }
 // ---- end of leaderboards ----
 
+// ---- loadouts ----
+// The loadouts with the real mouse: the board saved as loadout 2, two towers swapped by a drag, and
+// loadout 2 loaded back: both towers on the slots it saved.
+TEST_F(RealWindow, ALoadoutBringsBackTheBoardItSaved) {
+    auto standsOn = [&](Tower& tower, int slotNum) {
+        return tower.onPlaceNum == slotNum && slot(slotNum).thisTower == &tower &&
+               tower.gameObject().worldPosition() == slot(slotNum).gameObject().worldPosition() && !tower.isDragAndDropping;
+    };
+    ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
+    run({
+        {"window-opens", [&] { x->focusWindow(); },
+         [&] { return h.data().gameIsLoaded && SDL_GetKeyboardFocus() == loop->window() && h.shown("LoadoutsHudButton"); }},
+        {"the-loadouts-open", [&] { click(uiPixel("LoadoutsHudButton")); }, [&] { return h.shown("LoadoutsPanel"); }},
+        {"save-loadout-2", [&] { click(uiPixel("LoadoutSave2")); },
+         [&] { return h.gm().map0Layout2 == ",,bee,rabbit,,,,,,,,,"; }},
+        {"close-the-loadouts", [&] { click(uiPixel("LoadoutsCloseButton")); }, [&] { return !h.shown("LoadoutsPanel"); }},
+        {"drag-bee-onto-rabbit", [&] { drag(slotPixel(3), slotPixel(4)); },
+         [&] { return standsOn(bee(), 4) && standsOn(rabbit(), 3); }},
+        {"escape-closes-the-selection", [&] { key("Escape"); }, [&] { return !h.shown("SelectedTowerPanel"); }},
+        {"the-loadouts-open-again", [&] { click(uiPixel("LoadoutsHudButton")); }, [&] { return h.shown("LoadoutsPanel"); }},
+        {"load-loadout-2", [&] { click(uiPixel("LoadoutLoad2")); },
+         [&] { return !h.shown("LoadoutsPanel") && standsOn(bee(), 3) && standsOn(rabbit(), 4); },
+         [&](const Picture& p) {
+             EXPECT_GT(p.count(around(slotPixel(3), 20.0f), lookColour("tower_bee_1")), 100);
+             EXPECT_GT(p.count(around(slotPixel(4), 20.0f), lookColour("tower_rabbit_1")), 100);
+         }},
+    });
+}
+// ---- end of loadouts ----
+
 // A new player on a fresh data directory: the intro's Skip, the first two panels, slot 3 and Bee's
 // Build, each with the real mouse, bring the tutorial to "spawn enemies".
 class RealWindowNewPlayer : public RealWindow {

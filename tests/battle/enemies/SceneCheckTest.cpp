@@ -93,7 +93,7 @@ TEST(SceneCheck, FaultsStopTheLoadWithTheirReason) {
         {"a path without an end", [&](ordered_json& s) { enemyManager(s)["pathDesert"] = {"DesertWaypoint0"}; },
          "EnemyManager.pathDesert: needs at least two waypoints"},
         {"eleven tower slots", [&](ordered_json& s) { towerManager(s)["placementsForest"].push_back("SnowSlot1"); },
-         "TowerManager.placementsForest: holds 11 slots; a map has at most 10"},
+         "TowerManager.placementsForest: holds 11 slots; a map has exactly 10"},
         {"one commander slot", [&](ordered_json& s) { towerManager(s)["commPlacementsSnow"].erase(0); },
          "TowerManager.commPlacementsSnow: holds 1 slots; a map has exactly 2"},
         {"skill words that never hide", [&](ordered_json& s) { pools(s)["textSkills"] = "ExpTexts"; },

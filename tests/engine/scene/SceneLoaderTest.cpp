@@ -80,6 +80,19 @@ TEST_F(SceneTest, ARepeatOverItemsGivesEachCopyItsText) {
     EXPECT_EQ(probeOn("Jar_figLabel").count, 2);
 }
 
+TEST_F(SceneTest, NestedRepeatsNumberTheirCopiesByEveryLevel) {
+    eng.loadSceneNow("RepeatNested");
+    EXPECT_EQ(childNames(*eng.find("Grid")), (std::vector<std::string>{"Row1", "Row2"}));
+    EXPECT_EQ(childNames(*eng.find("Row2")), (std::vector<std::string>{"Row2Head", "Row2_plum", "Row2_fig"}));
+    EXPECT_EQ(childNames(*eng.find("Row2_fig")), (std::vector<std::string>{"Row2_figJar1", "Row2_figJar2", "Row2_figJar3"}))
+        << "a nested name reads its own number and those of the copies around it";
+    const SceneProbe& jar = probeOn("Row2_figJar3");
+    EXPECT_EQ(jar.label, "fig 3 of row 2");
+    EXPECT_EQ(jar.count, 2) << "the whole-number form of an enclosing level";
+    EXPECT_EQ(jar.target, eng.find("Row2_fig"));
+    EXPECT_EQ(probeOn("Row1Head").label, "row 1") << "the outer copy's own strings keep their number";
+}
+
 TEST_F(SceneTest, AnIncludedFileBuildsWhereItsIncludeStands) {
     eng.loadSceneNow("Included");
     std::vector<std::string> roots;
