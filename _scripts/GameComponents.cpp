@@ -68,6 +68,11 @@
 #include "_scripts/screen/SoundManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "_scripts/screen/UIManagerFields.h"
+// ---- settings, battery saver and cloud tab ----
+#include "_scripts/screen/BatterySaverPanel.h"
+#include "_scripts/screen/CloudMenu.h"
+#include "_scripts/screen/SettingsPanel.h"
+// ---- end of settings, battery saver and cloud tab ----
 #include "engine/core/ComponentRegistry.h"
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
@@ -141,4 +146,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<GemsMenu>("GemsMenu");
     registry.add<GemsCell>("GemsCell");
     // ---- end of gem shop ----
+    // ---- settings, battery saver and cloud tab ----
+    registry.add<SettingsPanel>("SettingsPanel");
+    registry.add<BatterySaverPanel>("BatterySaverPanel");
+    registry.add<CloudMenu>("CloudMenu");
+    // ---- end of settings, battery saver and cloud tab ----
 }
