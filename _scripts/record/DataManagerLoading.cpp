@@ -332,7 +332,7 @@ void DataManager::applyStoredSettings() {
     app.qualityLevel = gm.settingsHighQuality ? 1 : 0;
     constexpr std::array<int, 4> kFrameRates{30, 60, 90, 120};
     if (std::find(kFrameRates.begin(), kFrameRates.end(), gm.settingsFps) == kFrameRates.end()) {
-        const int fallback = app.platform == "ios" || app.platform == "android" ? 30 : 60;
+        const int fallback = app.onPhone() ? 30 : 60;
         // 0 is a new record's "not chosen yet".
         if (gm.settingsFps != 0)
             engine::Log::warning("record: the stored settingsFps " + std::to_string(gm.settingsFps) +
@@ -340,8 +340,7 @@ void DataManager::applyStoredSettings() {
         gm.settingsFps = fallback;
     }
     app.targetFrameRate = gm.settingsFps;
-    for (engine::AudioSource* source : {SoundManager::Instance ? SoundManager::Instance->audioSource : nullptr,
-                                        MusicManager::Instance ? MusicManager::Instance->audioSource : nullptr})
+    for (engine::AudioSource* source : {SoundManager::source(), MusicManager::source()})
         if (source != nullptr) source->setVolume(gm.settingsVolume);
 }
 

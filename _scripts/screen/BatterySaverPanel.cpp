@@ -20,9 +20,6 @@
 
 namespace {
 
-engine::AudioSource* musicSource() { return MusicManager::Instance != nullptr ? MusicManager::Instance->audioSource : nullptr; }
-engine::AudioSource* effectsSource() { return SoundManager::Instance != nullptr ? SoundManager::Instance->audioSource : nullptr; }
-
 std::string yellow(const std::string& label, const std::string& value) {
     return label + "<color=yellow>" + value + "</color>";
 }
@@ -32,11 +29,6 @@ std::string onOff(const std::string& label, bool on, const char* yes, const char
 }
 
 }  // namespace
-
-bool BatterySaverPanel::onPhone() {
-    const std::string& platform = engine::Engine::current().app.platform;
-    return platform == "android" || platform == "ios";
-}
 
 void BatterySaverPanel::awake() { defineMethod("closePanel", &BatterySaverPanel::closePanel); }
 
@@ -61,11 +53,11 @@ void BatterySaverPanel::onEnable() {
         engine::setShown(ui->mainCamera, false);
         engine::setShown(ui->safeArea, false);
     }
-    if (engine::AudioSource* music = musicSource()) {
+    if (engine::AudioSource* music = MusicManager::source()) {
         music->stop();
         music->setEnabled(false);
     }
-    if (engine::AudioSource* effects = effectsSource()) effects->setEnabled(false);
+    if (engine::AudioSource* effects = SoundManager::source()) effects->setEnabled(false);
     idleTime = 0;
     updTimer = 0.0f;
     updPanel();
@@ -78,14 +70,14 @@ void BatterySaverPanel::update() {
         updTimer -= 1.0f;
         updPanel();
     }
-    if (!onPhone() && engine().input.keyPressedThisFrame(engine::Key::Escape)) closePanel();
+    if (!engine().app.onPhone() && engine().input.keyPressedThisFrame(engine::Key::Escape)) closePanel();
 }
 
 void BatterySaverPanel::onPointerDown(const engine::PointerEvent& event) { fingerDown = event.position; }
 
 void BatterySaverPanel::onPointerUp(const engine::PointerEvent& event) {
     fingerUp = event.position;
-    if (onPhone() && isSwipeUp(fingerDown, fingerUp)) closePanel();
+    if (engine().app.onPhone() && isSwipeUp(fingerDown, fingerUp)) closePanel();
 }
 
 bool BatterySaverPanel::isSwipeUp(engine::Vec2 down, engine::Vec2 up) { return down.y - up.y > kSwipeUpPixels; }
@@ -98,10 +90,10 @@ void BatterySaverPanel::closePanel() {
         // The key that ended the saver must not also reach the back key on this frame.
         ui->batterySaverClosedFrame = engine().time.frameCount;
     }
-    if (engine::AudioSource* music = musicSource()) music->setEnabled(true);
+    if (engine::AudioSource* music = MusicManager::source()) music->setEnabled(true);
     const GameManager* gm = GameManager::Instance;
     if (gm != nullptr && gm->settingsMusic && MusicManager::Instance != nullptr) MusicManager::Instance->playMusic();
-    if (engine::AudioSource* effects = effectsSource()) effects->setEnabled(true);
+    if (engine::AudioSource* effects = SoundManager::source()) effects->setEnabled(true);
     gameObject().setActive(false);
 }
 
@@ -129,5 +121,5 @@ void BatterySaverPanel::updPanel() {
     const UIManager* ui = UIManager::Instance;
     engine::setText(bossRushText, onOff("Boss Rush: ", ui != nullptr && ui->bossRushActive > 0, "On", "Off"));
     engine::setText(idleTimeText, yellow("Idle Time: ", idleTimeLine(idleTime)));
-    engine::setText(exitText, onPhone() ? "Swipe up to unlock." : "Press the ESC key to exit.");
+    engine::setText(exitText, engine().app.onPhone() ? "Swipe up to unlock." : "Press the ESC key to exit.");
 }

@@ -52,7 +52,4 @@ public:
     static bool isSwipeUp(engine::Vec2 down, engine::Vec2 up);
     // "1h 2m 5s" from an hour on, else "59m 59s".
     static std::string idleTimeLine(int seconds);
-
-private:
-    static bool onPhone();
 };

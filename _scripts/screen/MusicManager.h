@@ -27,6 +27,8 @@ public:
     static MusicManager* Instance;
 
     engine::AudioSource* audioSource = nullptr;  // the AudioSource on this object
+    // The scene's music source; nullptr without a MusicManager.
+    static engine::AudioSource* source() { return Instance != nullptr ? Instance->audioSource : nullptr; }
     std::vector<std::string> listAllSongs;
     std::vector<std::string> listSongsNotPlayedYet;
     int co = 0;  // the running end-of-track wait's routine id, 0 for none

@@ -20,17 +20,9 @@
 
 namespace {
 
-bool onPhone() {
-    const std::string& platform = engine::Engine::current().app.platform;
-    return platform == "android" || platform == "ios";
-}
-
-engine::AudioSource* musicSource() { return MusicManager::Instance != nullptr ? MusicManager::Instance->audioSource : nullptr; }
-engine::AudioSource* effectsSource() { return SoundManager::Instance != nullptr ? SoundManager::Instance->audioSource : nullptr; }
-
 // What a check does besides flipping its setting.
 void applyMusic(GameManager& gm) {
-    engine::AudioSource* music = musicSource();
+    engine::AudioSource* music = MusicManager::source();
     if (!gm.settingsMusic) {
         if (music != nullptr) {
             music->stop();
@@ -43,7 +35,7 @@ void applyMusic(GameManager& gm) {
 }
 
 void applySounds(GameManager& gm) {
-    if (engine::AudioSource* effects = effectsSource()) effects->setEnabled(gm.settingsSounds);
+    if (engine::AudioSource* effects = SoundManager::source()) effects->setEnabled(gm.settingsSounds);
 }
 
 // The HUD's counters and enemy health change their number form with the scientific notation.
@@ -70,8 +62,9 @@ void startBatterySaver(GameManager&) {
 }
 
 void cycleFrameRate(GameManager& gm) {
-    gm.settingsFps = SettingsPanel::nextFrameRate(engine::Engine::current().app.targetFrameRate, onPhone());
-    engine::Engine::current().app.targetFrameRate = gm.settingsFps;
+    engine::AppInfo& app = engine::Engine::current().app;
+    gm.settingsFps = SettingsPanel::nextFrameRate(app.targetFrameRate, app.onPhone());
+    app.targetFrameRate = gm.settingsFps;
 }
 
 struct CheckboxRow {
@@ -203,7 +196,7 @@ void SettingsPanel::updatePanel() {
     if (volumeSlider != nullptr) volumeSlider->setValue(gm->settingsVolume);
     engine::setText(volumeText, volumeLine(gm->settingsVolume));
     const int frameRate = engine().app.targetFrameRate;
-    engine::setText(batteryUseText, batteryUseLine(batteryUseLevel(gm->settingsHighQuality, frameRate, onPhone())));
+    engine::setText(batteryUseText, batteryUseLine(batteryUseLevel(gm->settingsHighQuality, frameRate, engine().app.onPhone())));
     engine::setText(fpsText, "<size=36>" + std::to_string(frameRate) + "</size>\nFPS");
     updSpeedSlider();
     if (UIManager* ui = UIManager::Instance) ui->enableButton(saveButton, nullptr, saveButtonText);
@@ -231,7 +224,7 @@ void SettingsPanel::updVolumeSlider() {
     if (gm == nullptr || volumeSlider == nullptr) return;
     gm->settingsVolume = volumeSlider->value();
     engine::setText(volumeText, volumeLine(gm->settingsVolume));
-    for (engine::AudioSource* source : {musicSource(), effectsSource()})
+    for (engine::AudioSource* source : {MusicManager::source(), SoundManager::source()})
         if (source != nullptr) source->setVolume(gm->settingsVolume);
 }
 
