@@ -13,6 +13,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/AudioSource.h"
+#include "platform/Services.h"
+#include "platform/services/DeviceFacts.h"
 #include "tests/support/BattleHarness.h"
 
 namespace {
@@ -132,6 +134,31 @@ TEST(BatterySaver, OnAPhoneOnlyASwipeUpOfMoreThanSixtyPixelsEndsIt) {
         h.drag(from, engine::Vec2{from.x, from.y - c.rise});
         EXPECT_EQ(h.shown("BatterySaverCover"), !c.ends);
     }
+}
+
+// A device whose battery reads as the test says.
+class FixedBattery final : public platform::DeviceFacts {
+public:
+    float level = -1.0f;
+    platform::BatteryState battery() const override { return {level, false}; }
+    std::string regionDisplayName() const override { return "United States"; }
+    std::string deviceId() override { return "0123456789abcdef"; }
+    std::string customId() override { return "0123456789ABCDEF"; }
+};
+
+TEST(BatterySaver, ShowsTheBatteryOrAFullOneWhenTheDeviceReportsNone) {
+    BattleHarness h;
+    ASSERT_TRUE(h.advanceUntilLoaded());
+    FixedBattery device;
+    platform::DeviceFacts* const previous = platform::Services::current().deviceFacts;
+    platform::Services::current().deviceFacts = &device;
+    device.level = 0.674f;
+    startSaver(h);
+    EXPECT_EQ(h.text("BatterySaverBatteryText"), "67%");
+    device.level = -1.0f;
+    h.advance(1.0f);
+    EXPECT_EQ(h.text("BatterySaverBatteryText"), "100%");
+    platform::Services::current().deviceFacts = previous;
 }
 
 TEST(BatterySaver, TheCoverTakesEveryTap) {
