@@ -90,9 +90,7 @@ void BatterySaverPanel::closePanel() {
         // The key that ended the saver must not also reach the back key on this frame.
         ui->batterySaverClosedFrame = engine().time.frameCount;
     }
-    if (engine::AudioSource* music = MusicManager::source()) music->setEnabled(true);
-    const GameManager* gm = GameManager::Instance;
-    if (gm != nullptr && gm->settingsMusic && MusicManager::Instance != nullptr) MusicManager::Instance->playMusic();
+    MusicManager::applyMusicSetting();
     if (engine::AudioSource* effects = SoundManager::source()) effects->setEnabled(true);
     gameObject().setActive(false);
 }

@@ -21,18 +21,7 @@
 namespace {
 
 // What a check does besides flipping its setting.
-void applyMusic(GameManager& gm) {
-    engine::AudioSource* music = MusicManager::source();
-    if (!gm.settingsMusic) {
-        if (music != nullptr) {
-            music->stop();
-            music->setEnabled(false);
-        }
-        return;
-    }
-    if (music != nullptr) music->setEnabled(true);
-    if (MusicManager::Instance != nullptr) MusicManager::Instance->playMusic();
-}
+void applyMusic(GameManager&) { MusicManager::applyMusicSetting(); }
 
 void applySounds(GameManager& gm) {
     if (engine::AudioSource* effects = SoundManager::source()) effects->setEnabled(gm.settingsSounds);
