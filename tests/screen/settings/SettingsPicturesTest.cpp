@@ -37,6 +37,10 @@ TEST(SettingsPictures, SettingsTabSaverAndCloudTabAreReadable) {
     h.tap("SettingsTab");
     h.writeFramePng(picture("settings-tab-top"));
     expectReadable(h, "SettingsTabContent");
+    // The low quality level draws the looks without their outlines.
+    h.tap("SettingsQualityRow");
+    h.writeFramePng(picture("settings-tab-low-quality"));
+    h.tap("SettingsQualityRow");
     h.scrollIntoView("SettingsSaveButton");
     h.writeFramePng(picture("settings-tab-foot"));
     expectReadable(h, "SettingsTabContent");
