@@ -87,6 +87,11 @@
 #include "_scripts/screen/UIManagerFields.h"
 #include "_scripts/screen/OutsideLinkButtons.h"
 #include "_scripts/screen/StatsMenu.h"
+// ---- settings, battery saver and cloud tab ----
+#include "_scripts/screen/BatterySaverPanel.h"
+#include "_scripts/screen/CloudMenu.h"
+#include "_scripts/screen/SettingsPanel.h"
+// ---- end of settings, battery saver and cloud tab ----
 #include "engine/core/ComponentRegistry.h"
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
@@ -181,4 +186,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<StatsMenu>("StatsMenu");
     registry.add<OutsideLinkButtons>("OutsideLinkButtons");
     // ---- end of statistics and outside links ----
+    // ---- settings, battery saver and cloud tab ----
+    registry.add<SettingsPanel>("SettingsPanel");
+    registry.add<BatterySaverPanel>("BatterySaverPanel");
+    registry.add<CloudMenu>("CloudMenu");
+    // ---- end of settings, battery saver and cloud tab ----
 }

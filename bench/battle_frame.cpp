@@ -23,6 +23,7 @@
 #include "_scripts/record/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "bench/BattleBoard.h"
 #include "tests/support/BattleHarness.h"
 
 // Every heap request of the program is counted.
@@ -46,76 +47,7 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
 
 namespace {
-
-// Ten towers of every type, the hit-skill towers among them.
-constexpr std::array<std::string_view, 10> kBoard{"bee",  "bird", "rabbit",   "flower", "sunflower",
-                                                  "deliverybot", "skeleton", "mushroom", "wolf", "firemage"};
-
-void placeBoard(BattleHarness& h) {
-    const auto slots = static_cast<int>(h.towers().placementsUseList.size());
-    for (int n = 0; n < std::min(slots, static_cast<int>(kBoard.size())); ++n)
-        h.placeTower(kBoard[static_cast<std::size_t>(n)], n + 1);
-}
-
-// A stage's tenth wave (ten of the first kind, four, three and two of the others and the stage
-// boss) that the towers cannot kill, released and walked in until every enemy is on the path.
-void releaseFullWave(BattleHarness& h) {
-    h.enemies().removeAllEnemies(true);
-    h.gm().onWaveNum = 10;
-    h.gm().baseEnemyHp = 1e15;
-    h.enemies().spawnNewWave();
-    h.advanceUntil(
-        [&] {
-            const auto wave = h.waveEnemies();
-            return std::all_of(wave.begin(), wave.end(), [](const Enemy* e) { return e->isInGameArea; });
-        },
-        60.0f);
-}
-
-// Every text and particle setting of the battle on or off.
-void setPresentation(BattleHarness& h, bool on) {
-    GameManager& gm = h.gm();
-    gm.settingsTextDamage = gm.settingsTextGoldDrop = gm.settingsTextSkills = gm.settingsTextKillExp = on;
-    gm.settingsParticleEffects = on;
-}
-
-// The damage spell running for the whole benchmark: every hit is stronger.
-void castDamageSpell(BattleHarness& h) {
-    h.gm().spellDpsLvl = 10;
-    h.gm().spellDpsActiveTime = 1e9f;
-    h.towers().updAllTowerStats();
-}
-
-// Each placed tower takes the next pet of its type, as a stored record links them.
-void givePets(BattleHarness& h) {
-    std::array<int, 5> nextOfType{};
-    for (Tower* tower : h.towers().towersOnSlots()) {
-        const int type = tower->towerInfo.towerType;
-        const int slot = ++nextOfType[static_cast<std::size_t>(type)];
-        tower->loadData("{\"onPlaceNum\":" + std::to_string(tower->onPlaceNum) + ",\"petActiveNum\":" +
-                        std::to_string(slot) + "}");
-    }
-}
-
-// The damage and special commanders on the map's two commander slots.
-void placeCommanders(BattleHarness& h) {
-    h.gm().achHighestWaveValue = 3600;
-    h.towers().commanderDps->onPlaceNum = 11;
-    h.towers().commanderDps->loadData("");
-    h.towers().commanderSpecial->onPlaceNum = 12;
-    h.towers().commanderSpecial->loadData("");
-}
-
-// The board of the presentation benchmarks: ten towers each with its pet, both commanders placed.
-void readyBoard(BattleHarness& h, bool presentation) {
-    h.startBattle();
-    placeBoard(h);
-    givePets(h);
-    placeCommanders(h);
-    h.gm().updEverything();
-    castDamageSpell(h);
-    setPresentation(h, presentation);
-}
+using namespace bench_board;
 
 // Damage numbers shown since the last call: an element hidden then and shown now is a new one.
 // A number hidden and shown again within one frame goes uncounted, so this is a floor on hits.
@@ -141,12 +73,6 @@ double threadCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-bool waveNearsThePathEnd(BattleHarness& h) {
-    const auto last = static_cast<int>(h.enemies().pathUseList.size()) - 1;
-    const auto wave = h.waveEnemies();
-    return std::any_of(wave.begin(), wave.end(), [&](const Enemy* e) { return e->onPathNum >= last; });
 }
 
 void BM_BattleFrame(benchmark::State& state) {

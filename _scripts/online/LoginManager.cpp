@@ -30,6 +30,11 @@ void LoginManager::awake() {
     if (Instance == nullptr) Instance = this;
     defineMethod("clickedCloudConnectSuccessNotif", &LoginManager::clickedCloudConnectSuccessNotif);
     defineMethod("clickedCloudLoginCoverOk", &LoginManager::clickedCloudLoginCoverOk);
+    // The cloud tab's buttons on the phone platforms.
+    defineMethod("googleCloudConnectButton", &LoginManager::googleCloudConnectButton);
+    defineMethod("googleCloudUnlinkButton", &LoginManager::googleCloudUnlinkButton);
+    defineMethod("appleCloudConnectButton", &LoginManager::appleCloudConnectButton);
+    defineMethod("appleCloudUnlinkButton", &LoginManager::appleCloudUnlinkButton);
     if (loadingPanel != nullptr) loadingPanel->setActive(true);
     setLoading(0.05f, "Initializing");
     // Here, not on the first frame: every other component's first frame may read them.

@@ -4,6 +4,7 @@
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/online/LoginManager.h"
 #include "_scripts/record/DataManager.h"
+#include "_scripts/screen/CloudMenu.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,7 @@ void LoginManager::setHasSetupCloud(int value) {
         prefs->setInt(kHasSetupCloudKey, value);
         prefs->flush();
     }
+    CloudMenu::redraw();
 }
 
 // Only the given panel of the four shows; none hides the cover.

@@ -48,11 +48,11 @@ void DataManager::onDisable() { saveData(true); }
 // Device copy at most once a second; backend copy when due (600 s since the last one, 1200 s while
 // idle, or 10 s for a forced save), signed in, and only once the local play time has passed the
 // backend copy's, so a run that started offline never overwrites a better cloud copy.
-void DataManager::saveData(bool forceServerSave) {
-    if (!doneTut || !gameIsLoaded || cloudLoginCoverShown()) return;
+bool DataManager::saveData(bool forceServerSave) {
+    if (!doneTut || !gameIsLoaded || cloudLoginCoverShown()) return false;
     if (!GameManager::Instance) {
         engine::Log::error("save skipped: there is no game record");
-        return;
+        return false;
     }
     const bool idle = playerIsIdle;
     const float sinceServerSave = lastServerSave;
@@ -64,9 +64,10 @@ void DataManager::saveData(bool forceServerSave) {
     const std::string encoded = encodedContainer();
     const int timePlayed = GameManager::Instance->achTimePlayedValue;
 
-    if (sinceLocalSave >= kLocalSaveSeconds) writeDeviceCopy(encoded, timePlayed);
+    if (sinceLocalSave >= kLocalSaveSeconds) lastDeviceCopyWritten = writeDeviceCopy(encoded, timePlayed);
     const bool signedIn = LoginManager::Instance && LoginManager::Instance->isConnectedBackend && backend;
     if (serverDue && signedIn && timePlayedServer < timePlayed) writeBackendCopy(encoded, timePlayed, sinceServerSave);
+    return lastDeviceCopyWritten;
 }
 
 std::string DataManager::containerJson() { return platform::writeRecord(*this); }
@@ -143,12 +144,12 @@ void DataManager::collectRecords() {
         if (towers->allTowers[i]) *towerTexts[i] = towers->allTowers[i]->saveData();
 }
 
-void DataManager::writeDeviceCopy(const std::string& encoded, int timePlayed) {
+bool DataManager::writeDeviceCopy(const std::string& encoded, int timePlayed) {
     lastLocalSave = 0.0f;
-    if (!preferences) return;
+    if (!preferences) return false;
     preferences->setString(kUserDataKey, encoded);
     preferences->setInt(kTimePlayedKey, timePlayed);
-    preferences->flush();
+    return preferences->flush();
 }
 
 void DataManager::writeBackendCopy(const std::string& encoded, int timePlayed, float secondsSinceServerSave) {

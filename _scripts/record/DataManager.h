@@ -50,7 +50,9 @@ public:
 
     // Builds the container from the record, the commanders and the towers, writes the device copy
     // when the last one is at least a second old and the backend copy when it is due (see the .cpp).
-    void saveData(bool forceServerSave);
+    // Whether the device copy on the disk holds the record now: written by this call, or by one
+    // less than a second ago.
+    bool saveData(bool forceServerSave);
 
     // The container's tower texts by save slot, and its commander texts in the order Dps, Support,
     // Debuff, Special, Exotic.
@@ -131,7 +133,8 @@ public:
 private:
     friend struct DataManagerProbe;  // tests set the timers
 
-    void writeDeviceCopy(const std::string& encoded, int timePlayed);
+    // Whether the copy reached the disk.
+    bool writeDeviceCopy(const std::string& encoded, int timePlayed);
     void writeBackendCopy(const std::string& encoded, int timePlayed, float secondsSinceServerSave);
     bool cloudLoginCoverShown() const;
     bool anyInputHeld() const;
@@ -141,6 +144,7 @@ private:
     bool ensureTowerRoster();
     void loadCommandersAndTowers();
     void repairLoadedValues();
+    void applyStoredSettings();
     void applyOneTimeUpgrades();
     void grantEarlierLeaderboardTitles();
     void startNewPlayer();
@@ -151,6 +155,7 @@ private:
     float playerIsIdleTimer = 0.0f;
     float lastServerSave = 0.0f;
     float lastLocalSave = 0.0f;
+    bool lastDeviceCopyWritten = false;
     // The backend copy's play time as the loading read it; the backend is written only once the
     // local play time has passed it, so a run that never read the backend never writes it.
     int timePlayedServer = 999999999;

@@ -225,20 +225,14 @@ void DataManager::loadScene() {
         ui->showMap(gm->onMapNum);
         ui->updSpaceBg();
     }
-    engine::AppInfo& app = engine().app;
-    app.qualityLevel = gm->settingsHighQuality ? 1 : 0;
-    if (gm->settingsFps == 0) gm->settingsFps = app.platform == "ios" || app.platform == "android" ? 30 : 60;
-    app.targetFrameRate = gm->settingsFps;
-    for (engine::AudioSource* source : {SoundManager::Instance ? SoundManager::Instance->audioSource : nullptr,
-                                        MusicManager::Instance ? MusicManager::Instance->audioSource : nullptr})
-        if (source != nullptr) source->setVolume(gm->settingsVolume);
-
     gm->setMapPlacementsPath();
     loadCommandersAndTowers();
     gm->calcBaseKillGold();
     gm->calcBaseKillExp();
-    gm->setGameSpeed();
     repairLoadedValues();
+    // Only values in range take effect: a stored speed slider of 50 would multiply the speed.
+    applyStoredSettings();
+    gm->setGameSpeed();
     // A record without missions (a new player's first start) draws them now; the badges show
     // what the stored record has ready.
     if (gm->misTitle1.empty()) gm->resetDailyMissions();
@@ -326,6 +320,25 @@ void DataManager::repairLoadedValues() {
                              " names no bonus and loads as 0");
         gm.videoAdRotation = 0;
     }
+}
+
+// The frame-rate button only knows these targets; any other stored one could never be changed.
+void DataManager::applyStoredSettings() {
+    GameManager& gm = *GameManager::Instance;
+    engine::AppInfo& app = engine().app;
+    app.qualityLevel = gm.settingsHighQuality ? 1 : 0;
+    constexpr std::array<int, 4> kFrameRates{30, 60, 90, 120};
+    if (std::find(kFrameRates.begin(), kFrameRates.end(), gm.settingsFps) == kFrameRates.end()) {
+        const int fallback = app.onPhone() ? 30 : 60;
+        // 0 is a new record's "not chosen yet".
+        if (gm.settingsFps != 0)
+            engine::Log::warning("record: the stored settingsFps " + std::to_string(gm.settingsFps) +
+                                 " is not a frame rate the game offers and loads as " + std::to_string(fallback));
+        gm.settingsFps = fallback;
+    }
+    app.targetFrameRate = gm.settingsFps;
+    for (engine::AudioSource* source : {SoundManager::source(), MusicManager::source()})
+        if (source != nullptr) source->setVolume(gm.settingsVolume);
 }
 
 void DataManager::finishLoadingScene() {

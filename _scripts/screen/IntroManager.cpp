@@ -88,21 +88,9 @@ void IntroManager::clickedSkip() {
 void IntroManager::clickedMute() {
     GameManager* gm = GameManager::Instance;
     if (gm == nullptr) return;
-    engine::AudioSource* music = MusicManager::Instance != nullptr ? MusicManager::Instance->audioSource : nullptr;
-    if (gm->settingsMusic) {
-        engine::setShown(muteCheck, true);
-        gm->settingsMusic = false;
-        if (music != nullptr) {
-            music->stop();
-            music->setEnabled(false);
-        }
-    } else {
-        engine::setShown(muteCheck, false);
-        gm->settingsMusic = true;
-        if (music != nullptr) music->setEnabled(true);
-        if (MusicManager::Instance != nullptr) MusicManager::Instance->playMusic();
-    }
-    engine::AudioSource* effects = SoundManager::Instance != nullptr ? SoundManager::Instance->audioSource : nullptr;
+    gm->settingsMusic = !gm->settingsMusic;
+    engine::setShown(muteCheck, !gm->settingsMusic);
+    MusicManager::applyMusicSetting();
     gm->settingsSounds = !gm->settingsSounds;
-    if (effects != nullptr) effects->setEnabled(gm->settingsSounds);
+    if (engine::AudioSource* effects = SoundManager::source()) effects->setEnabled(gm->settingsSounds);
 }

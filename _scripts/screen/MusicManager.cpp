@@ -62,6 +62,21 @@ const std::string& MusicManager::fixedTrack(std::size_t index, std::size_t drawn
     return listSongsNotPlayedYet[drawn];
 }
 
+void MusicManager::applyMusicSetting() {
+    const GameManager* record = GameManager::Instance;
+    if (Instance == nullptr || record == nullptr) return;
+    engine::AudioSource* music = Instance->audioSource;
+    if (!record->settingsMusic) {
+        if (music != nullptr) {
+            music->stop();
+            music->setEnabled(false);
+        }
+        return;
+    }
+    if (music != nullptr) music->setEnabled(true);
+    Instance->playMusic();
+}
+
 void MusicManager::playMusic() {
     if (audioSource != nullptr) audioSource->stop();
     const GameManager* record = GameManager::Instance;

@@ -27,6 +27,8 @@ public:
     static MusicManager* Instance;
 
     engine::AudioSource* audioSource = nullptr;  // the AudioSource on this object
+    // The scene's music source; nullptr without a MusicManager.
+    static engine::AudioSource* source() { return Instance != nullptr ? Instance->audioSource : nullptr; }
     std::vector<std::string> listAllSongs;
     std::vector<std::string> listSongsNotPlayedYet;
     int co = 0;  // the running end-of-track wait's routine id, 0 for none
@@ -37,6 +39,9 @@ public:
 
     // Stops the music and, when music is on, starts the next track.
     void playMusic();
+    // The music source follows the record's music choice: off, stopped and disabled; on, enabled
+    // with the next track. Nothing without a MusicManager.
+    static void applyMusicSetting();
     // Plays the clip once and calls back once its length has passed; replaces any earlier wait.
     void PlaySoundWithCallback(const std::string& clip, AudioCallback callback);
     // Waits `seconds` of real time, then calls back.

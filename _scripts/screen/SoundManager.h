@@ -19,6 +19,8 @@ public:
 
     // The effects source: the AudioSource on this object.
     engine::AudioSource* audioSource = nullptr;
+    // The scene's effects source; nullptr without a SoundManager.
+    static engine::AudioSource* source() { return Instance != nullptr ? Instance->audioSource : nullptr; }
 
     ~SoundManager() override;
     void awake() override;

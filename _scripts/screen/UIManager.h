@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -928,6 +929,12 @@ public:
     // The event countdown: to midnight after the last day while active, else to the first day.
     std::string eventCountdownText() const;
     // ---- end of daily reward and events ----
+    // ---- settings and the battery saver ----
+    // The frame on which the battery saver closed: the Escape that closed it is not a back key.
+    std::int64_t batterySaverClosedFrame = -1;
+    // The enemy health the HUD's wave panel shows: never below 1 and never infinite.
+    static double shownEnemyHp();
+    // ---- end of settings and the battery saver ----
 
     // Whether the tutorial is still running (a new player before its end).
     bool tutorialRunning() const;

@@ -88,8 +88,8 @@ constexpr std::array<BackKeyLine, 36> kBackKeyLines{{
 }  // namespace
 
 void UIManager::doBackButton() {
-    // The battery saver handles its own exit.
-    if (tutorialRunning() || isShown(batterySaverCover)) return;
+    // The battery saver handles its own exit, and the key that ended it is spent.
+    if (tutorialRunning() || isShown(batterySaverCover) || batterySaverClosedFrame == engine().time.frameCount) return;
     for (const BackKeyLine& line : kBackKeyLines) {
         engine::GameObject* panel = line.panel(*this);
         if (!isShown(panel)) continue;

@@ -11,11 +11,12 @@
 void UIManager::updateWavePanel() {
     const GameManager& gm = *GameManager::Instance;
     if (waveText != nullptr) waveText->text = "Wave " + std::to_string(gm.onWaveNum);
-    if (hpText != nullptr) {
-        // Never below 1 and never infinite, whatever the record holds.
-        double h = std::max(1.0, std::nearbyint(gm.baseEnemyHp * Enemy::getEnemyHpGlobalBonus()));
-        if (!std::isfinite(h)) h = Enemy::kHpCeiling;
-        hpText->text = shortNumber(h) + " HP";
-    }
+    if (hpText != nullptr) hpText->text = shortNumber(shownEnemyHp()) + " HP";
     updBossRushButton();
+}
+
+double UIManager::shownEnemyHp() {
+    // Never below 1 and never infinite, whatever the record holds.
+    const double h = std::max(1.0, std::nearbyint(GameManager::Instance->baseEnemyHp * Enemy::getEnemyHpGlobalBonus()));
+    return std::isfinite(h) ? h : Enemy::kHpCeiling;
 }

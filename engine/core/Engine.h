@@ -26,6 +26,7 @@ struct AppInfo {
     // backend's version check), from the project version.
     std::string version = kVorlanthVersion;
     std::string platform = "desktop";  // "desktop", "android", "ios": a start-up setting
+    bool onPhone() const { return platform == "android" || platform == "ios"; }
     std::string identifier = "com.vorlanth.game";
     int targetFrameRate = 60;
     int qualityLevel = 2;

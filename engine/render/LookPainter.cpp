@@ -31,7 +31,7 @@ void LookPainter::draw(const Look& look, const Quad& quad, Color tint, const Sha
     float w = quad.width(), h = quad.height();
     if (!(w >= 1.0f && h >= 1.0f)) return;
     drawSilhouette(look, quad, look.color * tint, part);
-    if (look.outline) drawEdge(look, quad, *look.outline * tint, ShapeGeometry::outlineThickness(w, h), part);
+    if (look.outline && outlines) drawEdge(look, quad, *look.outline * tint, ShapeGeometry::outlineThickness(w, h), part);
     if (!look.glyph.empty() && part.whole()) {
         int px = static_cast<int>(std::nearbyint(std::min(w, h) * 0.6f));
         if (px >= 4) text_.drawCentred(look.glyph, quad.bounds(), px, look.glyphColor * tint);

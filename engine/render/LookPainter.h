@@ -23,6 +23,10 @@ class LookPainter {
 public:
     LookPainter(ShapePainter& shapes, TextPainter& text) : shapes_(shapes), text_(text) {}
 
+    // Looks keep their outline bands; off at the low quality level, where they are the largest
+    // cost of a frame that can go.
+    bool outlines = true;
+
     void draw(const Look& look, const Quad& quad, Color tint, const ShapePart& part = {});
     // The shape alone in one colour: outlines and highlights drawn behind or over a look.
     void drawSilhouette(const Look& look, const Quad& quad, Color color, const ShapePart& part = {});

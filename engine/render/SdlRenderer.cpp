@@ -64,6 +64,7 @@ void SdlRenderer::render(Engine& engine) {
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
 
+    painter_->outlines = engine.app.qualityLevel > 0;
     if (camera) WorldPainter(looks_, *painter_, *shapes_).draw(engine, *camera);
     CanvasPainter(looks_, *painter_, *text_, *shapes_).draw(engine);
 

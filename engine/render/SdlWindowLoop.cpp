@@ -62,6 +62,11 @@ bool SdlWindowLoop::step(float deltaSeconds) {
             return false;
         }
     engine_.runFrame(deltaSeconds);
+    // Each text the game copies goes to the system clipboard once.
+    if (!engine_.app.clipboard.empty()) {
+        SDL_SetClipboardText(engine_.app.clipboard.c_str());
+        engine_.app.clipboard.clear();
+    }
     if (engine_.quitRequested()) end();
     return !ended_;
 }

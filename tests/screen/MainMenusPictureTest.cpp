@@ -146,10 +146,11 @@ TEST_F(MainMenusPicture, EachMenuKeepsItsFrameReadableAndApartAndLeavesTheTabsAn
             for (std::size_t j = i + 1; j < m.subTabs.size(); ++j)
                 EXPECT_FALSE(overlap(rect(m.subTabs[i]), rect(m.subTabs[j]))) << m.subTabs[j];
         }
-        // The collection, the card decks, the achievements list, the gem shop and the spells menu check
-        // their own cells.
+        // The collection, the card decks, the achievements list, the gem shop, the spells menu and the
+        // settings tab check their own cells.
         std::vector<const engine::GameObject*> texts;
-        collectTexts(h.object(m.root), {"TowersUnlockPanel", "TowersViewPanel", "AchList", "StoreGemsContent", "SpellsMenuPanel"},
+        collectTexts(h.object(m.root),
+                     {"TowersUnlockPanel", "TowersViewPanel", "AchList", "StoreGemsContent", "SpellsMenuPanel", "SettingsContent"},
                      texts);
         for (const engine::GameObject* text : texts) {
             EXPECT_GE(text->getComponent<engine::Text>()->fontSize, 28.0f) << text->name();

@@ -2,6 +2,7 @@
 // loop on SDL's x11 driver, the mouse and keys driven through the server, and pictures of what the
 // server shows written to the build folder, one a step (window-test/<test>/NN-step.png).
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "_scripts/menus/TowerDetailsPanel.h"
 #include "_scripts/record/DataManager.h"
 #include "_scripts/record/GameManager.h"
+#include "_scripts/screen/SettingsPanel.h"
 #include "_scripts/screen/TutorialTarget.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
@@ -364,6 +366,60 @@ TEST_F(RealWindow, ALoadoutBringsBackTheBoardItSaved) {
     });
 }
 // ---- end of loadouts ----
+// ---- settings and the battery saver ----
+// The settings tab with the mouse: a check toggled, the volume dragged, the player id copied to the
+// system clipboard, the list scrolled by a drag to the battery saver, which Escape ends without
+// asking to quit.
+TEST_F(RealWindow, TheSettingsTabAndTheBatterySaverTakeTheMouseAndTheKeys) {
+    ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
+    const engine::Color tick = BattleHarness::shippedLooks().find("check_mark").glyphColor;
+    run({
+        {"window-opens", [&] { x->focusWindow(); },
+         [&] { return h.data().gameIsLoaded && SDL_GetKeyboardFocus() == loop->window(); }},
+        {"settings-tab", [&] { click(uiPixel("SettingsTab")); }, [&] { return h.shown("SettingsTabContent"); }},
+        {"music-off", [&] { click(uiPixel("SettingsMusicRow")); },
+         [&] { return !h.gm().settingsMusic && !h.shown("SettingsMusicCheck"); },
+         [&](const Picture& p) {
+             EXPECT_EQ(p.count(around(uiPixel("SettingsMusicCheck"), 14.0f), tick, 40), 0);
+             EXPECT_GT(p.count(around(uiPixel("SettingsSoundCheck"), 14.0f), tick, 40), 10);
+         }},
+        {"volume-to-a-quarter",
+         [&] {
+             const engine::Rect r = engine::Canvas::of(h.engine()).screenRectOf(h.object("SettingsVolumeSlider"));
+             const float y = r.y + r.h / 2.0f;
+             drag({r.x + r.w - 2.0f, y}, {r.x + r.w * 0.25f, y});
+         },
+         [&] {
+             return std::abs(h.gm().settingsVolume - 0.25f) < 0.02f && h.text("SettingsVolumeText") == "Master Volume (25%)";
+         }},
+        {"player-id-to-the-clipboard",
+         [&] {
+             h.gm().playerId = "5A1B2C3D4E5F";
+             h.component<SettingsPanel>("SettingsTabContent").copyPlayerIdText();
+         },
+         [&] {
+             char* text = SDL_GetClipboardText();
+             const bool copied = text != nullptr && std::string(text) == "5A1B2C3D4E5F";
+             SDL_free(text);
+             return copied;
+         }},
+        {"scroll-to-the-saver",
+         [&] {
+             const Vec2 from = uiPixel("SettingsCombatTextsHeading");
+             drag(from, {from.x, from.y - 420.0f});
+         },
+         [&] { return h.inViewport("SettingsBatterySaverButton"); }},
+        {"saver-starts", [&] { click(uiPixel("SettingsBatterySaverButton")); },
+         [&] { return h.shown("BatterySaverCover") && !h.shown("SafeArea"); },
+         [&](const Picture& p) {
+             EXPECT_GT(p.count(around(uiPixel("BatterySaverCover"), 100.0f), engine::Color{0.0f, 0.0f, 0.0f, 1.0f}, 4), 30000);
+         }},
+        {"escape-ends-it", [&] { key("Escape"); },
+         [&] { return !h.shown("BatterySaverCover") && h.shown("SafeArea") && !h.gm().settingsMusic; }},
+        {"and-asks-nothing", [&] { frameUntil([] { return false; }, 0.2); }, [&] { return !h.shown("QuitPanel"); }},
+    });
+}
+// ---- end of settings and the battery saver ----
 
 // A new player on a fresh data directory: the intro's Skip, the first two panels, slot 3 and Bee's
 // Build, each with the real mouse, bring the tutorial to "spawn enemies".
