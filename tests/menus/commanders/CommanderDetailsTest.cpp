@@ -4,10 +4,13 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "_scripts/battle/CommanderSelectedPanel.h"
 #include "_scripts/battle/Tower.h"
 #include "_scripts/menus/CommandersCell.h"
+#include "_scripts/record/DataManager.h"
+#include "_scripts/record/SavedForm.h"
 #include "engine/ui/Image.h"
 #include "tests/menus/commanders/CommanderDetailsScene.h"
 
@@ -223,6 +226,48 @@ TEST_F(CommanderDetails, TheResetGivesThePointsBackForItsGems) {
     EXPECT_EQ(c.row1_col1, 1);
     EXPECT_EQ(c.row2_col1, 0);
     EXPECT_EQ(c.row3_col1, 0);
+}
+
+// A level-up saves at once; a tree purchase and a reset wait for the autosave.
+TEST_F(CommanderDetails, OnlyALevelUpSavesAtOnce) {
+    const auto storedDps = [&] {
+        encoding::SavedFormError error;
+        const auto json = encoding::decodeSavedForm(h.data().preferences->getString(DataManager::kUserDataKey), error);
+        if (!json) return nlohmann::json();
+        const nlohmann::json container = nlohmann::json::parse(*json);
+        return container.contains("CommanderDpsData")
+                   ? nlohmann::json::parse(container["CommanderDpsData"].get<std::string>())
+                   : nlohmann::json();
+    };
+    Commander& c = dps();
+    c.level = 6;
+    c.upgPoints = 3;
+    c.row1_col1 = 1;
+    h.gm().resGems = 600;
+    h.gm().resGold = 1e300;
+    open(c, CommanderDetailsMenu::kTreeTab);
+    const nlohmann::json before = storedDps();
+
+    h.advance(1.1f);  // the device copy is written at most once a second
+    h.tap("treeDpsCell1");
+    h.tap("CmdTreeSelBuy");
+    ASSERT_EQ(c.row2_col1, 1);
+    h.advance(1.1f);
+    h.tap("CmdTreeReset");
+    h.tap("CmdTreeResetConfirmButton");
+    ASSERT_EQ(c.upgPoints, 30);
+    EXPECT_EQ(storedDps(), before);
+
+    h.advance(1.1f);
+    readyAt(c, 6);
+    open(c, CommanderDetailsMenu::kOverviewTab);
+    ASSERT_TRUE(takesTaps("CmdDetailsUpgradeButton"));
+    h.tap("CmdDetailsUpgradeButton");
+    const nlohmann::json after = storedDps();
+    ASSERT_TRUE(after.is_object());
+    EXPECT_EQ(after["level"], 7);
+    EXPECT_EQ(after["upgPoints"], 42) << "the reset's 30 and the level-up's 12";
+    EXPECT_EQ(after["row2_col1"], 0);
 }
 
 // The openers: a commander cell's info button (every state), the selected commander's panel on

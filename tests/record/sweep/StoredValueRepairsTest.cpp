@@ -4,11 +4,13 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "_scripts/battle/Commander.h"
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/record/DataManager.h"
@@ -91,7 +93,9 @@ TEST(StoredValueRepairs, BringsStoredNumbersIntoTheirRangesWithOneWarningEach) {
                                   {"resEnergy", INT_MAX}, {"gameSpeedSlider", 7.5f},       {"resGold", -1.0},
                                   {"tournScore", -40},    {"baseEnemyHp", -3.0},           {"resTechPts", 12},
                                   // a negative pet level would price its training below 0
-                                  {"petLvlDmg3", -2},     {"petKillsDebuff4", -7}};
+                                  {"petLvlDmg3", -2},     {"petKillsDebuff4", -7},
+                                  // a negative tech level would price its node below 0
+                                  {"techDps", -1},        {"techGoldDrop", INT_MIN}};
     nlohmann::ordered_json bee{{"onPlaceNum", 3}, {"evolveLvl", -4}, {"cards", INT_MIN}, {"level", 0}, {"petLvl2", -1}};
     h.data().preferences->setString(
         DataManager::kUserDataKey,
@@ -113,6 +117,8 @@ TEST(StoredValueRepairs, BringsStoredNumbersIntoTheirRangesWithOneWarningEach) {
     EXPECT_EQ(gm.resTechPts, 12);
     EXPECT_EQ(gm.petLvlDmg3, 0);
     EXPECT_EQ(gm.petKillsDebuff4, 0);
+    EXPECT_EQ(gm.techDps, 0);
+    EXPECT_EQ(gm.techGoldDrop, 0);
     const Tower& tower = *h.towers().allTowers.at(0);
     EXPECT_EQ(tower.evolveLvl, 1);
     EXPECT_EQ(tower.cards, 0);
@@ -122,8 +128,48 @@ TEST(StoredValueRepairs, BringsStoredNumbersIntoTheirRangesWithOneWarningEach) {
     EXPECT_EQ(warningsNaming(h, "record: the stored resGems -5 is out of range and loads as 0"), 1);
     EXPECT_EQ(warningsNaming(h, "the stored cards -2147483648 is out of range and loads as 0"), 1);
     EXPECT_EQ(warningsNaming(h, "record: the stored petLvlDmg3 -2 is out of range and loads as 0"), 1);
+    EXPECT_EQ(warningsNaming(h, "record: the stored techGoldDrop -2147483648 is out of range and loads as 0"), 1);
     EXPECT_EQ(warningsNaming(h, "tournScore"), 0);
     EXPECT_EQ(warningsNaming(h, "resTechPts"), 0);
+}
+
+// A commander's level, progress, points and talents below 0 would price its level-up, its cells and
+// its reset below 0: each loads as 0, with one warning naming the commander and the field.
+TEST(StoredValueRepairs, CommanderValuesBelowZeroLoadAsZeroNamingTheirCommander) {
+    struct Case {
+        const char* key;
+        Commander* TowerManager::*commander;
+        const char* name;
+        const char* field;
+        int Commander::*value;
+        int stored;
+    };
+    const Case cases[] = {
+        {"CommanderDpsData", &TowerManager::commanderDps, "Dps", "level", &Commander::level, -2},
+        {"CommanderDpsData", &TowerManager::commanderDps, "Dps", "upgPoints", &Commander::upgPoints, -3},
+        {"CommanderDpsData", &TowerManager::commanderDps, "Dps", "row3_col1", &Commander::row3_col1, INT_MIN},
+        {"CommanderExoticData", &TowerManager::commanderExotic, "Exotic", "progVal", &Commander::progVal, -40},
+        {"CommanderExoticData", &TowerManager::commanderExotic, "Exotic", "row7_col4", &Commander::row7_col4, -1},
+    };
+    BattleHarness h;
+    std::map<std::string, nlohmann::ordered_json> commanders;
+    for (const Case& c : cases) commanders[c.key][c.field] = c.stored;
+    commanders["CommanderDpsData"]["row2_col1"] = 4;  // in range: kept, no warning
+    nlohmann::ordered_json container{{"doneTut", true}};
+    for (const auto& [key, record] : commanders) container[key] = record.dump();
+    h.data().preferences->setString(DataManager::kUserDataKey, encoding::encodeSavedForm(container.dump()));
+    h.frame();
+    ASSERT_TRUE(h.data().gameIsLoaded);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.field);
+        EXPECT_EQ((h.towers().*c.commander)->*c.value, 0);
+        EXPECT_EQ(warningsNaming(h, std::string("commander ") + c.name + ": the stored " + c.field + " " +
+                                        std::to_string(c.stored) + " is out of range and loads as 0"),
+                  1);
+    }
+    EXPECT_EQ(h.towers().commanderDps->row2_col1, 4);
+    EXPECT_EQ(warningsNaming(h, "row2_col1"), 0);
+    EXPECT_EQ(warningsNaming(h, "commander Support"), 0);
 }
 
 // The range slider's stored share of the range bonus: a value past either end loads at the nearer
