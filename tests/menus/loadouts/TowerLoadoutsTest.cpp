@@ -194,8 +194,10 @@ TEST_F(TowerLoadouts, TheCycleButtonsWrapAndLoadTheLoadoutTheyReach) {
     p.LoadoutButtonDown();
     EXPECT_EQ(p.loadoutNum, 1);
     EXPECT_EQ(tower("bird").onPlaceNum, 1) << "8 forward gives 1, which it loads";
+    h.gm().map0Name8.clear();  // never named
     p.LoadoutButtonUp();
     EXPECT_EQ(p.loadoutNum, 8);
+    EXPECT_EQ(h.text("LoadoutNumText"), "Towers8") << "the row names the loadout reached";
     p.loadoutNum = 0;
     p.LoadoutButtonDown();
     EXPECT_EQ(p.loadoutNum, 2) << "a 0 counts as 1";
