@@ -272,7 +272,7 @@ void LoadoutsPanel::updateSpellSprites(const std::string& loadString, const std:
             row.sprites[slot]->sprite = ui->listSpellSprites[static_cast<std::size_t>(spell)];
         engine::setShown(&row.sprites[slot]->gameObject(), spell > 0);
         engine::setShown(&row.covers[slot]->gameObject(), spell <= 0);
-        engine::setText(row.autoTexts[slot], code ? kAutoLabels[static_cast<std::size_t>(*code)] : "");
+        engine::setText(row.autoTexts[slot], code ? kAutoLabels[static_cast<std::size_t>(autocastSettingAfter(spell, *code))] : "");
     }
 }
 
