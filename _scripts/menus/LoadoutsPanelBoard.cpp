@@ -151,9 +151,8 @@ void LoadoutsPanel::loadTowerLayout(int _layoutNum) {
     const std::vector<Pet*> pets = readPets(_layoutNum, towers, warnings);
 
     // Every slot is freed before anything is placed, so a tower the loadout moves to another slot
-    // is never left parked by the slot it used to hold.
-    // A damaged board can hold a tower on a slot whose number says it stands nowhere, or the
-    // reverse: either way it comes off.
+    // is never left parked by the slot it used to hold. A damaged board can hold a tower on a slot
+    // whose number says it stands nowhere, or the reverse: either way it comes off.
     towers.closeUpgradePanel();
     std::vector<Tower*> takenOff = towers.towersOnSlots();
     towers.emptyAllSlots();
