@@ -186,12 +186,13 @@ void LoadoutsPanel::updatePanel() {
         if (row.loadButton != nullptr) row.loadButton->interactable = !(gm->*fields.spells).empty();
         updateSpellSprites(gm->*fields.spells, gm->*fields.autoCast, row);
     }
-    auto nameOf = [gm](const TowerLoadoutFields* fields) { return fields != nullptr ? gm->*fields->name : std::string(); };
-    engine::setText(loadoutNumText, nameOf(TowerLoadoutFields::of(gm->onMapNum, loadoutNum)));
-    const SpellLoadoutFields* spells = SpellLoadoutFields::of(spellLoadoutNum);
-    // A spell loadout is named only once the names are stored; until then its row shows the default.
-    const std::string spellName = spells != nullptr ? gm->*spells->name : std::string();
-    engine::setText(spellLoadoutNumText, spellName.empty() ? defaultSpellLoadoutName(spellLoadoutNum) : spellName);
+    // A loadout is named only once the names are stored; until then its row shows the default.
+    const auto shownName = [gm](const auto* fields, const std::string& fallback) {
+        const std::string name = fields != nullptr ? gm->*fields->name : std::string();
+        return name.empty() ? fallback : name;
+    };
+    engine::setText(loadoutNumText, shownName(TowerLoadoutFields::of(gm->onMapNum, loadoutNum), defaultTowerLoadoutName(loadoutNum)));
+    engine::setText(spellLoadoutNumText, shownName(SpellLoadoutFields::of(spellLoadoutNum), defaultSpellLoadoutName(spellLoadoutNum)));
 }
 
 void LoadoutsPanel::clickedMinMaxButton() {
@@ -271,7 +272,7 @@ void LoadoutsPanel::updateSpellSprites(const std::string& loadString, const std:
             row.sprites[slot]->sprite = ui->listSpellSprites[static_cast<std::size_t>(spell)];
         engine::setShown(&row.sprites[slot]->gameObject(), spell > 0);
         engine::setShown(&row.covers[slot]->gameObject(), spell <= 0);
-        engine::setText(row.autoTexts[slot], code ? kAutoLabels[static_cast<std::size_t>(*code)] : "");
+        engine::setText(row.autoTexts[slot], code ? kAutoLabels[static_cast<std::size_t>(autocastSettingAfter(spell, *code))] : "");
     }
 }
 

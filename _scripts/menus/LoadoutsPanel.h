@@ -116,6 +116,9 @@ public:
     // touched. A code outside 0..3, or 1 and 2 on a spell whose auto-cast was never bought, leave
     // the flags as they are, with a warning: a text never grants what the 50 gems buy.
     static void setAutocastSetting(int spellNum, int autoSetting);
+    // The code 0..3 a spell's flags read after setAutocastSetting(spellNum, autoSetting) for a
+    // code that was read as 0..3: the preview shows what the load leaves.
+    static int autocastSettingAfter(int spellNum, int autoSetting);
 
 private:
     // A cycle button: num moved by one within 1..count, wrapping, then that loadout loaded.

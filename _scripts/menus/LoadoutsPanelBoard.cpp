@@ -151,12 +151,17 @@ void LoadoutsPanel::loadTowerLayout(int _layoutNum) {
     const std::vector<Pet*> pets = readPets(_layoutNum, towers, warnings);
 
     // Every slot is freed before anything is placed, so a tower the loadout moves to another slot
-    // is never left parked by the slot it used to hold.
+    // is never left parked by the slot it used to hold. A damaged board can hold a tower on a slot
+    // whose number says it stands nowhere, or the reverse: either way it comes off.
     towers.closeUpgradePanel();
+    std::vector<Tower*> takenOff = towers.towersOnSlots();
     towers.emptyAllSlots();
-    for (Tower* tower : towers.allTowers) {
-        if (tower == nullptr || tower->onPlaceNum == 0) continue;
+    for (Tower* tower : towers.allTowers)
+        if (tower != nullptr && tower->onPlaceNum != 0) takenOff.push_back(tower);
+    for (Tower* tower : takenOff) {
         tower->onPlaceNum = 0;
+        // Enemies are reused: the one it aimed at may be another's life by its return.
+        tower->targetEnemy = nullptr;
         tower->gameObject().setWorldPosition(Tower::parkedPosition);
     }
     for (Commander* commander : towers.listCommanders)

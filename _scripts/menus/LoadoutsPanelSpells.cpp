@@ -12,6 +12,11 @@ namespace {
 
 enum AutoCode { kNotBought = 0, kAlways = 1, kBosses = 2, kOff = 3 };
 
+// The frame casts on the mode flags alone: a text must not give what the gems buy.
+bool grantsUnboughtMode(const SpellFields& spell, const GameManager& gm, int autoSetting) {
+    return (autoSetting == kAlways || autoSetting == kBosses) && !(gm.*spell.autoUnlocked);
+}
+
 }  // namespace
 
 int LoadoutsPanel::getAutocastSetting(int spellNum) {
@@ -35,14 +40,20 @@ void LoadoutsPanel::setAutocastSetting(int spellNum, int autoSetting) {
         engine::Log::warning(where + " is not 0 to 3; its auto-cast stays as it was");
         return;
     }
-    // The frame casts on the mode flags alone: a text must not give what the gems buy.
-    if ((autoSetting == kAlways || autoSetting == kBosses) && !(gm->*spell->autoUnlocked)) {
+    if (grantsUnboughtMode(*spell, *gm, autoSetting)) {
         engine::Log::warning(where + " needs the auto-cast bought; its auto-cast stays as it was");
         return;
     }
     spell->setAutoMode(*gm, autoSetting == kAlways   ? SpellFields::AutoMode::Always
                             : autoSetting == kBosses ? SpellFields::AutoMode::Bosses
                                                      : SpellFields::AutoMode::Off);
+}
+
+int LoadoutsPanel::autocastSettingAfter(int spellNum, int autoSetting) {
+    const SpellFields* spell = SpellFields::of(spellNum);
+    const GameManager* gm = GameManager::Instance;
+    if (spell == nullptr || gm == nullptr || grantsUnboughtMode(*spell, *gm, autoSetting)) return getAutocastSetting(spellNum);
+    return autoSetting;
 }
 
 void LoadoutsPanel::saveSpellLayout(int _layoutNum) {

@@ -247,6 +247,7 @@ void PrestigeMenu::confirmRerollButton(int cellNum) {
     engine::setText(ui->rerollPrestigePanelDesc, "Are you sure you want to spend <b><color=yellow>15 gems</color></b> to reroll <b>" +
                                                      (type != nullptr ? UIManager::getUpgTitle(*type) : std::string()) + "</b>?");
     rerollCellNum = cellNum;
+    rerollType = type != nullptr ? *type : std::string();
     engine::setShown(ui->rerollPrestigePanel, true);
 }
 
@@ -260,8 +261,9 @@ void PrestigeMenu::doReroll() {
         engine::Log::error("PrestigeMenu.doReroll: no boost slot " + std::to_string(rerollCellNum) + " to reroll");
         return;
     }
-    // The confirmation can stand open while the gems go elsewhere.
-    if (!rerollEnabled(rerollCellNum)) {
+    // The confirmation can stand open while the gems go elsewhere or the slot is replaced (a
+    // record taken over from the cloud): it pays only for the boost it named.
+    if (!rerollEnabled(rerollCellNum) || *type != rerollType) {
         updPanel();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -55,6 +56,8 @@ public:
     double unlockCost = 0.0;
     int purchaseMultAmt = 1;
     int rerollCellNum = 0;
+    // The boost the open question names: the reroll pays only while its slot still holds it.
+    std::string rerollType;
 
     void awake() override;
     void configure(const nlohmann::json& props, engine::SceneBinding& binding) override;
@@ -79,7 +82,8 @@ public:
     void clickedBuyMultButton(int num);
     // Asks to confirm the reroll of slot 1..3 (the text names its boost).
     void confirmRerollButton(int cellNum);
-    // Rerolls the remembered slot when it is 1..3, all 16 perks are unlocked and the gems pay.
+    // Rerolls the remembered slot when it is 1..3, still holds the boost the question named, all
+    // 16 perks are unlocked and the gems pay.
     void doReroll();
 
 private:

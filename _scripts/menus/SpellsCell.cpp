@@ -150,7 +150,6 @@ void SpellsCell::updCell() {
     engine::setColor(levelText, L < 1 ? UIManager::colorGreyLight200f : UIManager::yellow);
 
     updButton();
-    engine::setText(buyButtonText, std::to_string(useCost));
 
     const bool levelled = L >= 1;
     layOut(levelled);
@@ -167,6 +166,7 @@ void SpellsCell::updButton() {
     if (ui == nullptr || GameManager::Instance == nullptr || SpellFields::of(spellId) == nullptr) return;
     shownLevel_ = levelQuote();
     useCost = shownLevel_.price;
+    engine::setText(buyButtonText, std::to_string(useCost));
     if (shownLevel_.enabled) ui->enableButton(buyButton, buyButtonIcon, buyButtonText);
     else ui->disableButton(buyButton, buyButtonIcon, buyButtonText);
 }

@@ -86,8 +86,10 @@ public:
 
     // Redraws the cell: description, level, price, the buttons its level shows, its height.
     void updCell();
-    // The buy button follows the energy balance.
+    // The buy button and its price follow the energy balance.
     void updButton();
+    // The spell's level is no longer the one the cell was drawn for: its texts and height are stale.
+    bool levelMoved() const { return level() != shownLevel_.level; }
     // The cell's height as last drawn.
     float height() const { return height_; }
 

@@ -75,6 +75,14 @@ void SpellsPanel::update() {
     const GameManager* gm = GameManager::Instance;
     if (gm == nullptr || !balanceMovedAtPoll(updTimer, savedRes, gm->resEnergy, engine().time.deltaTime, kPollSeconds))
         return;
+    // A level moved without a redraw (a loadout, a cloud copy) changes the cell's texts and height.
+    const auto stale = [](const Group& g) {
+        return std::any_of(g.cells.begin(), g.cells.end(), [](const SpellsCell* c) { return c->levelMoved(); });
+    };
+    if (std::any_of(groups.begin(), groups.end(), stale)) {
+        updPanel();
+        return;
+    }
     for (Group& group : groups)
         for (SpellsCell* cell : group.cells) cell->updButton();
 }

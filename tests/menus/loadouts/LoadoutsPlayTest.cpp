@@ -74,6 +74,8 @@ TEST(LoadoutsPlay, SaveSwapAndLoadTheBoardThenASpellSetByTaps) {
     ASSERT_EQ(onSlot11.onPlaceNum, 0);
     first.targetPriority = 0;
     first.rangeAdj = 1.0f;
+    firstPet->dismiss();  // as the pet cards take it back
+    ASSERT_EQ(first.pet, nullptr);
 
     h.tap("LoadoutsHudButton");
     EXPECT_EQ(h.text("LoadoutTowerInputName2Text"), "Boss Rush");

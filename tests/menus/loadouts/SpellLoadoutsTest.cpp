@@ -107,8 +107,11 @@ TEST_F(SpellLoadouts, TheSpellCycleWrapsFromOneToFourAndLoadsIt) {
 }
 
 TEST_F(SpellLoadouts, ThePreviewShowsIconsCoversAndLabelsOfTheStoredTexts) {
+    buyAuto(3);
     gm().spellLoadoutSpells1 = "3,0,13,12";
     gm().spellLoadoutAuto1 = "1,0,9,3";
+    gm().spellLoadoutSpells2 = "5,6,0,0";
+    gm().spellLoadoutAuto2 = "2,1,0,0";
     panel().updatePanel();
     const LoadoutsPanel::SpellRow& row = panel().spellRows[0];
     EXPECT_TRUE(row.sprites[0]->gameObject().activeSelf());
@@ -120,6 +123,8 @@ TEST_F(SpellLoadouts, ThePreviewShowsIconsCoversAndLabelsOfTheStoredTexts) {
     EXPECT_EQ(row.autoTexts[1]->text, "N/A");
     EXPECT_EQ(row.autoTexts[2]->text, "");
     EXPECT_EQ(row.autoTexts[3]->text, "Off");
+    // Without the auto-cast bought, the load leaves codes 1 and 2 unset: so does the preview.
+    for (std::size_t slot : {0u, 1u}) EXPECT_EQ(panel().spellRows[1].autoTexts[slot]->text, "N/A") << slot;
     EXPECT_EQ(loadoutWarnings(), 0u) << "a redraw leaves the warnings to the load";
 }
 

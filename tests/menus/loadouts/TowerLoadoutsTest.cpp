@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "_scripts/battle/Enemy.h"
 #include "_scripts/battle/Pet.h"
 #include "_scripts/menus/LoadoutTexts.h"
 #include "_scripts/record/DataManager.h"
@@ -40,6 +41,21 @@ TEST_F(TowerLoadouts, TwoSwappedTowersGoBackToTheSlotsTheLoadoutSaved) {
     EXPECT_EQ(bee.onPlaceNum, 2);
     expectBoardAgrees();
     EXPECT_EQ(loadoutWarnings(), 0u);
+}
+
+// A damaged board: slot 3 holds bird while its number says it stands nowhere. The load takes it
+// off all the same, and what it takes off forgets the enemy it aimed at.
+TEST_F(TowerLoadouts, ALoadTakesOffATowerASlotHoldsWithoutItsNumber) {
+    owned("bee", 1);
+    Tower& bird = owned("bird", 3);
+    bird.onPlaceNum = 0;
+    bird.targetEnemy = &h.component<Enemy>("Enemy1_1");
+    h.gm().map0Layout2 = "bee,,,,,,,,,,,,";
+    panel().loadTowerLayout(2);
+    EXPECT_EQ(slot(3).thisTower, nullptr);
+    EXPECT_EQ(bird.gameObject().worldPosition(), Tower::parkedPosition);
+    EXPECT_EQ(bird.targetEnemy, nullptr);
+    expectBoardAgrees();
 }
 
 TEST_F(TowerLoadouts, AnEmptyBoardOnMap2SavedAsLoadout5ClearsTheBoardWhenLoaded) {
@@ -178,8 +194,10 @@ TEST_F(TowerLoadouts, TheCycleButtonsWrapAndLoadTheLoadoutTheyReach) {
     p.LoadoutButtonDown();
     EXPECT_EQ(p.loadoutNum, 1);
     EXPECT_EQ(tower("bird").onPlaceNum, 1) << "8 forward gives 1, which it loads";
+    h.gm().map0Name8.clear();  // never named
     p.LoadoutButtonUp();
     EXPECT_EQ(p.loadoutNum, 8);
+    EXPECT_EQ(h.text("LoadoutNumText"), "Towers8") << "the row names the loadout reached";
     p.loadoutNum = 0;
     p.LoadoutButtonDown();
     EXPECT_EQ(p.loadoutNum, 2) << "a 0 counts as 1";

@@ -157,6 +157,15 @@ TEST_F(PerkPanel, StaleClicksPayNothing) {
     menu().doReroll();
     EXPECT_EQ(gm.prestigeTempType2, "gameSpeed");
     EXPECT_EQ(gm.resGems, 14);
+
+    // A reroll confirmed after its slot was replaced pays nothing and keeps the new boost.
+    gm.resGems = 15;
+    redraw();
+    menu().confirmRerollButton(2);
+    gm.prestigeTempType2 = "swarmCd";
+    menu().doReroll();
+    EXPECT_EQ(gm.prestigeTempType2, "swarmCd");
+    EXPECT_EQ(gm.resGems, 15);
 }
 
 // The placed debuff commander's talent scales the shown amount, rounded half up in float:

@@ -92,6 +92,20 @@ TEST(PerkPrices, BoostBatchesStopAtTheCapAndTheBalance) {
     const PrestigeTempCell::Batch all = PrestigeTempCell::priceBatch(dps, 0, 9999, std::numeric_limits<double>::max());
     EXPECT_TRUE(std::isfinite(all.price));
     EXPECT_EQ(all.levels, dps.maxLevel);
+
+    // A batch ends before the first level whose price or running sum is not finite; no shipped
+    // boost gets there, so these are made up (an unknown id takes its base exponent).
+    struct Case {
+        double basePrice;
+        int exponent, amount, levels;
+    };
+    const double most = std::numeric_limits<double>::max();
+    for (const Case c : {Case{1e308, 1, 10, 1}, Case{6e307, 0, 100, 2}, Case{6e307, 0, 9999, 2}}) {
+        const GameManager::PrestigeTempBoost made{"madeUp", 1, 1000, c.basePrice, 'F', c.exponent};
+        const PrestigeTempCell::Batch batch = PrestigeTempCell::priceBatch(made, 0, c.amount, most);
+        EXPECT_EQ(batch.levels, c.levels) << c.basePrice << " x" << c.amount;
+        EXPECT_TRUE(std::isfinite(batch.price)) << c.basePrice << " x" << c.amount;
+    }
 }
 
 }  // namespace

@@ -320,6 +320,17 @@ TEST_F(SpellsMenu, TheBuyButtonsFollowTheEnergyEveryTwoSeconds) {
     h.advance(0.2f);
     EXPECT_TRUE(cell(1).buyButton->interactable);
     EXPECT_EQ(panel().savedRes, 100);
+
+    // A level moved while shown: the poll redraws the cell, so a click pays the price it shows.
+    level(1) = 1;
+    gm.resEnergy = 1000;
+    h.advance(2.1f);
+    EXPECT_EQ(h.text(name(1) + "BuyText"), "300");
+    EXPECT_EQ(cell(1).levelText->text, "(Lv. 1)");
+    EXPECT_EQ(cell(1).height(), SpellsCell::kHeightLevelled);
+    h.tap(name(1) + "Buy");
+    EXPECT_EQ(level(1), 2);
+    EXPECT_EQ(gm.resEnergy, 700);
 }
 
 TEST_F(SpellsMenu, DescriptionsFollowTheLevelTheCommanderAndTheSpellEvent) {
