@@ -88,13 +88,23 @@ TEST(PetsOnTheMap, AFiredPerkShowsItsWordOverItsTower) {
     fired->pet->useTriggerChance = 0.0f;
     h.frame();
 
+    // Other pets may fire their perks meanwhile (how many frames the loading took varies with the
+    // machine): the word is the shown one nearest this tower.
+    const engine::Vec2 towerOnScreen = h.screenPointOf(fired->gameObject().worldPosition());
     const engine::Text* word = nullptr;
-    for (const engine::Text* text : ObjectPoolManager::Instance->textPerks)
-        if (text->gameObject().activeSelf()) word = text;
+    float nearest = 1e9f;
+    for (const engine::Text* text : ObjectPoolManager::Instance->textPerks) {
+        if (!text->gameObject().activeSelf()) continue;
+        const engine::Rect r = engine::Canvas::of(h.engine()).screenRectOf(text->gameObject());
+        const float d = std::abs(r.x + 0.5f * r.w - towerOnScreen.x) + std::abs(r.y + 0.5f * r.h - towerOnScreen.y);
+        if (d < nearest) {
+            nearest = d;
+            word = text;
+        }
+    }
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(word->text, fired->pet->perk->word);
     EXPECT_EQ(word->fontSize, 24.0f);
-    const engine::Vec2 towerOnScreen = h.screenPointOf(fired->gameObject().worldPosition());
     const engine::Rect shown = engine::Canvas::of(h.engine()).screenRectOf(word->gameObject());
     EXPECT_LT(shown.y + 0.5f * shown.h, towerOnScreen.y) << "over the tower";
     EXPECT_LT(std::abs(shown.x + 0.5f * shown.w - towerOnScreen.x), 60.0f);
