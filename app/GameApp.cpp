@@ -62,6 +62,12 @@ platform::LocalBackend::Clock frameClock(std::chrono::sys_seconds start, const e
 
 bool gameLoaded() { return DataManager::Instance != nullptr && DataManager::Instance->gameIsLoaded; }
 
+// The crash report goes out before the exit, as far as the analytics service takes it: only once its
+// start-up made such exceptions fatal, which a fault before the game scene's first frames is not.
+void reportFatal(const std::exception& e) {
+    if (platform::Analytics* analytics = platform::Services::current().analytics) analytics->reportUncaughtException(e.what());
+}
+
 // What the runs without a player do for one: the game starts paused with Play shown, and they press
 // it once the game is loaded; a new player's tutorial hides Play, and they walk the tutorial
 // instead, with a player's taps.
@@ -98,7 +104,8 @@ GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
     engine_.reset();
-    platform::Services::install(previousServices_);
+    // Only a booted game installed its services; one that stopped before leaves the current ones.
+    if (services_) platform::Services::install(previousServices_);
 }
 
 void GameApp::boot(platform::FileLog::Echo echo) {
@@ -140,12 +147,6 @@ int GameApp::run() {
         std::fprintf(stderr, "vorlanth: %s\n", e.what());
         return 1;
     }
-}
-
-// The crash report goes out before the exit, as far as the analytics service takes it: only once its
-// start-up made such exceptions fatal, which a fault before the game scene's first frames is not.
-void reportFatal(const std::exception& e) {
-    if (platform::Analytics* analytics = platform::Services::current().analytics) analytics->reportUncaughtException(e.what());
 }
 
 int GameApp::runWindow() {

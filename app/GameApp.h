@@ -51,10 +51,6 @@ private:
     platform::Services* previousServices_ = nullptr;
 };
 
-// The last-resort catch's report of an exception that ends the program, to the running analytics
-// service (which writes it only once crash reporting is on).
-void reportFatal(const std::exception& e);
-
 // Every registered component type: the engine's and the game's.
 void registerAllComponents(engine::ComponentRegistry& registry);
 

@@ -10,7 +10,7 @@
 #include "_scripts/battle/Pet.h"
 #include "_scripts/battle/Tower.h"
 #include "_scripts/battle/TowerManager.h"
-#include "_scripts/online/TournamentRules.h"
+#include "_scripts/online/TournamentManager.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/record/UtilityMethods.h"
 #include "_scripts/screen/UIManager.h"
@@ -179,7 +179,7 @@ void StatsMenu::updPanel() {
     if (resText != nullptr) {
         const std::string speedLine = "<color=#800000ff>(set to " + n0(static_cast<double>(gm->gameSpeedSlider * 100.0f)) +
                                       "% of max)</color> +" + n0(gainPercent(gm->gameSpeed)) + "%\n";
-        const float tournPoints = TournamentRules::pointsGlobalBonus(gm->gemTournPts, gm->lbTitleTournJoined);
+        const float tournPoints = TournamentManager::getTournPtsGlobalBonus();
         resText->text = bonusBlock(speedLine, {
             {'+', gm->baseKillExp - 1.0, F::Grouped, ""},
             {'+', static_cast<double>(gm->getWaveExpGlobalBonus()), F::Grouped, ""},

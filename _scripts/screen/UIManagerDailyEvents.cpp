@@ -1,10 +1,8 @@
 // Two reasons to come back each day: the daily reward, claimed once a day of the backend's clock
 // for a sum that grows with the claims (x1 to x10), and the events of the title data, whose button
 // counts down to their start and then to their end. Both buttons stand in the HUD's left stack.
-#include <algorithm>
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -38,11 +36,6 @@ constexpr int kTopMultiplier = 10;
 // The Completionist title adds this to the multiplier (the days to the next step stay).
 constexpr int kCompletionistBonus = 5;
 
-// 0.08 as the single-precision value the rule was written with, taken in double.
-constexpr double kDailyGoldShare = 0.07999999821186066;
-constexpr double kDailyGoldFloor = 1250.0;
-constexpr float kDailyEnergyShare = 0.08f;
-constexpr int kDailyEnergyFloor = 75;
 constexpr int kDailyGemsPerStep = 5;
 
 // The stack's places, below its top: the event button's first, the daily button under it.
@@ -112,10 +105,9 @@ void UIManager::openDailyPlayMenu() {
     const DailyPlayStep step = dailyPlayStep(gm->dailyPlayClaims);
     const int d = step.multiplier + (gm->lbTitleCompleteAch ? kCompletionistBonus : 0);
 
-    dailyGold = std::max(kDailyGoldFloor, std::nearbyint(gm->calcResPackGold(1) * kDailyGoldShare * d));
-    const std::int64_t energy = static_cast<std::int64_t>(d) * BonusRewards::energyBase(*gm, kDailyEnergyShare);
-    const int amount = std::max(kDailyEnergyFloor, NumberRules::addSaturated(0, energy));
-    dailyEnergy = BonusRewards::neverBelowHighest(amount, gm->highestEnergyRewardDaily);
+    dailyGold = BonusRewards::dailyGold(gm->calcResPackGold(1), d);
+    const int energy = BonusRewards::dailyEnergy(gm->achHighestWaveValue, gm->calcResPackBlocks(1), d);
+    dailyEnergy = BonusRewards::neverBelowHighest(energy, gm->highestEnergyRewardDaily);
     dailyGems = d * kDailyGemsPerStep;
 
     setText(dailyPlayGoldText, "<color=yellow>+" + shortNumber(dailyGold) + "</color> Gold");

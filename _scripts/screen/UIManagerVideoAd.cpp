@@ -1,9 +1,7 @@
 // The bonus button: every five minutes it offers the next bonus of a fixed rotation of seven,
 // granted as soon as its panel opens (no ad is shown), and every fifth claim adds a permanent
 // +10% tower damage. While a timed boost runs the button shows its time left instead.
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "_scripts/battle/TowerManager.h"
@@ -25,10 +23,6 @@
 namespace {
 
 constexpr int kBonusesPerStep = 5;
-constexpr double kGoldFloor = 750.0;
-constexpr float kGoldShare = 0.125f;
-constexpr float kEnergyShare = 0.125f;
-constexpr int kEnergyFloor = 50;
 constexpr int kGems = 10;
 
 struct BoostTimers {
@@ -163,11 +157,11 @@ void UIManager::openVideoAdMenu() {
     switch (videoAdRewardNum) {
         case 1:
             videoAdRewardAmtInt = 0;
-            videoAdRewardAmtDouble = std::max(kGoldFloor, std::nearbyint(gm->calcResPackGold(1) * kGoldShare)) * 2.0;
+            videoAdRewardAmtDouble = BonusRewards::bonusGold(gm->calcResPackGold(1));
             text = "<color=yellow>+" + shortNumber(videoAdRewardAmtDouble) + "</color> Gold";
             break;
         case 3: {
-            const int base = std::max(kEnergyFloor, BonusRewards::energyBase(*gm, kEnergyShare));
+            const int base = BonusRewards::bonusEnergy(gm->achHighestWaveValue, gm->calcResPackBlocks(1));
             videoAdRewardAmtInt = NumberRules::addSaturated(0, 2LL * BonusRewards::neverBelowHighest(base, gm->highestEnergyRewardVideoAd));
             text = "<color=yellow>+" + platform::Culture::format(static_cast<double>(videoAdRewardAmtInt), "n0") + "</color> Energy";
             break;

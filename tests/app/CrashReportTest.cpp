@@ -18,17 +18,21 @@ bool anyLineHas(const std::vector<std::string>& lines, const std::string& part) 
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
+// The program's last-resort catch, reached by an exception out of GameApp::run: here the one it
+// throws for a mode it does not run, while the harness's game is the running one.
 TEST(CrashReport, AnExceptionThatEndsTheProgramIsACrashLineOnceTheStartUpMadeItFatal) {
     BattleHarness h;
     const auto events = h.dataDir() / "events.jsonl";
-    app::reportFatal(std::runtime_error("before the start-up"));
+    app::Options notRunByTheGame;
+    notRunByTheGame.mode = app::Options::Mode::CheckData;
+    EXPECT_EQ(app::GameApp(notRunByTheGame).run(), 1);
     EXPECT_EQ(readFile(events).find("\"crash\""), std::string::npos) << "crash reporting is not on yet";
 
     h.advance(0.1f);  // the tuning chain: dependencies, then crash reporting and the push handlers
     ASSERT_TRUE(h.services().analytics.crashReportingFatal());
-    app::reportFatal(std::runtime_error("the frame loop broke"));
-    EXPECT_NE(readFile(events).find(
-                  R"("service":"analytics","event":"crash","params":{"fatal":true,"exception":"the frame loop broke"})"),
+    EXPECT_EQ(app::GameApp(notRunByTheGame).run(), 1);
+    EXPECT_NE(readFile(events).find(R"("service":"analytics","event":"crash","params":{"fatal":true,)"
+                                    R"("exception":"GameApp::run called for a mode it does not run"})"),
               std::string::npos)
         << readFile(events);
 }

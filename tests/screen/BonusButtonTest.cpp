@@ -1,8 +1,6 @@
 // The bonus button on the real scene: the rotation of seven bonuses granted at the click, the
 // permanent step of every fifth claim, the icon the button shows, its timers, and a grant that can
 // happen only once. The panel after a fifth claim is pictured in build/test-pictures.
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -76,13 +74,10 @@ TEST_F(BonusButtonTest, EachBonusOfTheRotationIsGrantedAtTheClickAndTheNextOneCo
     const double gold = h.gm().resGold;
     const int gems = h.gm().resGems;
     const int energy = h.gm().resEnergy;
-    // The gold is an eighth of the first gold pack (at least 750), doubled; the energy an eighth of
-    // the energy pack, grown for young players (at least 50), doubled.
-    const double goldGrant = 2.0 * std::max(750.0, std::nearbyint(h.gm().calcResPackGold(1) * 0.125));
-    const float young = 1.0f - static_cast<float>(h.gm().achHighestWaveValue) / 5000.0f;
-    const int energyGrant = 2 * std::max(50, static_cast<int>((young * 3.0f + 1.0f) * 0.125f *
-                                                              static_cast<float>(h.gm().calcResPackBlocks(1))));
-    ASSERT_GE(goldGrant, 1500.0);
+    // A new game at wave 0: an eighth of its gold pack of 60,000, doubled; an eighth of its energy
+    // pack of 750, four times as much for a player that young, doubled.
+    const double goldGrant = 15000.0;
+    const int energyGrant = 750;
     const std::vector<Case> cases{
         {0, "<color=yellow>2x</color> Damage (4 min)", [runs](BattleHarness& b) { return runs(b.ui().videoAdDmgBoostTimer); }},
         {1, "", [gold, goldGrant](BattleHarness& b) { return b.gm().resGold == gold + goldGrant; }},

@@ -192,6 +192,7 @@ TEST_F(DailyEventsTest, TheEventPanelListsTheBonusesOfItsTypeInBothViews) {
     };
     const Case cases[] = {
         {1, {"<color=yellow>2x</color> DPS!", "<color=yellow>2x</color> Gold Drop!", ""}},
+        {2, {"<color=yellow>2x</color> Boss Energy!", "<color=yellow>+100%</color> Game Speed!", ""}},
         {3, {"<color=yellow>2x</color> Kill Exp!", "<color=yellow>+1</color> Pet Kill Count!", ""}},
         {4, {"<color=yellow>+10%</color> Skill & Spell Power!", "<color=yellow>-10%</color> Skill & Spell Cooldown!", ""}},
         {6, {"", "", "<color=yellow>2x</color> Daily Mission Rewards!"}},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -75,7 +76,7 @@ TEST(LinkOpener, OnlyWebAddressesAndShippedPagesGetThrough) {
     }
 }
 
-TEST(LinkOpener, TheDesktopOpenerWarnsWithTheAddressWhenItsProgramCannotStart) {
+TEST(LinkOpener, TheDesktopOpenerWarnsWithTheAddressWhenItsProgramCannotStartOrFails) {
     ShippedData data;
     {
         platform::XdgLinkOpener opener(data.pages, "vorlanth-no-such-program");
@@ -83,6 +84,14 @@ TEST(LinkOpener, TheDesktopOpenerWarnsWithTheAddressWhenItsProgramCannotStart) {
         EXPECT_TRUE(opener.open("https://example.org/page", "the test's link"));
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_TRUE(log.lines()[0].starts_with("warning: could not open https://example.org/page: ")) << log.lines()[0];
+    }
+    {
+        // The program starts but ends in failure (no browser found, say): its reaper warns.
+        platform::XdgLinkOpener opener(data.pages, "false");
+        coretest::LogCapture log;
+        EXPECT_TRUE(opener.open("https://example.org/page", "the test's link"));
+        EXPECT_EQ(log.waitFor("warning:", std::chrono::seconds(30)),
+                  "warning: could not open https://example.org/page: the browser's opener ended with status 1");
     }
     platform::XdgLinkOpener opener(data.pages, "true");
     coretest::LogCapture log;
