@@ -1,8 +1,6 @@
 // The statistics tab on the real scene, opened with taps: the current run's block and the four
 // bonus blocks, each pictured once scrolled into view.
 #include <algorithm>
-#include <cmath>
-#include <regex>
 #include <filesystem>
 #include <string>
 
@@ -10,9 +8,9 @@
 
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
-#include "engine/core/ColorNames.h"
 #include "engine/ui/Outline.h"
 #include "tests/support/BattleHarness.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/TextFit.h"
 
 namespace {
@@ -138,46 +136,20 @@ TEST(StatisticsTab, ALongLateRunStillFitsItsColumns) {
         ADD_FAILURE() << unreadable;
 }
 
-// Relative luminance and contrast ratio as the web's accessibility rules define them.
-double luminance(engine::Color c) {
-    const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-double contrast(engine::Color a, engine::Color b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-engine::Color over(engine::Color top, engine::Color under) {
-    const auto mix = [&](float t, float u) { return t * top.a + u * (1.0f - top.a); };
-    return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), 1.0f};
-}
-
 // The values come in the colours the rules name, from black and navy to yellow and lime: the
 // light ones must stand apart from the panel itself, the dark ones from the light edge drawn
-// around them (no single background serves both), an edge strong enough to be seen.
+// around them (no single background serves both).
 TEST(StatisticsTab, EveryValueColourReadsOnThePanel) {
     BattleHarness h;
     h.startBattle();
     smallRun(h.gm());
     openStatistics(h);
-    const engine::Color panel = h.color("ChalStatsPanel");
+    const engine::Color panel = contrast::drawnBackground(h, "ChalStatsPanel");
     for (const char* block : {"StatsRunValues", "StatsDamageValues", "StatsResourcesValues", "StatsTowersValues",
                               "StatsMinigamesValues"}) {
         SCOPED_TRACE(block);
-        std::vector<engine::Color> colours{h.color(block)};
-        const std::string text = h.text(block);
-        const std::regex tag("<color=([^>]+)>");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator(); ++it)
-            colours.push_back(engine::parseColor((*it)[1].str()).value());
-        const auto* outline = h.object(block).getComponent<engine::Outline>();
-        for (const engine::Color fill : colours) {
-            SCOPED_TRACE(testing::Message() << fill.r << ", " << fill.g << ", " << fill.b);
-            if (contrast(fill, panel) >= 3.0) continue;
-            ASSERT_NE(outline, nullptr) << "a colour too close to the panel has no edge";
-            // A fainter edge, one canvas pixel wide, is lost at the window's scale.
-            EXPECT_GE(outline->effectColor.a, 0.7f);
-            EXPECT_GE(contrast(fill, over(outline->effectColor, panel)), 3.0);
-        }
+        for (const engine::Color fill : contrast::coloursOf(h, block))
+            EXPECT_EQ(contrast::misread(fill, panel, h.object(block).getComponent<engine::Outline>()), "");
     }
 }
 
