@@ -12,22 +12,11 @@
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/render/ShapeGeometry.h"
 #include "tests/screen/gems/GemShopScene.h"
+#include "tests/support/PanelBand.h"
 #include "tests/support/TextFit.h"
 
 namespace {
-
-bool inside(const engine::Rect& inner, const engine::Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
-// Inside a "panel" look's edge band, where nothing may stand.
-bool insideTheBand(const engine::Rect& inner, const engine::Rect& panel) {
-    const float band = engine::ShapeGeometry::outlineThickness(panel.w, panel.h);
-    return inside(inner, {panel.x + band, panel.y + band, panel.w - 2 * band, panel.h - 2 * band});
-}
 
 TEST(GemShopPicture, PastWave50APackAndADamageLevelAreBoughtAndTheShopReads) {
     GemShopScene shop;
