@@ -20,11 +20,6 @@ double luminance(engine::Color c) {
     return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
 }
 
-engine::Color over(engine::Color top, engine::Color under) {
-    const auto mix = [&](float t, float u) { return t * top.a + u * (1.0f - top.a); };
-    return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), 1.0f};
-}
-
 std::string describe(engine::Color c) {
     std::ostringstream out;
     out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
@@ -37,6 +32,11 @@ double ratio(engine::Color a, engine::Color b) {
 }
 
 }  // namespace
+
+engine::Color over(engine::Color top, engine::Color under) {
+    const auto mix = [&](float t, float u) { return t * top.a + u * (1.0f - top.a); };
+    return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), 1.0f};
+}
 
 engine::Color drawnBackground(const BattleHarness& h, const std::string& imageObject) {
     const auto& image = h.component<engine::Image>(imageObject);

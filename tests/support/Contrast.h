@@ -12,6 +12,9 @@ class Outline;
 
 namespace contrast {
 
+// `top` drawn with its alpha over the opaque `under`.
+engine::Color over(engine::Color top, engine::Color under);
+
 // The colour under an object's Image as drawn: its look's colour tinted by the Image's colour.
 engine::Color drawnBackground(const BattleHarness& h, const std::string& imageObject);
 
