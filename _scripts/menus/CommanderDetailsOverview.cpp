@@ -95,7 +95,12 @@ void CommanderDetailsMenu::updOverviewPanel() {
     engine::setColor(levelText, c.level == 0 ? UIManager::colorGreyLight200f : UIManager::green);
 
     const bool exotic = type == 5;
-    if (rectProgress != nullptr) rectProgress->rect.anchoredPosition.x = exotic ? -300.0f : -165.0f;
+    // The exotic's box stands further left to make room for its note beside it, and is narrower,
+    // so that it still stands on the panel; its texts are short.
+    if (rectProgress != nullptr) {
+        rectProgress->rect.anchoredPosition.x = exotic ? -300.0f : -165.0f;
+        rectProgress->rect.sizeDelta.x = exotic ? 340.0f : 440.0f;
+    }
     engine::setShown(progExoticInfo, exotic);
     updButtonSlider();
     engine::setText(upgradePointsText, "<b><color=yellow>+" + std::to_string(std::int64_t{2} * c.level) +

@@ -18,8 +18,9 @@ class Text;
 class SpellsCell : public engine::Component {
 public:
     static constexpr int kAutocastGems = 50;
-    // The cell's height with no level yet (only the buy button) and once levelled.
-    static constexpr float kHeightLocked = 100.0f;
+    // The cell's height with no level yet (only the buy button) and once levelled. With no level
+    // the description's second line stands below the title: 100 would cut it at the cell's foot.
+    static constexpr float kHeightLocked = 120.0f;
     static constexpr float kHeightLevelled = 190.0f;
 
     // ---- Scene values, given by the spells panel's cell tables ----

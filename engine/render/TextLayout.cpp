@@ -67,16 +67,27 @@ std::vector<Line> breakLines(const std::vector<TextRun>& runs, float maxWidth, c
     std::vector<Line> lines{{0, {}}};
     float x = 0.0f;
     bool wrappedHere = false;  // the current line began at a wrap, so leading spaces are dropped
-    for (const Token& token : tokenize(runs)) {
+    const std::vector<Token> tokens = tokenize(runs);
+    const auto widthOf = [&](const Token& token) {
         const TextStyle& style = runs[token.run].style;
+        return measure.width(token.text, style.bold, style.italic, TextLayout::pixelSize(style, options.scale));
+    };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& token = tokens[i];
         if (token.kind == Token::Kind::Break) {
             lines.push_back({token.run, {}});
             x = 0.0f;
             wrappedHere = false;
             continue;
         }
-        float w = measure.width(token.text, style.bold, style.italic, TextLayout::pixelSize(style, options.scale));
-        if (token.kind == Token::Kind::Word && options.wrap && x > 0.0f && x + w > maxWidth) {
+        const float w = widthOf(token);
+        // A word whose letters change style ("<b>+10%</b>.") comes as several tokens in a row; it
+        // wraps as one, so a line never breaks inside it.
+        const bool startsWord = token.kind == Token::Kind::Word && (i == 0 || tokens[i - 1].kind != Token::Kind::Word);
+        float wordWidth = w;
+        for (std::size_t j = i + 1; startsWord && j < tokens.size() && tokens[j].kind == Token::Kind::Word; ++j)
+            wordWidth += widthOf(tokens[j]);
+        if (startsWord && options.wrap && x > 0.0f && x + wordWidth > maxWidth) {
             trimTrailingSpaces(lines.back());
             lines.push_back({token.run, {}});
             x = 0.0f;

@@ -57,6 +57,22 @@ TEST(TextLayout, WrapsBetweenWordsAndDropsTheSpaceAtTheBreak) {
     EXPECT_EQ(unwrapped[0].text, "aaa bbb ccc");
 }
 
+// A word made of runs in two styles ("+10%" bold, then ".") moves to the next line whole: here
+// "+10%" alone would still end the first line, and only its full stop would not.
+TEST(TextLayout, NeverBreaksInsideAWordWhoseStyleChanges) {
+    TextStyle bold = sized(20.0f);
+    bold.bold = true;
+    auto placed = layOut({{"aaa by ", sized(20.0f)}, {"+10%", bold}, {".", sized(20.0f)}}, {0.0f, 0.0f, 110.0f, 100.0f},
+                         Alignment::TopLeft);
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_EQ(placed[0].text, "aaa by");
+    EXPECT_EQ(placed[1].text, "+10%");
+    EXPECT_EQ(placed[2].text, ".");
+    EXPECT_FLOAT_EQ(placed[1].position.y, 20.0f);
+    EXPECT_FLOAT_EQ(placed[2].position.y, 20.0f) << "the full stop stays with its word";
+    EXPECT_FLOAT_EQ(placed[2].position.x, 40.0f);
+}
+
 TEST(TextLayout, AlignsLinesAndTheBlock) {
     // Two lines of 20 px in a 200 x 100 rect at (10, 10), centred: block top at 10 + 30.
     auto placed = layOut({{"ab\nabcd", sized(20.0f)}}, {10.0f, 10.0f, 200.0f, 100.0f}, Alignment::Center);

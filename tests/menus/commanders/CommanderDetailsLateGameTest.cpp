@@ -12,7 +12,9 @@
 #include "_scripts/menus/CommanderDetailsMenu.h"
 #include "_scripts/record/GameManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "tests/support/BattleHarness.h"
+#include "tests/support/PanelBand.h"
 #include "tests/support/TextFit.h"
 
 namespace {
@@ -46,6 +48,13 @@ TEST(CommanderDetailsLateGame, UnlockTheExoticThenBuyAndResetADamageCell) {
     h.tap("CmdDetailsUnlockButton");
     EXPECT_EQ(exotic.level, 1);
     EXPECT_EQ(gm.resGems, 750);
+    // The exotic's progress box stands further left, to make room for its note: still on the panel.
+    h.writeFramePng(dir / "commander-overview-exotic.png");
+    const engine::Canvas& canvas = engine::Canvas::of(h.engine());
+    const engine::Rect upgradePanel = canvas.screenRectOf(h.object("CmdDetailsUpgradePanel"));
+    for (const char* part : {"CmdDetailsProgText", "CmdDetailsProgIcon", "CmdDetailsProgSlider", "CmdDetailsProgExoticInfo",
+                             "CmdDetailsUpgradeButton"})
+        EXPECT_TRUE(insideTheBand(canvas.screenRectOf(h.object(part)), upgradePanel)) << part;
 
     // The same commander before the highest wave of 3,500: the unlock waits under its cover.
     exotic.level = 0;

@@ -1,6 +1,9 @@
 // The tower details panel's tabs: the attribute rows, the skill rows and their layout, the
-// targeting check boxes, the range slider's deferred change, the pets tab and every opener.
+// targeting check boxes, the range slider's deferred change, the pets tab, the type's colours and
+// every opener.
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -10,8 +13,10 @@
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Outline.h"
 #include "platform/Culture.h"
 #include "tests/menus/details/DetailsScene.h"
+#include "tests/support/Contrast.h"
 
 namespace {
 
@@ -173,6 +178,24 @@ TEST_F(DetailsTabs, ThePetsTabTitleBadgeAndGuideBox) {
     // The guide button leaves the details for the main menus.
     h.tap("TowerDetailsPetFaqMinGuide");
     EXPECT_FALSE(h.shown("TowerDetailsPanel"));
+}
+
+// The type's colours run from dark red (damage) to yellow (special) on the dark panel: each reads,
+// by itself or by its light edge.
+TEST_F(DetailsTabs, TheTypeAndThePetsTitleReadOnThePanelForEveryType) {
+    const engine::Color panelColour = contrast::drawnBackground(h, "TowerDetailsPanel");
+    for (int type = 1; type <= 4; ++type) {
+        SCOPED_TRACE(type);
+        const auto& all = h.towers().allTowers;
+        Tower& ofType = **std::find_if(all.begin(), all.end(), [&](const Tower* t) { return t->towerInfo.towerType == type; });
+        for (const auto& [tab, text] : {std::pair{1, "TowerDetailsTypeText"}, std::pair{3, "TowerDetailsPetsTitle"}}) {
+            open(ofType, tab);
+            for (const engine::Color fill : contrast::coloursOf(h, text))
+                EXPECT_EQ(contrast::misread(fill, panelColour, h.object(text).getComponent<engine::Outline>()), "") << text;
+        }
+        const engine::Color icon = h.color("TowerDetailsTypeIcon");
+        EXPECT_EQ(contrast::misread(icon, panelColour, h.object("TowerDetailsTypeIcon").getComponent<engine::Outline>()), "");
+    }
 }
 
 TEST_F(DetailsTabs, EveryOpenerSetsTheTowerFirst) {

@@ -13,14 +13,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "tests/screen/gems/GemShopScene.h"
+#include "tests/support/PanelBand.h"
 #include "tests/support/TextFit.h"
 
 namespace {
-
-bool inside(const engine::Rect& inner, const engine::Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
 
 TEST(GemShopPicture, PastWave50APackAndADamageLevelAreBoughtAndTheShopReads) {
     GemShopScene shop;
@@ -63,14 +59,14 @@ TEST(GemShopPicture, PastWave50APackAndADamageLevelAreBoughtAndTheShopReads) {
     for (int n = 1; n <= 3; ++n) {
         const std::string pack = "GemPack" + std::to_string(n);
         for (const engine::GameObject* part : h.object(pack).children())
-            EXPECT_TRUE(inside(canvas.screenRectOf(*part), canvas.screenRectOf(h.object(pack)))) << part->name();
+            EXPECT_TRUE(insideTheBand(canvas.screenRectOf(*part), canvas.screenRectOf(h.object(pack)))) << part->name();
     }
     for (const GemsCell* cell : shop.menu().listCells) {
         SCOPED_TRACE(cell->cellId);
         const engine::Rect frame = canvas.screenRectOf(cell->gameObject());
         for (const engine::GameObject* part : cell->gameObject().children())
             if (part->activeSelf()) {
-                EXPECT_TRUE(inside(canvas.screenRectOf(*part), frame)) << part->name();
+                EXPECT_TRUE(insideTheBand(canvas.screenRectOf(*part), frame)) << part->name();
             }
     }
 }

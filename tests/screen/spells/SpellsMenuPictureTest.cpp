@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/screen/spells/SpellsScene.h"
+#include "engine/ui/Canvas.h"
 #include "tests/support/TextFit.h"
 
 namespace {
@@ -46,6 +47,17 @@ TEST(SpellsMenuPicture, LockedLevelledEquippedAndCappedCellsAreReadable) {
     for (const std::string& unreadable : fit.unreadableTexts(
              h, h.object("SpellsMenuPanel"), [](const std::string& name) { return name.ends_with("Desc") ? 2 : 1; }, 26.0f))
         ADD_FAILURE() << unreadable;
+
+    // Each cell's title and description stand on the cell's own back, above its foot.
+    const engine::Canvas& canvas = engine::Canvas::of(h.engine());
+    for (int id = 1; id <= 12; ++id) {
+        const std::string cell = "SpellsCell" + std::to_string(id);
+        const engine::Rect back = canvas.screenRectOf(h.object(cell + "Back"));
+        for (const char* part : {"Title", "Desc"}) {
+            const engine::Rect r = canvas.screenRectOf(h.object(cell + part));
+            EXPECT_TRUE(r.y >= back.y && r.y + r.h <= back.y + back.h) << cell << part << " crosses the cell's edge";
+        }
+    }
 }
 
 }  // namespace

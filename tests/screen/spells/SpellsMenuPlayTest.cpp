@@ -21,7 +21,7 @@ TEST(SpellsMenuPlay, LevelEquipAndAutocastASpellByTaps) {
     h.tap("UpgSpellsTab");
     h.frame();
     ASSERT_TRUE(h.shown("SpellsCell3"));
-    EXPECT_EQ(h.object("SpellsCell3").rect.sizeDelta.y, 100.0f);
+    EXPECT_EQ(h.object("SpellsCell3").rect.sizeDelta.y, 120.0f);
     EXPECT_FALSE(h.shown("SpellsCell3Equip"));
 
     h.scrollIntoView("SpellsCell3Buy");

@@ -86,16 +86,16 @@ TEST_F(SpellsMenu, TheTitleLiftsTheCapOfNineSpellsAndLeavesThree) {
     EXPECT_TRUE(h.shown(name(1) + "Equip")) << "a capped spell can still be equipped";
 }
 
-// Groups start at 1, 50 apart, each its 60-high heading plus its cells (100 high with no level,
+// Groups start at 1, 50 apart, each its 60-high heading plus its cells (120 high with no level,
 // 190 once levelled); the content holds them all.
 TEST_F(SpellsMenu, CellsGrowWithTheirFirstLevelAndTheGroupsBelowMoveDown) {
     const auto y = [&](const std::string& object) { return h.object(object).rect.anchoredPosition.y; };
     const auto height = [&](const std::string& object) { return h.object(object).rect.sizeDelta.y; };
     EXPECT_EQ(y("SpellsCombatGroup"), 1.0f);
-    EXPECT_EQ(height("SpellsCombatGroup"), 460.0f);
-    EXPECT_EQ(y("SpellsTowerGroup"), 511.0f);
-    EXPECT_EQ(y("SpellsResourceGroup"), 1021.0f);
-    EXPECT_EQ(height("SpellsContent"), 3 * 460.0f + 101.0f);
+    EXPECT_EQ(height("SpellsCombatGroup"), 540.0f);
+    EXPECT_EQ(y("SpellsTowerGroup"), 591.0f);
+    EXPECT_EQ(y("SpellsResourceGroup"), 1181.0f);
+    EXPECT_EQ(height("SpellsContent"), 3 * 540.0f + 101.0f);
     EXPECT_FALSE(h.shown(name(3) + "Equip"));
     EXPECT_FALSE(h.shown(name(3) + "Auto"));
 
@@ -106,9 +106,9 @@ TEST_F(SpellsMenu, CellsGrowWithTheirFirstLevelAndTheGroupsBelowMoveDown) {
     EXPECT_EQ(y(name(3)), 60.0f);
     EXPECT_EQ(y(name(4)), 250.0f);
     EXPECT_EQ(y(name(5)), 440.0f);
-    EXPECT_EQ(height("SpellsTowerGroup"), 640.0f);
-    EXPECT_EQ(y("SpellsResourceGroup"), 511.0f + 640.0f + 50.0f);
-    EXPECT_EQ(height("SpellsContent"), 2 * 460.0f + 640.0f + 101.0f);
+    EXPECT_EQ(height("SpellsTowerGroup"), 680.0f);
+    EXPECT_EQ(y("SpellsResourceGroup"), 591.0f + 680.0f + 50.0f);
+    EXPECT_EQ(height("SpellsContent"), 2 * 540.0f + 680.0f + 101.0f);
     EXPECT_EQ(h.object(name(3) + "Buttons").rect.anchoredPosition.y, -22.0f) << "22 up from the cell's foot";
     EXPECT_EQ(h.object(name(5) + "Title").rect.anchoredPosition.y, 12.0f);
     EXPECT_EQ(h.object(name(3) + "Title").rect.anchoredPosition.y, 8.0f);
@@ -167,7 +167,7 @@ TEST_F(SpellsMenu, EquipFillsTheFirstEmptySlotAndRemoveClearsTheFirstMatch) {
     redraw();
     EXPECT_EQ(h.text(name(3) + "EquipText"), "Equip");
     EXPECT_FALSE(h.shown(name(3) + "Highlight"));
-    h.tap(name(3) + "Equip");
+    tapInView(name(3) + "Equip");
     EXPECT_EQ(gm.spellActive2, 3);
     EXPECT_EQ(hudSlotIcon(2), h.ui().listSpellSprites[3]) << "the HUD slot shows it";
     EXPECT_EQ(h.text(name(3) + "EquipText"), "Remove");

@@ -8,7 +8,9 @@
 
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
+#include "engine/ui/Outline.h"
 #include "tests/support/BattleHarness.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/TextFit.h"
 
 namespace {
@@ -132,6 +134,23 @@ TEST(StatisticsTab, ALongLateRunStillFitsItsColumns) {
              return static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
          }))
         ADD_FAILURE() << unreadable;
+}
+
+// The values come in the colours the rules name, from black and navy to yellow and lime: the
+// light ones must stand apart from the panel itself, the dark ones from the light edge drawn
+// around them (no single background serves both).
+TEST(StatisticsTab, EveryValueColourReadsOnThePanel) {
+    BattleHarness h;
+    h.startBattle();
+    smallRun(h.gm());
+    openStatistics(h);
+    const engine::Color panel = contrast::drawnBackground(h, "ChalStatsPanel");
+    for (const char* block : {"StatsRunValues", "StatsDamageValues", "StatsResourcesValues", "StatsTowersValues",
+                              "StatsMinigamesValues"}) {
+        SCOPED_TRACE(block);
+        for (const engine::Color fill : contrast::coloursOf(h, block))
+            EXPECT_EQ(contrast::misread(fill, panel, h.object(block).getComponent<engine::Outline>()), "");
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and pictures show the tree from top to bottom.
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include "_scripts/menus/TechMenu.h"
 #include "_scripts/record/GameManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Outline.h"
 #include "tests/support/BattleHarness.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/TextFit.h"
 
 namespace {
@@ -44,6 +47,16 @@ TEST(TechTreeLateGame, BuyDamageThenTenLevelsAtX10) {
 
     h.tap("techCell_goldDrop");
     h.frame();
+
+    // A cell's level, yellow once bought and light grey before, reads on the board and on the
+    // selection's yellow wash.
+    const engine::Color board = contrast::drawnBackground(h, "techTreeView");
+    const engine::Color selected = contrast::over(h.color("techCell_goldDropSelected"), board);
+    for (const auto& [level, under] : {std::pair{"techCell_dps", board}, std::pair{"techCell_goldDrop", selected},
+                                       std::pair{"techCell_attSpeed", board}}) {
+        const std::string text = std::string(level) + "Level";
+        EXPECT_EQ(contrast::misread(h.color(text), under, h.object(text).getComponent<engine::Outline>()), "") << text;
+    }
 
     const std::filesystem::path dir = VORLANTH_TEST_PICTURES;
     std::filesystem::create_directories(dir);
