@@ -206,6 +206,8 @@ TEST_F(ArtifactPanel, AShuffleDrawsEveryArtifactAgainForAHundredGems) {
     EXPECT_EQ(h.text("ArtShuffleDesc"), "Randomly reroll all <b><color=yellow>40</color></b> of your Artifacts to new positions.");
     h.tap("ArtShuffleButton");
     ASSERT_TRUE(h.shown("RerollArtifactsPanel"));
+    // A defeat while the question is open: its notice stays under the question and its taps.
+    h.ui().defeatPanel->setActive(true);
     h.tap("RerollArtifactsConfirm");
     EXPECT_FALSE(h.shown("RerollArtifactsPanel"));
     EXPECT_EQ(gm.resGems, 20);
