@@ -3,6 +3,7 @@
 // from the card or frame under it, unfolded and folded. Pictures of both are kept for a person.
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -49,10 +50,10 @@ protected:
                                 28.0f);
     }
     // Each colour a shown part of the cell draws reads on the cell's own background.
-    void expectColoursRead(const std::string& cell, const char* const* parts, std::size_t count) {
+    void expectColoursRead(const std::string& cell, std::initializer_list<const char*> parts) {
         const engine::Color card = contrast::drawnBackground(h, cell);
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::string part = cell + parts[i];
+        for (const char* suffix : parts) {
+            const std::string part = cell + suffix;
             if (!h.shown(part)) continue;
             const auto* edge = h.object(part).getComponent<engine::Outline>();
             const bool icon = part.ends_with("Type");
@@ -70,11 +71,11 @@ TEST_F(CollectionReading, UnfoldedCellsFitAndReadOnTheCard) {
     h.writeFramePng(picture("collection-late-unfolded"));
     expectTextsFit();
     h.scrollIntoView("TowerMenuCellMax_nexusbot");  // the longest names and four skills each
-    h.writeFramePng(picture("collection-late-unfolded-godly"));
-    static const char* const parts[] = {"Name", "Level", "Dps", "Speed", "Range", "Gold", "Skills", "Type"};
+    h.writeFramePng(picture("collection-late-unfolded-top-rarity"));
     for (const char* tower : kOneOfEachType) {
         SCOPED_TRACE(tower);
-        expectColoursRead(std::string("TowerMenuCellMax_") + tower, parts, std::size(parts));
+        expectColoursRead(std::string("TowerMenuCellMax_") + tower,
+                          {"Name", "Level", "Dps", "Speed", "Range", "Gold", "Skills", "Type"});
     }
 }
 
@@ -83,10 +84,9 @@ TEST_F(CollectionReading, FoldedCellsFitAndReadOnTheirFrames) {
     h.frame();
     h.writeFramePng(picture("collection-late-folded"));
     expectTextsFit();
-    static const char* const parts[] = {"Name", "Level", "Dps", "Type"};
     for (const char* tower : kOneOfEachType) {
         SCOPED_TRACE(tower);
-        expectColoursRead(std::string("TowerMenuCellMin_") + tower, parts, std::size(parts));
+        expectColoursRead(std::string("TowerMenuCellMin_") + tower, {"Name", "Level", "Dps", "Type"});
     }
 }
 
