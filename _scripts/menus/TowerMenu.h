@@ -18,7 +18,7 @@ class TowerMenu : public engine::Component {
 public:
     static constexpr int kRarities = 8;
     // Heights of a section's two forms; sections stack from just below the content's top.
-    static constexpr float kFullHeight = 785.0f;
+    static constexpr float kFullHeight = 1076.0f;
     static constexpr float kFoldedHeight = 310.0f;
     static constexpr float kTopGap = 1.0f;
     static constexpr float kBottomGap = 16.0f;

@@ -5,6 +5,7 @@
 #include "_scripts/battle/TowerManager.h"
 #include "_scripts/menus/TowerDetailsPanel.h"
 #include "_scripts/menus/TowerMenu.h"
+#include "_scripts/menus/TypeIconEdge.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PropertyReader.h"
@@ -64,6 +65,7 @@ void TowerMenuCellMin::updCell() {
     if (typeIcon != nullptr) {
         typeIcon->sprite = ui->getTowerTypeIcon(tower.towerInfo.towerType);
         typeIcon->color = UIManager::getTowerTypeColor(tower.towerInfo.towerType);
+        edgeTypeIcon(*typeIcon);
     }
     if (evolveText != nullptr) evolveText->text = std::to_string(tower.evolveLvl);
     if (levelText != nullptr) levelText->text = "Lv. " + std::to_string(tower.level);

@@ -39,8 +39,8 @@ class CollectionMenu : public ::testing::Test, protected Collection {};
 TEST_F(CollectionMenu, SectionsStackByTheirFolds) {
     open();
     EXPECT_FLOAT_EQ(top("CommonMax"), 1.0f);
-    EXPECT_FLOAT_EQ(top("UncommonMax"), 786.0f);
-    EXPECT_FLOAT_EQ(h.object("TowerListContent").rect.sizeDelta.y, 8 * 785.0f + 16.0f);
+    EXPECT_FLOAT_EQ(top("UncommonMax"), 1077.0f);
+    EXPECT_FLOAT_EQ(h.object("TowerListContent").rect.sizeDelta.y, 8 * 1076.0f + 16.0f);
 
     menu().clickedMinMaxButton(1);
     menu().clickedMinMaxButton(3);
@@ -48,9 +48,9 @@ TEST_F(CollectionMenu, SectionsStackByTheirFolds) {
     EXPECT_TRUE(h.shown("CommonMin"));
     EXPECT_FALSE(h.shown("CommonMax"));
     EXPECT_FLOAT_EQ(top("UncommonMax"), 311.0f);
-    EXPECT_FLOAT_EQ(top("RareMin"), 311.0f + 785.0f);
-    EXPECT_FLOAT_EQ(top("EpicMax"), 311.0f + 785.0f + 310.0f);
-    EXPECT_FLOAT_EQ(h.object("TowerListContent").rect.sizeDelta.y, 2 * 310.0f + 6 * 785.0f + 16.0f);
+    EXPECT_FLOAT_EQ(top("RareMin"), 311.0f + 1076.0f);
+    EXPECT_FLOAT_EQ(top("EpicMax"), 311.0f + 1076.0f + 310.0f);
+    EXPECT_FLOAT_EQ(h.object("TowerListContent").rect.sizeDelta.y, 2 * 310.0f + 6 * 1076.0f + 16.0f);
 
     menu().clickedMinMaxButton(9);  // no rarity: only a redraw
     EXPECT_TRUE(h.gm().minimizeCommon);

@@ -1,19 +1,23 @@
 // The level-up panel's layout on the portrait canvas: clear of the toasts above it and of the play
-// and pause column beside it, text large enough to read, and every text on one line inside its rect
-// with the longest content it can take, in the real fonts.
+// and pause column beside it, text large enough to read, every text on one line inside its rect
+// with the longest content it can take, in the real fonts, and every colour reading on the panel.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
-#include "_scripts/battle/TowerCharInfo.h"
+#include "_scripts/battle/TowerDefinitions.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/render/FontCache.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "tests/battle/board/BoardScene.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/TextFit.h"
 
 namespace {
@@ -39,6 +43,10 @@ protected:
             }
         return longest;
     }
+
+    // Every tower of the shipped roster with its three looks: the board holds only some of them,
+    // and the evolved names ("Ancient Nexus Bot") are the longest.
+    const TowerDefinitions roster = TowerDefinitions::load(TowerDefinitions::shippedFile());
 
     std::string misfit(const std::string& name) { return fit.misfit(h, name); }
     TextFit fit;
@@ -79,9 +87,9 @@ TEST_F(LevelUpPanelLayout, TextsAreLargeEnoughToRead) {
 
 TEST_F(LevelUpPanelLayout, EveryTextFitsItsRectWithItsLongestContent) {
     std::string longestName;
-    for (const Tower* t : h.towers().allTowers)
-        if (t->towerCharInfo != nullptr && t->towerCharInfo->towerName.size() > longestName.size())
-            longestName = t->towerCharInfo->towerName;
+    for (const TowerDefinition& tower : roster.towers())
+        for (const TowerLookDefinition& look : tower.looks)
+            if (look.towerName.size() > longestName.size()) longestName = look.towerName;
     std::string number = longestShortNumber(false);
     if (const std::string sci = longestShortNumber(true); sci.size() > number.size()) number = sci;
     // Prices stop being finite after level 9,167, so no tower buys a level of five digits.
@@ -105,16 +113,42 @@ TEST_F(LevelUpPanelLayout, EveryTextFitsItsRectWithItsLongestContent) {
     }
 }
 
-// The name stands at the left of its row and the tower's stars at the right of the same row.
+// The name stands at the left of its row and the tower's stars at the right of the same row, in
+// every look: an evolved name ("Ancient Nexus Bot") is the longest.
 TEST_F(LevelUpPanelLayout, EachTowersNameAndStarsShareTheirRow) {
     const engine::Rect row = rect("SelectedTowerName");
     const engine::Text& name = text("SelectedTowerName");
-    for (const Tower* t : h.towers().allTowers) {
-        if (t->towerCharInfo == nullptr) continue;
-        const engine::Text& stars = text("SelectedTowerStars" + std::to_string(t->towerInfo.rarity));
-        const float width = fonts.width(t->towerCharInfo->towerName, true, false, static_cast<int>(name.fontSize)) +
-                            fonts.width(stars.text, false, false, static_cast<int>(stars.fontSize));
-        EXPECT_LE(width + 8.0f, row.w) << t->towerCharInfo->towerName;
+    for (const TowerDefinition& tower : roster.towers())
+        for (const TowerLookDefinition& look : tower.looks) {
+            const engine::Text& stars = text("SelectedTowerStars" + std::to_string(tower.info.rarity));
+            const float width = fonts.width(look.towerName, true, false, static_cast<int>(name.fontSize)) +
+                                fonts.width(stars.text, false, false, static_cast<int>(stars.fontSize));
+            EXPECT_LE(width + 8.0f, row.w) << look.towerName;
+        }
+}
+
+
+// The panel hides the buttons' row under it, and on it the level's yellow, the evolution's lime, the
+// stars' gold and the dark labels all read: each by itself or by its edge. The picture shows the
+// longest name with the most stars.
+TEST_F(LevelUpPanelLayout, AnOpaquePanelOnWhichEveryColourReads) {
+    Tower& nexus = h.placeTower("nexusbot", 4);
+    nexus.loadData(R"({"evolveLvl": 3, "level": 9168})");
+    h.tap(slotName(4));
+    ASSERT_EQ(h.text("SelectedTowerName"), "Ancient Nexus Bot");
+    h.frame();
+    const std::filesystem::path file = std::filesystem::path(VORLANTH_TEST_PICTURES) / "level-up-panel-long-name.png";
+    std::filesystem::create_directories(file.parent_path());
+    h.writeFramePng(file);
+
+    const auto& image = h.component<engine::Image>("SelectedTowerPanel");
+    EXPECT_EQ(BattleHarness::shippedLooks().find(image.sprite).color.a * image.color.a, 1.0f);
+    const engine::Color panel = contrast::drawnBackground(h, "SelectedTowerPanel");
+    for (const char* name : {"SelectedTowerName", "SelectedTowerStars8", "SelectedTowerLevelText", "SelectedTowerEvoText",
+                             "SelectedTowerDpsText", "SelectedTowerDpsNextText", "SelectedTowerMilestoneText"}) {
+        ASSERT_TRUE(h.shown(name)) << name;
+        for (const engine::Color fill : contrast::coloursOf(h, name))
+            EXPECT_EQ(contrast::misread(fill, panel, h.object(name).getComponent<engine::Outline>()), "") << name;
     }
 }
 

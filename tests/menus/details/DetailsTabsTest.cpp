@@ -88,7 +88,8 @@ TEST_F(DetailsTabs, SkillRowsEmptyBoxesRestoreAndAlwaysActive) {
 }
 
 TEST_F(DetailsTabs, TheTargetingCheckBoxes) {
-    h.tap("SelectedTowerCloseButton");
+    // Closed by the manager: a tap on the hidden close button would land on whatever lies under it.
+    h.towers().closeUpgradePanel();
     h.tap("ForestSlot3");  // the level-up panel shows with the details
     open(bee, 4);
     const char* marks[] = {"TowerDetailsCheckFurthest", "TowerDetailsCheckClosest", "TowerDetailsCheckStrongest",
