@@ -6,6 +6,7 @@
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/ui/Canvas.h"
 #include "tests/support/BattleHarness.h"
 
 namespace {
@@ -37,6 +38,15 @@ TEST(LoadoutsHud, TheButtonRisesWithPlayAndPause) {
     EXPECT_EQ(h.object("LoadoutsHudButton").rect.anchoredPosition.y - loadoutsY,
               h.object("PauseHudButton").rect.anchoredPosition.y - pauseY);
     EXPECT_LT(h.object("LoadoutsHudButton").rect.anchoredPosition.y, loadoutsY);
+    // The spells panel never moves: the raised buttons stay clear of its slots.
+    h.frame();
+    const engine::Canvas& canvas = engine::Canvas::of(h.engine());
+    const engine::Rect spells = canvas.screenRectOf(h.object("SpellsPanel"));
+    for (const char* raised : {"LoadoutsHudButton", "PauseHudButton"}) {
+        const engine::Rect r = canvas.screenRectOf(h.object(raised));
+        EXPECT_TRUE(r.y >= spells.y + spells.h || r.y + r.h <= spells.y || r.x >= spells.x + spells.w || r.x + r.w <= spells.x)
+            << raised << " covers a spell slot";
+    }
 }
 
 }  // namespace
