@@ -11,6 +11,7 @@
 #include "_scripts/menus/PrestigeCell.h"
 #include "_scripts/menus/PrestigeTempCell.h"
 #include "_scripts/menus/UpgradeCellTable.h"
+#include "_scripts/menus/UpgradeCellWidgets.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/SoundManager.h"
 #include "_scripts/screen/UIManager.h"
@@ -234,9 +235,7 @@ void PrestigeMenu::clickedUnlockNew() {
 void PrestigeMenu::clickedBuyMultButton(int num) {
     purchaseMultAmt = num;
     for (PrestigeTempCell* cell : listTempCells) cell->updCell();
-    if (UIManager* ui = UIManager::Instance; ui != nullptr)
-        for (std::size_t k = 0; k < kAmounts.size(); ++k)
-            if (buttonMult[k] != nullptr) buttonMult[k]->sprite = kAmounts[k] == num ? ui->buttonBlue : ui->buttonNight;
+    lightAmountButtons(buttonMult, kAmounts, num);
 }
 
 void PrestigeMenu::confirmRerollButton(int cellNum) {

@@ -9,6 +9,7 @@
 #include "_scripts/menus/ResearchCell.h"
 #include "_scripts/menus/ResearchUpgrades.h"
 #include "_scripts/menus/UpgradeCellTable.h"
+#include "_scripts/menus/UpgradeCellWidgets.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/Engine.h"
@@ -123,11 +124,8 @@ void ResearchMenu::updPanel() {
     UIManager* ui = UIManager::Instance;
     if (gm == nullptr || ui == nullptr) return;
 
-    for (std::size_t k = 0; k < kAmounts.size(); ++k) {
-        if (buttonMult[k] != nullptr) buttonMult[k]->sprite = kAmounts[k] == chosenAmount(0) ? ui->buttonBlue : ui->buttonNight;
-        if (buttonMultTier2[k] != nullptr)
-            buttonMultTier2[k]->sprite = kAmounts[k] == chosenAmount(1) ? ui->buttonBlue : ui->buttonNight;
-    }
+    lightAmountButtons(buttonMult, kAmounts, chosenAmount(0));
+    lightAmountButtons(buttonMultTier2, kAmounts, chosenAmount(1));
 
     savedRes = gm->resEnergy;
     if (initSizeContent <= 0.0f) {

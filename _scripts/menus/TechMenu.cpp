@@ -12,6 +12,7 @@
 #include "_scripts/menus/TechCell.h"
 #include "_scripts/menus/TechNodes.h"
 #include "_scripts/menus/UpgradeCellTable.h"
+#include "_scripts/menus/UpgradeCellWidgets.h"
 #include "_scripts/record/GameManager.h"
 #include "_scripts/screen/UIManager.h"
 #include "engine/core/GameObject.h"
@@ -114,8 +115,7 @@ void TechMenu::updPanel() {
     const GameManager* gm = GameManager::Instance;
     const UIManager* ui = UIManager::Instance;
     if (gm == nullptr || ui == nullptr) return;
-    for (std::size_t k = 0; k < kAmounts.size(); ++k)
-        if (buttonMult[k] != nullptr) buttonMult[k]->sprite = kAmounts[k] == purchaseMultAmt ? ui->buttonBlue : ui->buttonNight;
+    lightAmountButtons(buttonMult, kAmounts, purchaseMultAmt);
     engine::setText(infoResText, "You have <b><color=yellow>" + platform::Culture::format(gm->resTechPts, "n0") +
                                      "</color></b> Tech Points.");
 

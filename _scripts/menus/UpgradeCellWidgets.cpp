@@ -28,3 +28,10 @@ void showUpgradeLevel(engine::Image* frame, engine::Text* levelText, int level) 
     engine::setText(levelText, bought ? lv : "<i>" + lv + "</i>");
     engine::setColor(levelText, bought ? UIManager::yellow : UIManager::colorGreyLight200f);
 }
+
+void lightAmountButtons(const std::array<engine::Image*, 4>& buttons, const std::array<int, 4>& amounts, int chosen) {
+    const UIManager* ui = UIManager::Instance;
+    if (ui == nullptr) return;
+    for (std::size_t k = 0; k < buttons.size(); ++k)
+        if (buttons[k] != nullptr) buttons[k]->sprite = amounts[k] == chosen ? ui->buttonBlue : ui->buttonNight;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 
 namespace engine {
 class Button;
@@ -26,3 +27,7 @@ struct UpgradeCellWidgets {
 // The frame and "(Lv. L)" line every upgrade cell shows: cream and yellow once a level is bought,
 // black and grey italics at level 0 (or a stored level below it). Either may be unbound.
 void showUpgradeLevel(engine::Image* frame, engine::Text* levelText, int level);
+
+// The shops' amount buttons (x1, x10, ...): the one for `chosen` lit blue, the others dark. Unbound
+// buttons are passed over.
+void lightAmountButtons(const std::array<engine::Image*, 4>& buttons, const std::array<int, 4>& amounts, int chosen);

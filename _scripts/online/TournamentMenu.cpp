@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "_scripts/menus/UpgradeCellTable.h"
+#include "_scripts/menus/UpgradeCellWidgets.h"
 #include "_scripts/online/TournamentCell.h"
 #include "_scripts/online/TournamentUpgrades.h"
 #include "_scripts/record/GameManager.h"
@@ -88,13 +89,8 @@ int TournamentMenu::chosenAmount(int rowKey) const {
 }
 
 void TournamentMenu::SetupButtonsImages() {
-    const UIManager* ui = UIManager::Instance;
-    if (ui == nullptr) return;
-    for (std::size_t k = 0; k < kAmounts.size(); ++k) {
-        if (buttonMult[k] != nullptr) buttonMult[k]->sprite = kAmounts[k] == chosenAmount(0) ? ui->buttonBlue : ui->buttonNight;
-        if (buttonMultTier3[k] != nullptr)
-            buttonMultTier3[k]->sprite = kAmounts[k] == chosenAmount(2) ? ui->buttonBlue : ui->buttonNight;
-    }
+    lightAmountButtons(buttonMult, kAmounts, chosenAmount(0));
+    lightAmountButtons(buttonMultTier3, kAmounts, chosenAmount(2));
 }
 
 void TournamentMenu::updPanel() {
